@@ -1,0 +1,40 @@
+# Entry points: `make run` and `make test`. Everything else is CMake's.
+BUILD_TYPE ?= RelWithDebInfo
+ifeq ($(SANITIZE),1)
+BUILD_DIR ?= build-sanitize
+SANITIZE_FLAG := -DQUELL_SANITIZE=ON
+else
+BUILD_DIR ?= build
+SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
+endif
+
+.PHONY: all bootstrap configure build test run bench clean
+
+all: build
+
+bootstrap:
+	@scripts/bootstrap
+
+configure: bootstrap
+	@cmake -S . -B $(BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=$(BUILD_TYPE) $(SANITIZE_FLAG) >/dev/null
+
+build: configure
+	@cmake --build $(BUILD_DIR)
+
+test: build
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+
+# Starts the program that is furthest along: today the terminal front end on the
+# dictionary beside it (its help when there is none).
+run: build
+	@if [ -f $(BUILD_DIR)/bin/vorda.dic ]; then \
+		$(BUILD_DIR)/bin/vorda-cli count; \
+	else \
+		$(BUILD_DIR)/bin/vorda-cli --help; \
+	fi
+
+bench: build
+	$(BUILD_DIR)/bin/vorda-bench
+
+clean:
+	rm -rf build build-sanitize

@@ -1,0 +1,74 @@
+#include "dictionary/engine/DictionaryWriter.h"
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+
+#include "dictionary/engine/HeadwordKey.h"
+#include "dictionary/engine/UnitConst.h"
+#include "dictionary/engine/UnitDictionary.h"
+#include "platform/AtomicFile.h"
+#include "platform/ProgramFolder.h"
+
+namespace {
+
+void PutUint32(std::string& out, std::uint32_t value) {
+    for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
+}
+
+bool IsKeyLetter(int b) { return b >= 'a' && b <= 'y'; }
+
+void WriteFile(const std::string& fileName, const std::string& bytes) {
+    TAtomicFileWriter file(fileName);
+    file.Write(bytes);
+    file.Commit();
+}
+
+}  // namespace
+
+TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
+    struct TKeyed {
+        std::string Key;
+        std::size_t Index;
+    };
+    std::vector<TKeyed> order;
+    order.reserve(articles.size());
+    for (std::size_t i = 0; i < articles.size(); ++i) {
+        order.push_back({KeyOf(SkipHeadMark(articles[i]), TKeyRule::Headword), i});
+    }
+    std::stable_sort(order.begin(), order.end(),
+                     [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
+
+    TDictionaryImage image;
+    std::array<std::array<std::int32_t, TMainDictionary::kLetterColumns>, TMainDictionary::kLetters> letters;
+    for (auto& row : letters) row.fill(-1);
+
+    for (std::size_t n = 0; n < order.size(); ++n) {
+        PutUint32(image.Idx, static_cast<std::uint32_t>(image.Dic.size()));
+        image.Dic.push_back('\x01');
+        image.Dic += articles[order[n].Index];
+        image.Dic.push_back('\x02');
+
+        const std::string& key = order[n].Key;
+        if (key.empty() || !IsKeyLetter(static_cast<unsigned char>(key[0])) || key[0] == 'r') continue;
+        auto& row = letters[static_cast<unsigned char>(key[0]) - 'a'];
+        if (row[0] < 0) row[0] = static_cast<std::int32_t>(n);
+        if (key.size() >= 2 && IsKeyLetter(static_cast<unsigned char>(key[1]))) {
+            auto& pair = row[1 + static_cast<unsigned char>(key[1]) - 'a'];
+            if (pair < 0) pair = static_cast<std::int32_t>(n);
+        }
+    }
+    PutUint32(image.Idx, static_cast<std::uint32_t>(image.Dic.size()));
+    for (const auto& row : letters) {
+        for (const std::int32_t value : row) PutUint32(image.Idz, static_cast<std::uint32_t>(value));
+    }
+    return image;
+}
+
+void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage& image,
+                          const std::vector<std::string>* words) {
+    WriteFile(dicFileName, image.Dic);
+    WriteFile(ChangeFileExt(dicFileName, ".idx"), image.Idx);
+    WriteFile(ChangeFileExt(dicFileName, ".idz"), image.Idz);
+    if (words != nullptr) WriteFile(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
+}

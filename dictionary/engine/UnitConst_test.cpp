@@ -1,0 +1,120 @@
+#include "dictionary/engine/UnitConst.h"
+
+#include <gtest/gtest.h>
+
+#include <set>
+
+#include "dictionary/text/UnitVorda000.h"
+#include "platform/CodePage.h"
+
+namespace {
+
+std::string Cp(const char* utf8) { return Utf8ToWindows1251(utf8); }
+
+TEST(SignTables, SizesAndTellingRows) {
+    EXPECT_EQ(HeadMarks().size(), 26u);
+    EXPECT_EQ(AuthorSigns().size(), 141u);
+    EXPECT_EQ(RussianSigns().size(), 192u);
+    EXPECT_EQ(LatinSigns().size(), 93u);
+    EXPECT_EQ(RussianPhrases().size(), 107u);
+    EXPECT_EQ(GreekEndings().size(), 156u);
+    EXPECT_EQ(QuantityNotes().size(), 109u);
+
+    EXPECT_EQ(HeadMarks()[7].Abbreviation, "I*");
+    EXPECT_EQ(HeadMarks()[7].Comment, "I *");
+    EXPECT_EQ(HeadMarks()[20].Comment, "\xA9 I ");
+    EXPECT_EQ(HeadMarks()[13].Comment, "\xB0");
+    EXPECT_EQ(AuthorSigns()[0].Comment, Cp("Эсхил 525-456 гг. до н.э."));
+    EXPECT_EQ(AuthorSigns()[17].Abbreviation, "Diog. L.");
+    EXPECT_EQ(AuthorSigns()[140].Abbreviation, "Dioklen");
+    EXPECT_EQ(RussianSigns()[28].Comment, Cp("1-е лицо (глагола)"));
+    EXPECT_EQ(RussianSigns()[191].Abbreviation, Cp("греч.-евр."));
+    EXPECT_EQ(LatinSigns()[76].Comment, Cp("аорист"));
+    EXPECT_EQ(RussianPhrases()[106], Cp("(перед кем-л.)"));
+    EXPECT_EQ(GreekEndings()[4], "pqae\xC2ia");
+    EXPECT_EQ(QuantityNotes()[23], "\xCC" "a\xCC" "a");
+    EXPECT_EQ(QuantityNotes()[3], "");
+}
+
+TEST(SignTables, CommentsArePresentExactlyWhereTheTablesHaveThem) {
+    std::set<int> authorsWith;
+    for (int i = 0; i < 141; ++i) {
+        if (!AuthorSigns()[i].Comment.empty()) authorsWith.insert(i);
+    }
+    std::set<int> expected;
+    for (int i = 0; i <= 54; ++i) expected.insert(i);
+    expected.insert(139);
+    EXPECT_EQ(authorsWith, expected);
+    const std::set<int> russianWithout = {41,  50,  53,  54,  63,  64,  73,  75,  76,  77,  78,  79,  80,  81,
+                                          82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,
+                                          96,  97,  98,  104, 109, 123, 124, 126, 127, 143, 144, 145, 146, 147,
+                                          148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161,
+                                          163, 166, 168, 171, 176, 182, 183, 185, 187, 191};
+    for (int i = 0; i < 192; ++i) EXPECT_EQ(RussianSigns()[i].Comment.empty(), russianWithout.count(i) == 1) << i;
+    const std::set<int> latinWithout = {68, 69, 70, 71, 72, 73, 74, 75, 78, 79, 80, 81, 82, 83, 84, 86, 87, 88, 89, 90, 91, 92};
+    for (int i = 0; i < 93; ++i) EXPECT_EQ(LatinSigns()[i].Comment.empty(), latinWithout.count(i) == 1) << i;
+}
+
+TEST(SignTables, EscapeRows) {
+    const struct {
+        int code;
+        int argument;
+        int row;
+    } cases[] = {
+        {0x85, 0x40, 0},    {0x86, 0x40, 192},  {0x90, 0x70, 2160}, {0x90, 0x71, -1},
+        {0x90, 0xFF, -1},   {0x80, 0x59, 25},   {0x80, 0x5A, -1},   {0x81, 0xCC, 140},
+        {0x81, 0xCD, -1},   {0x82, 0xFF, 191},  {0x83, 0x9D, -1},   {0x84, 0xAA, 106},
+        {0x84, 0xAB, -1},   {0x91, 0xDB, 155},  {0x91, 0xDC, -1},   {0x92, 0xAC, 108},
+        {0x92, 0xAD, -1},   {0x81, 0x3F, -1},   {0x93, 0x40, -1},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(EscapeRow(static_cast<unsigned char>(c.code), static_cast<unsigned char>(c.argument)), c.row)
+            << std::hex << c.code << " " << c.argument;
+    }
+    EXPECT_EQ(EscapeText(mkAuthor, 0x40), "Aesch.");
+    EXPECT_EQ(EscapeText(mkHeadMark, 0x41), "I ");
+    EXPECT_EQ(EscapeText(0x90, 0x70), Cp("4-й"));
+    EXPECT_EQ(EscapeText(0x85, 0x41), Cp("на"));
+    EXPECT_EQ(EscapeText(0x86, 0x40), "");  // a row only the dictionary's list knows
+    EXPECT_EQ(EscapeText(mkLatinSign, 0x9D), "");
+}
+
+TEST(SignTables, LookupByTextFindsTheFirstRow) {
+    EXPECT_EQ(FindSign(RussianSigns(), Cp("воен.")), 12);
+    EXPECT_EQ(FindSign(RussianSigns(), Cp("род.")), 166);
+    EXPECT_EQ(FindSign(LatinSigns(), "aor."), 67);
+    EXPECT_EQ(FindSign(AuthorSigns(), "Hom."), 25);
+    EXPECT_EQ(FindSign(AuthorSigns(), "Homer"), -1);
+}
+
+TEST(RussianWordTable, FileContentRules) {
+    TRussianWordTable table;
+    std::vector<std::string> rows(TRussianWordTable::kRows, "w");
+    rows[2160] = "last";
+    ASSERT_TRUE(table.LoadFromText(TRussianWordTable::Format(rows)));
+    EXPECT_EQ(table.Row(2160), "last");
+    EXPECT_EQ(table.Row(2161), "");
+    EXPECT_EQ(table.Row(-1), "");
+    std::string crlf;
+    for (const std::string& r : rows) crlf += r + "\r\n";
+    EXPECT_TRUE(table.LoadFromText(crlf));
+    // Damaged contents leave the table as it was.
+    const struct {
+        const char* what;
+        std::string content;
+    } bad[] = {
+        {"a row short", TRussianWordTable::Format(std::vector<std::string>(2160, "w"))},
+        {"a row too many", TRussianWordTable::Format(std::vector<std::string>(2162, "w"))},
+        {"an empty row", "\n" + TRussianWordTable::Format(std::vector<std::string>(2160, "w"))},
+        {"a control byte", TRussianWordTable::Format(std::vector<std::string>(2161, "w\x01"))},
+    };
+    for (const auto& b : bad) {
+        EXPECT_FALSE(table.LoadFromText(b.content)) << b.what;
+        EXPECT_EQ(table.Row(2160), "last") << b.what;
+    }
+    table.Reset();
+    EXPECT_EQ(table.Row(2160), Cp("4-й"));
+    EXPECT_EQ(table.Row(500), "");
+}
+
+}  // namespace

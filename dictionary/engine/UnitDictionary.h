@@ -1,0 +1,137 @@
+#pragma once
+// The dictionary: the mapped article file, the article table built from the
+// index, the letter table of lookup hints, and headword lookup.
+//
+// File formats (all integers little-endian):
+//
+//   vorda.dic  articles back to back, no header; each is 0x01, the article
+//              text (an ArticleText), 0x02. Articles stand in ascending order
+//              of their headword keys; homonyms (equal keys) stand together.
+//   vorda.idx  uint32 offsets: entry n is where article n's 0x01 lies; one
+//              final entry holds the length of vorda.dic. Articles = entries-1.
+//   vorda.idz  25 records, one per first key letter 'a'..'y', of 26 int32:
+//              [0] the first article whose key begins with the letter, and
+//              [1+k] an article at or before the first whose key begins with
+//              the letter followed by 'a'+k (not before the letter's first);
+//              -1 unknown. 2,600 bytes. Hints only: lookups verify them.
+//   vorda.wrd  optional; the rows of the word table (see UnitConst.h).
+//
+// A headword key is the headword's lower-case Greek letter bytes: 'a'-'z'
+// kept, 'A'-'Y' lowered, diacritic prefixes 0xC0-0xDC and '-', '[', ']', '_',
+// 0xA0 skipped, anything else ends it.
+//
+// Damaged files never make the dictionary read outside its mappings: the
+// index is checked whole at load and fails with "Нарушена структура данных".
+
+#include <cstdint>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/engine/TvkMapFile.h"
+#include "dictionary/text/UnitVorda000.h"
+
+class IErrorBox;
+class TUserArticle;
+
+// One row of the article table.
+struct TArticleEntry {
+    const unsigned char* EntryText = nullptr;  // the article's 0x01 byte in the mapping
+    TUserArticle* FirstNote = nullptr;         // head of the article's chain of notes
+};
+
+// What FindNearest answers: an article number (-1 for none) and whether its
+// key equals the key looked up.
+struct TNearest {
+    int Article = -1;
+    bool Exact = false;
+};
+
+// The messages of this unit's failures.
+inline constexpr const char* kMissingDictionaryMessage = "Отсутствует основной файл словаря: vorda.dic";
+inline constexpr const char* kDamagedDataMessage = "Нарушена структура данных";
+
+class TMainDictionary : public TTvkMapFile {
+public:
+    static constexpr int kLetters = 25;        // 'a' ... 'y'
+    static constexpr int kLetterColumns = 26;  // first article, then one per second letter
+    static constexpr std::uint32_t kLetterTableBytes = kLetters * kLetterColumns * 4;
+
+    // An empty dictionary: every hint unknown, no article, no notes files.
+    TMainDictionary();
+    ~TMainDictionary() override;
+
+    // Where failures are shown before they are thrown (may be null).
+    void SetErrorBox(IErrorBox* box) { FErrorBox = box; }
+
+    // Maps the dictionary file read-only and loads the word table beside it
+    // (vorda.wrd) when there is one. Throws kMissingDictionaryMessage when the
+    // file does not exist, kDamagedDataMessage for a damaged word table.
+    void Open(const std::string& fileName);
+
+    // Builds the article table from the .idx file and the letter table from
+    // the .idz file. Throws kDamagedDataMessage when the dictionary is not
+    // mapped, or the index is missing, empty, not a whole number of entries,
+    // points outside the dictionary or backwards, or an article lacks its
+    // frame; also when the letter table exists with a length other than
+    // 2,600 bytes. Without a letter table every hint stays unknown.
+    void LoadIndex();
+
+    int ArticleCount() const { return FArticleCount; }
+    int LastArticle() const { return FArticleCount - 1; }
+
+    // Article n's text inside the mapping, without copying; empty for a number
+    // outside 0 ... ArticleCount()-1.
+    std::string_view ArticleView(int n) const;
+    // The same text as a copy.
+    ArticleText GetArticleText(int n) const { return ArticleText(ArticleView(n)); }
+
+    // The headword as lists show it: the leading run of letters, '-', '[',
+    // ']', '_' and diacritic prefixes, after a leading mkHeadMark pair.
+    std::string HeadwordText(int n) const;
+    // The key of article n's headword.
+    std::string HeadwordKey(int n) const;
+    // The key of a typed word: as a headword key, except that '_' and 0xA0
+    // end it.
+    static std::string NormalizeKey(std::string_view text);
+
+    // The first article with the longest common key prefix with `key` (the
+    // place the word would stand), and whether its key equals `key`; -1 when
+    // the key is empty or its first letter has no articles.
+    TNearest FindNearest(std::string_view key);
+
+    // The first article whose key begins with `letter` ('a'...'y'), or -1;
+    // learns it into the letter table.
+    int FirstOfLetter(unsigned char letter);
+    // A start for a forward scan to the keys beginning with `letter`,
+    // `second`; -1 when the letter has no articles.
+    int FirstOfPair(unsigned char letter, unsigned char second);
+
+    // The number of article `n` stored by format version 0 in today's
+    // numbering (eleven articles were inserted since).
+    static int RenumberOld(int n);
+
+    // The table entries 0 ... ArticleCount() (the last is the end entry).
+    std::vector<TArticleEntry>& Articles() { return FArticles; }
+    const std::vector<TArticleEntry>& Articles() const { return FArticles; }
+
+    // The in-memory letter table (hints), [letter - 'a'][column].
+    std::int32_t LetterHint(unsigned char letter, int column) const {
+        return FLetterTable[letter - 'a'][column];
+    }
+
+    // State of the full-text search (continuation and stop request).
+    int LastFound = -1;
+    std::string SearchText;
+    bool Cancelled = false;
+
+private:
+    [[noreturn]] void Fail(const char* message);
+    std::int32_t& Hint(unsigned char letter, int column) { return FLetterTable[letter - 'a'][column]; }
+    void LoadLetterTable(const std::string& fileName);
+
+    IErrorBox* FErrorBox = nullptr;
+    std::vector<TArticleEntry> FArticles;
+    int FArticleCount = 0;
+    std::int32_t FLetterTable[kLetters][kLetterColumns];
+};

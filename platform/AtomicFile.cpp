@@ -1,0 +1,80 @@
+#include "platform/AtomicFile.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <vector>
+
+#include "platform/Exception.h"
+
+namespace {
+
+// Mode for the new file: the old file's, or what a plain create would give.
+mode_t TargetMode(const std::string& fileName) {
+    struct stat st {};
+    if (stat(fileName.c_str(), &st) == 0) return st.st_mode & 07777;
+    const mode_t mask = umask(0);
+    umask(mask);
+    return 0666 & ~mask;
+}
+
+}  // namespace
+
+TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : FFileName(std::move(fileName)) {
+    std::vector<char> pattern(FFileName.begin(), FFileName.end());
+    const std::string suffix = ".tmp-XXXXXX";
+    pattern.insert(pattern.end(), suffix.begin(), suffix.end());
+    pattern.push_back('\0');
+    FHandle = mkstemp(pattern.data());
+    if (FHandle < 0) throw TException("Cannot create file " + FFileName);
+    FTempName = pattern.data();
+    fchmod(FHandle, TargetMode(FFileName));
+}
+
+TAtomicFileWriter::~TAtomicFileWriter() {
+    if (!FCommitted) Discard();
+}
+
+void TAtomicFileWriter::Write(std::string_view bytes) {
+    if (FHandle < 0) throw TException("Stream write error");
+    while (!bytes.empty()) {
+        const ssize_t n = ::write(FHandle, bytes.data(), bytes.size());
+        if (n < 0) {
+            if (errno == EINTR) continue;
+            throw TException("Stream write error");
+        }
+        bytes.remove_prefix(static_cast<std::size_t>(n));
+    }
+}
+
+void TAtomicFileWriter::Commit() {
+    if (FCommitted) return;
+    if (FHandle < 0) throw TException("Stream write error");
+    const bool synced = fsync(FHandle) == 0;
+    const bool closed = ::close(FHandle) == 0;
+    FHandle = -1;
+    if (!synced || !closed || std::rename(FTempName.c_str(), FFileName.c_str()) != 0) {
+        Discard();
+        throw TException("Stream write error");
+    }
+    FCommitted = true;
+    // Make the rename itself durable.
+    const auto slash = FFileName.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : FFileName.substr(0, slash + 1);
+    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
+    if (dir >= 0) {
+        fsync(dir);
+        ::close(dir);
+    }
+}
+
+void TAtomicFileWriter::Discard() noexcept {
+    if (FHandle >= 0) {
+        ::close(FHandle);
+        FHandle = -1;
+    }
+    if (!FTempName.empty()) unlink(FTempName.c_str());
+}

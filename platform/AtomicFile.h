@@ -1,0 +1,37 @@
+#pragma once
+// Replacing a file so that it is never seen half written: the new content
+// goes to a temporary file beside the target, which is renamed over the
+// target only once everything has been written and flushed to disk. A
+// writer dropped before `Commit` removes its temporary file and leaves the
+// old file as it was.
+
+#include <string>
+#include <string_view>
+
+class TAtomicFileWriter {
+public:
+    // Creates the temporary file beside `fileName`.
+    // Throws TException("Cannot create file <fileName>") when it cannot.
+    explicit TAtomicFileWriter(std::string fileName);
+    ~TAtomicFileWriter();
+    TAtomicFileWriter(const TAtomicFileWriter&) = delete;
+    TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
+
+    // Appends bytes. Throws TException("Stream write error") on failure.
+    void Write(std::string_view bytes);
+
+    // Flushes, closes and renames the temporary file over the target.
+    // Throws TException("Stream write error") on failure (the target is then
+    // untouched). Calling it twice is an error of the caller and is ignored.
+    void Commit();
+
+    const std::string& FileName() const { return FFileName; }
+
+private:
+    void Discard() noexcept;
+
+    std::string FFileName;
+    std::string FTempName;
+    int FHandle = -1;
+    bool FCommitted = false;
+};

@@ -1,0 +1,72 @@
+#include "platform/AtomicFile.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/Exception.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class AtomicFileTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        folder = fs::temp_directory_path() /
+                 ("atomic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
+                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(folder);
+        fs::create_directories(folder);
+        target = (folder / "file.dat").string();
+    }
+    void TearDown() override { fs::remove_all(folder); }
+
+    static std::string Read(const std::string& name) {
+        std::ifstream in(name, std::ios::binary);
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    std::size_t EntriesInFolder() const {
+        return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
+    }
+
+    fs::path folder;
+    std::string target;
+};
+
+TEST_F(AtomicFileTest, CommitReplacesTheOldContent) {
+    std::ofstream(target) << "old";
+    TAtomicFileWriter writer(target);
+    writer.Write("new ");
+    writer.Write("content");
+    EXPECT_EQ(Read(target), "old");  // not visible before the commit
+    writer.Commit();
+    EXPECT_EQ(Read(target), "new content");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST_F(AtomicFileTest, AWriterDroppedBeforeCommitLeavesTheOldFileAndNoLitter) {
+    std::ofstream(target) << "old";
+    {
+        TAtomicFileWriter writer(target);
+        writer.Write("half written");
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
+TEST_F(AtomicFileTest, AMissingFolderIsReportedWithTheFileName) {
+    const std::string name = (folder / "absent" / "x.not").string();
+    try {
+        TAtomicFileWriter writer(name);
+        FAIL() << "created a file in a missing folder";
+    } catch (const TException& e) {
+        EXPECT_EQ(std::string(e.what()), "Cannot create file " + name);
+    }
+}
+
+}  // namespace

@@ -1,0 +1,33 @@
+#include "platform/ProgramFolder.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+std::string ProgramPath() {
+    char buffer[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buffer, sizeof buffer);
+    if (n <= 0 || n >= static_cast<ssize_t>(sizeof buffer)) return {};
+    return std::string(buffer, static_cast<std::size_t>(n));
+}
+
+std::string ProgramFolder() {
+    const std::string path = ProgramPath();
+    const auto slash = path.rfind('/');
+    if (slash == std::string::npos) return ".";
+    return slash == 0 ? "/" : path.substr(0, slash);
+}
+
+std::string ChangeFileExt(const std::string& path, const std::string& extension) {
+    const auto slash = path.rfind('/');
+    const auto dot = path.rfind('.');
+    if (dot == std::string::npos || (slash != std::string::npos && dot < slash)) {
+        return path + extension;
+    }
+    return path.substr(0, dot) + extension;
+}
+
+std::string ExtractFileName(const std::string& path) {
+    const auto slash = path.rfind('/');
+    return slash == std::string::npos ? path : path.substr(slash + 1);
+}
