@@ -1,0 +1,206 @@
+#include "dictionary/text/GreekUnicode.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "dictionary/text/UnitVorda000.h"
+#include "platform/CodePage.h"
+#include "platform/Utf8.h"
+
+namespace {
+
+#include "dictionary/text/GreekUnicodeTables.inc"
+
+constexpr char32_t kElision = 0x2019;
+
+int NfcColumn(unsigned char letter) {
+    for (int i = 0; kNfcLetters[i] != '\0'; ++i) {
+        if (static_cast<unsigned char>(kNfcLetters[i]) == letter) return i;
+    }
+    return -1;
+}
+
+using TMarkSet = std::array<char32_t, 3>;  // sorted, zero-padded
+
+TMarkSet Sorted(TMarkSet marks) {
+    std::sort(marks.begin(), marks.end(), [](char32_t a, char32_t b) {
+        if (a == 0 || b == 0) return a > b;  // zeros last
+        return a < b;
+    });
+    return marks;
+}
+
+// Prefix byte of each set of marks, and the decomposition of each
+// precomposed character.
+struct TTables {
+    std::unordered_map<std::uint64_t, unsigned char> PrefixOfMarks;
+    std::unordered_map<char32_t, const TDecomposition*> Decomposition;
+
+    static std::uint64_t KeyOf(const TMarkSet& m) {
+        return static_cast<std::uint64_t>(m[0]) << 42 | static_cast<std::uint64_t>(m[1]) << 21 | m[2];
+    }
+
+    TTables() {
+        for (const TDecomposition& d : kDecompositions) Decomposition[d.Composed] = &d;
+        // The marks of each prefix: decompose its NFC form on alpha or iota or
+        // upsilon, whichever carries all of them.
+        for (int prefix = 0xC0; prefix <= 0xDC; ++prefix) {
+            for (const char letter : {'a', 'i', 'u', 'e', 'b'}) {
+                const std::string nfc = GreekLetterToUnicode(static_cast<unsigned char>(prefix), letter);
+                TMarkSet marks{};
+                std::size_t count = 0;
+                std::size_t pos = 0;
+                bool ok = true;
+                while (pos < nfc.size()) {
+                    const char32_t cp = DecodeUtf8(nfc, pos);
+                    const auto it = Decomposition.find(cp);
+                    if (it != Decomposition.end()) {
+                        for (const char32_t m : it->second->Marks) {
+                            if (m != 0 && count < 3) marks[count++] = m;
+                        }
+                    } else if (cp >= 0x300 && cp <= 0x36F) {
+                        if (count < 3) marks[count++] = cp; else ok = false;
+                    }
+                }
+                if (ok && count > 0) {
+                    PrefixOfMarks.emplace(KeyOf(Sorted(marks)), static_cast<unsigned char>(prefix));
+                    break;
+                }
+            }
+        }
+    }
+};
+
+const TTables& Tables() {
+    static const TTables tables;
+    return tables;
+}
+
+// Internal letter byte of a base Greek letter, or 0.
+unsigned char InternalOfBase(char32_t cp) {
+    if (!((cp >= 0x391 && cp <= 0x3A9 && cp != 0x3A2) || (cp >= 0x3B1 && cp <= 0x3C9))) return 0;
+    return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1253, cp)) - 0x80;
+}
+
+bool IsElision(char32_t cp) { return cp == kElision || cp == 0x1FBD || cp == 0x02BC; }
+
+bool IsCombiningMark(char32_t cp) { return cp >= 0x300 && cp <= 0x36F; }
+
+}  // namespace
+
+std::string GreekLetterToUnicode(unsigned char prefix, unsigned char letter) {
+    if (letter == 'z') {
+        std::string out;
+        AppendUtf8(out, kElision);
+        return out;
+    }
+    const int column = NfcColumn(letter);
+    if (column < 0) return {};
+    const int row = IsDiacriticPrefix(prefix) ? 1 + (prefix - 0xC0) : 0;
+    return kGreekNfc[row][column];
+}
+
+std::string GreekToUnicode(std::string_view internal) {
+    std::string out;
+    unsigned char pending = 0;
+    for (const char c : internal) {
+        const auto b = static_cast<unsigned char>(c);
+        if (IsDiacriticPrefix(b)) {
+            pending = b;
+            continue;
+        }
+        const std::string letter = GreekLetterToUnicode(pending, b);
+        pending = 0;
+        if (!letter.empty()) {
+            out += letter;
+        } else if (b == '[') {
+            out.push_back('(');
+        } else if (b == ']') {
+            out.push_back(')');
+        } else if (b == '_') {
+            out.push_back(' ');
+        } else if (b < 0x80 && b != 'R' && b != 'Z') {
+            out.push_back(static_cast<char>(b));
+        }
+    }
+    return out;
+}
+
+bool IsGreekLetterCodePoint(char32_t cp) {
+    if (InternalOfBase(cp) != 0 || IsElision(cp)) return true;
+    const auto it = Tables().Decomposition.find(cp);
+    return it != Tables().Decomposition.end() && InternalOfBase(it->second->Base) != 0;
+}
+
+TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos) {
+    TGreekLetter result;
+    if (pos >= utf8.size()) return result;
+    std::size_t next = pos;
+    const char32_t first = DecodeUtf8(utf8, next);
+    if (IsElision(first)) {
+        return {TGreekRead::Letter, "z", next - pos};
+    }
+    char32_t base = first;
+    TMarkSet marks{};
+    std::size_t count = 0;
+    bool tooMany = false;
+    auto addMark = [&](char32_t m) {
+        if (m == 0) return;
+        if (count < 3) marks[count++] = m; else tooMany = true;
+    };
+    const auto& decompositions = Tables().Decomposition;
+    if (const auto it = decompositions.find(first); it != decompositions.end() && it->second->Base != 0) {
+        base = it->second->Base;
+        for (const char32_t m : it->second->Marks) addMark(m);
+    }
+    const unsigned char letter = InternalOfBase(base);
+    if (letter == 0) return result;
+    // The combining marks that follow belong to the letter.
+    while (next < utf8.size()) {
+        std::size_t after = next;
+        const char32_t cp = DecodeUtf8(utf8, after);
+        if (!IsCombiningMark(cp)) break;
+        if (const auto it = decompositions.find(cp); it != decompositions.end()) {
+            for (const char32_t m : it->second->Marks) addMark(m);
+        } else {
+            addMark(cp);
+        }
+        next = after;
+    }
+    result.Length = next - pos;
+    if (count == 0) {
+        result.Status = TGreekRead::Letter;
+        result.Internal = std::string(1, static_cast<char>(letter));
+        return result;
+    }
+    const auto prefix = Tables().PrefixOfMarks.find(TTables::KeyOf(Sorted(marks)));
+    if (tooMany || prefix == Tables().PrefixOfMarks.end()) {
+        result.Status = TGreekRead::NoInternalForm;
+        return result;
+    }
+    result.Status = TGreekRead::Letter;
+    result.Internal = std::string{static_cast<char>(prefix->second), static_cast<char>(letter)};
+    return result;
+}
+
+bool UnicodeToGreek(std::string_view utf8, std::string& internal, std::size_t& errorOffset) {
+    internal.clear();
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        const char c = utf8[pos];
+        if (c == ' ' || c == '-' || c == '\'') {
+            internal.push_back(c == '\'' ? 'z' : c);
+            ++pos;
+            continue;
+        }
+        const TGreekLetter letter = ReadGreekLetter(utf8, pos);
+        if (letter.Status != TGreekRead::Letter) {
+            errorOffset = pos;
+            return false;
+        }
+        internal += letter.Internal;
+        pos += letter.Length;
+    }
+    return true;
+}
