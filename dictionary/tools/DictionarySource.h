@@ -1,0 +1,33 @@
+#pragma once
+// A whole dictionary and its source: compiling source files into articles
+// and a word table, and dumping a dictionary back into source.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/text/UnitVorda000.h"
+
+class TMainDictionary;
+
+struct TCompiledDictionary {
+    std::vector<ArticleText> Articles;  // in source order
+    std::vector<std::string> Words;     // the 2,161 rows of the word table
+};
+
+// One source file's name and content.
+struct TSourceText {
+    std::string FileName;
+    std::string Content;
+};
+
+// Compiles the sources. The word table is the one a source gives after
+// "@words", else it is chosen from the words of the articles. Installs it as
+// the process's word table. Throws TSourceError.
+TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sources);
+
+// The source of an opened dictionary (whose word table is the process's):
+// every article in its order, the word table after "@words" unless the
+// compiler would choose the same rows. Articles that would not compile back
+// to the same bytes are written byte by byte.
+std::string DumpDictionary(const TMainDictionary& dictionary);

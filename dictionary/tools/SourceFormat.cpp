@@ -1,0 +1,155 @@
+#include "dictionary/tools/SourceFormat.h"
+
+#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/GreekUnicode.h"
+#include "dictionary/text/UnitVorda000.h"
+#include "platform/CodePage.h"
+#include "platform/Utf8.h"
+
+const std::vector<TControlTag>& ControlTags() {
+    static const std::vector<TControlTag> tags = {
+        {"p", mkPlain},       {"b", mkBold},           {"i", mkItalic},        {"lat", mkLatin},
+        {"rus", mkRussian},   {"grc", mkGreek},        {"sym", mkSymbol},      {"m", mkMeaning},
+        {"m+", mkMeaningDown}, {"m-", mkMeaningUp},    {"m0", mkMeaningTop},   {"~", mkHeadInitial},
+        {"и", mkAnd},         {"или", mkOr},           {"к", mkTo},            {"ὁ", mkArticleHo},
+        {"ἡ", mkArticleHe},   {"~~", mkHeadInitials},  {"в", mkIn},            {"¶", mkMarker},
+        {"[", '['},           {"]", ']'},
+    };
+    return tags;
+}
+
+const TControlTag* ControlTagOf(unsigned char code) {
+    for (const TControlTag& tag : ControlTags()) {
+        if (tag.Code == code) return &tag;
+    }
+    return nullptr;
+}
+
+std::optional<unsigned char> ControlCodeOf(std::string_view name) {
+    for (const TControlTag& tag : ControlTags()) {
+        if (name == tag.Name) return tag.Code;
+    }
+    return std::nullopt;
+}
+
+const std::vector<TEscapeTag>& EscapeTags() {
+    static const std::vector<TEscapeTag> tags = {
+        {"hm", mkHeadMark, false}, {"a", mkAuthor, false}, {"r", mkRussianSign, false},
+        {"l", mkLatinSign, false}, {"ph", mkPhrase, false}, {"w", mkWord, false},
+        {"end", mkEnding, true},   {"qn", mkQuantity, true},
+    };
+    return tags;
+}
+
+const TEscapeTag* EscapeTagOf(std::string_view name) {
+    for (const TEscapeTag& tag : EscapeTags()) {
+        if (name == tag.Name) return &tag;
+    }
+    return nullptr;
+}
+
+const TEscapeTag* EscapeTagOfCode(unsigned char code) {
+    if (code >= mkWord && code <= mkWordLast) code = mkWord;
+    for (const TEscapeTag& tag : EscapeTags()) {
+        if (tag.Code == code) return &tag;
+    }
+    return nullptr;
+}
+
+int EscapeRowCount(const TEscapeTag& tag) {
+    switch (tag.Code) {
+        case mkHeadMark: return static_cast<int>(HeadMarks().size());
+        case mkAuthor: return static_cast<int>(AuthorSigns().size());
+        case mkRussianSign: return static_cast<int>(RussianSigns().size());
+        case mkLatinSign: return static_cast<int>(LatinSigns().size());
+        case mkPhrase: return static_cast<int>(RussianPhrases().size());
+        case mkEnding: return static_cast<int>(GreekEndings().size());
+        case mkQuantity: return static_cast<int>(QuantityNotes().size());
+        default: return TRussianWordTable::kRows;
+    }
+}
+
+std::pair<unsigned char, unsigned char> EscapeBytes(const TEscapeTag& tag, int row) {
+    if (tag.Code == mkWord) {
+        return {static_cast<unsigned char>(mkWord + row / 192), static_cast<unsigned char>(0x40 + row % 192)};
+    }
+    return {tag.Code, static_cast<unsigned char>(0x40 + row)};
+}
+
+std::string EscapeRowText(const TEscapeTag& tag, int row) {
+    if (row < 0 || row >= EscapeRowCount(tag)) return {};
+    std::string bytes;
+    switch (tag.Code) {
+        case mkHeadMark: bytes = HeadMarks()[row].Abbreviation; break;
+        case mkAuthor: bytes = AuthorSigns()[row].Abbreviation; break;
+        case mkRussianSign: bytes = RussianSigns()[row].Abbreviation; break;
+        case mkLatinSign: bytes = LatinSigns()[row].Abbreviation; break;
+        case mkPhrase: bytes = RussianPhrases()[row]; break;
+        case mkEnding: return GreekToUnicode(GreekEndings()[row]);
+        case mkQuantity: return GreekToUnicode(QuantityNotes()[row]);
+        default: bytes = std::string(RussianWords().Row(row)); break;
+    }
+    return Windows1251ToUtf8(bytes);
+}
+
+int EscapeRowOfText(const TEscapeTag& tag, std::string_view text) {
+    if (text.empty()) return -1;
+    for (int row = 0; row < EscapeRowCount(tag); ++row) {
+        if (EscapeRowText(tag, row) == text) return row;
+    }
+    return -1;
+}
+
+namespace {
+
+// Vorda001 codes of the Hebrew letters U+05D0 ... U+05EA (finals included).
+constexpr char kHebrewCodes[] = "abgdhwzjfyXklomunsiepvxqrct";
+
+}  // namespace
+
+std::optional<unsigned char> SymbolCodeOfHebrew(char32_t cp) {
+    if (cp < 0x5D0 || cp > 0x5EA) return std::nullopt;
+    return static_cast<unsigned char>(kHebrewCodes[cp - 0x5D0]);
+}
+
+std::optional<char32_t> HebrewOfSymbolCode(unsigned char code) {
+    for (int i = 0; kHebrewCodes[i] != '\0'; ++i) {
+        if (static_cast<unsigned char>(kHebrewCodes[i]) == code) return 0x5D0 + i;
+    }
+    return std::nullopt;
+}
+
+std::optional<unsigned char> NeutralByteOf(char32_t cp) {
+    switch (cp) {
+        case '[': return '"';
+        case ']': return '\'';
+        case U'«': return '<';
+        case U'»': return '>';
+        case U'…': return '#';
+        case ' ': case '!': case '%': case '(': case ')': case '*': case '+': case ',': case '-':
+        case '.': case '/': case ':': case ';': case '=': case '?': case '_':
+            return static_cast<unsigned char>(cp);
+        default:
+            if (cp >= '0' && cp <= '9') return static_cast<unsigned char>(cp);
+            return std::nullopt;
+    }
+}
+
+std::optional<char32_t> NeutralCharOf(unsigned char b) {
+    switch (b) {
+        case '"': return U'[';
+        case '\'': return U']';
+        case '<': return U'«';
+        case '>': return U'»';
+        case '#': return U'…';
+        default: {
+            const auto back = NeutralByteOf(b);
+            if (back && *back == b && b != '[' && b != ']') return b;
+            return std::nullopt;
+        }
+    }
+}
+
+bool IsCyrillicLetter(char32_t cp) { return cp >= 0x410 && cp <= 0x44F; }
+
+bool IsLatinLetter(char32_t cp) { return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z'); }
