@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test run bench clean
+.PHONY: all bootstrap configure build test run bench bench-data clean
 
 all: build
 
@@ -35,6 +35,10 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bin/vorda-bench
+
+# The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
+bench-data: build
+	$(BUILD_DIR)/bin/vorda-synth -o $(BUILD_DIR)/bench-data
 
 clean:
 	rm -rf build build-sanitize

@@ -8,10 +8,10 @@
 #include <cstdio>
 #include <random>
 
-#include "bench/SyntheticHeadwords.h"
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/TestDictionary.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/tools/SyntheticDictionary.h"
 
 namespace {
 
@@ -25,7 +25,7 @@ struct TBenchDictionary {
     std::vector<std::string> Keys;
 
     TBenchDictionary() {
-        const TDictionaryImage image = BuildDictionaryImage(SyntheticArticles(kArticles, 1));
+        const TDictionaryImage image = BuildDictionaryImage(MakeSyntheticDictionary(kArticles, 1).Articles);
         const std::string dic = Folder.File("vorda.dic");
         WriteDictionaryImage(dic, image);
         WriteDictionaryImage(ColdFolder.File("vorda.dic"), image);

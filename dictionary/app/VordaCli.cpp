@@ -1,11 +1,13 @@
 #include "dictionary/app/VordaCli.h"
 
+#include <algorithm>
 #include <charconv>
 #include <iomanip>
 #include <optional>
 #include <ostream>
 
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitVorda000.h"
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
@@ -20,9 +22,9 @@ constexpr const char* kHelp =
     "\n"
     "Команды:\n"
     "  count                 число статей словаря\n"
-    "  headword N [--hex]    заглавное слово статьи N (байты; --hex — шестнадцатеричные)\n"
-    "  find СЛОВО            статья, ближайшая к греческому слову в раскладке Vorda000\n"
-    "                        (например, logo~): «N<TAB>1» — точно, «N<TAB>0» — ближайшая,\n"
+    "  headword N [--hex]    заглавное слово статьи N по-гречески (--hex — его байты)\n"
+    "  find СЛОВО            статья, ближайшая к греческому слову (λόγος или в раскладке\n"
+    "                        Vorda000: logo~): «N<TAB>1» — точно, «N<TAB>0» — ближайшая,\n"
     "                        «-1<TAB>0» — нет такой буквы\n"
     "  --help                эта справка\n";
 
@@ -120,18 +122,31 @@ private:
             return kFailed;
         }
         const std::string headword = dictionary.HeadwordText(*number);
-        FOut << (hex ? Hex(headword) : headword) << '\n';
+        FOut << (hex ? Hex(headword) : GreekToUnicode(headword)) << '\n';
         return kDone;
     }
 
     int Find(const std::string& fileName, const std::vector<std::string>& words) {
         if (words.size() != 1) throw TUsageError{"Команде find нужно одно слово"};
+        const std::string greek = TypedGreek(words[0]);
         TMainDictionary dictionary;
         Load(dictionary, fileName);
-        const std::string key = TMainDictionary::NormalizeKey(GlyphTextToGreek(words[0]));
+        const std::string key = TMainDictionary::NormalizeKey(greek);
         const TNearest nearest = dictionary.FindNearest(key);
         FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0) << '\n';
         return kDone;
+    }
+
+    // A word in Unicode Greek, or typed in the Vorda000 transcription.
+    static std::string TypedGreek(const std::string& word) {
+        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) return GlyphTextToGreek(word);
+        std::string internal;
+        std::size_t offset = 0;
+        if (!UnicodeToGreek(word, internal, offset)) {
+            throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(offset) + "»"};
+        }
+        return internal;
     }
 
     std::ostream& FOut;

@@ -37,13 +37,17 @@ TEST_F(CliTest, Commands) {
     } cases[] = {
         {{"--dict", dic, "count"}, 0, "4\n"},
         {{"count", "--dict", dic}, 0, "4\n"},
-        {{"--dict", dic, "headword", "0"}, 0, "a\xC0gr\n"},
+        {{"--dict", dic, "headword", "0"}, 0, "αής\n"},
+        {{"--dict", dic, "headword", "3"}, 0, "λογος\n"},
         {{"--dict", dic, "headword", "0", "--hex"}, 0, "61 C0 67 72\n"},
         {{"--dict", dic, "find", "logo~"}, 0, "3\t1\n"},
         {{"--dict", dic, "find", "a/"}, 0, "0\t0\n"},    // prefix of the homonyms
         {{"--dict", dic, "find", "a/~"}, 0, "0\t1\n"},   // first of the homonyms, exact
         {{"--dict", dic, "find", "x"}, 0, "-1\t0\n"},    // no article begins with xi
         {{"--dict", dic, "find", "bjo~"}, 0, "2\t1\n"},  // accents do not count
+        {{"--dict", dic, "find", "λόγος"}, 0, "3\t1\n"},  // Unicode Greek
+        {{"--dict", dic, "find", "λο\xCC\x81γος"}, 0, "3\t1\n"},  // decomposed
+        {{"--dict", dic, "find", "Λόγος"}, 0, "3\t1\n"},   // capitals do not count
     };
     for (const auto& c : cases) {
         const TResult r = Run(c.args);
@@ -64,7 +68,8 @@ TEST_F(CliTest, Failures) {
 
     for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
              {"--dict"}, {"--dict", dic, "frobnicate"}, {"--dict", dic, "headword"},
-             {"--dict", dic, "headword", "x"}, {"--dict", dic, "find"}, {"--dict", dic, "count", "5"}}) {
+             {"--dict", dic, "headword", "x"}, {"--dict", dic, "find"}, {"--dict", dic, "count", "5"},
+             {"--dict", dic, "find", "λόγοςж"}}) {
         r = Run(args);
         EXPECT_EQ(r.Status, 2) << args.back();
         EXPECT_FALSE(r.Err.empty());

@@ -52,11 +52,15 @@ public:
     // Parses the file's content; returns false (table unchanged) when damaged.
     bool LoadFromText(std::string_view content);
 
+    // Grows whenever the rows change, so that caches of them can tell.
+    unsigned Generation() const { return FGeneration; }
+
     // The file content for the given rows (what Load reads back).
     static std::string Format(const std::vector<std::string>& rows);
 
 private:
     std::vector<std::string> FRows;
+    unsigned FGeneration = 0;
 };
 
 // The process's word table (the dictionary loads it when it opens).

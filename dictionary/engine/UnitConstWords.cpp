@@ -70,6 +70,7 @@ std::string_view TRussianWordTable::Row(int row) const {
 }
 
 void TRussianWordTable::Reset() {
+    ++FGeneration;
     FRows.assign(kRows, std::string());
     for (const TKnownWord& w : kKnownRussianWords) FRows[w.Row] = Utf8ToWindows1251(w.Word);
 }
@@ -91,6 +92,7 @@ bool TRussianWordTable::LoadFromText(std::string_view content) {
     }
     if (rows.size() != kRows) return false;
     FRows = std::move(rows);
+    ++FGeneration;
     return true;
 }
 

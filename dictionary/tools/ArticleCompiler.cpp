@@ -12,6 +12,19 @@ TWordCoder::TWordCoder(const std::vector<std::string>& rows) : FCounting(false) 
     for (std::size_t i = 0; i < rows.size(); ++i) FRows.emplace(rows[i], static_cast<int>(i));
 }
 
+TSourcePosition TArticleSource::PositionOf(std::size_t offset) const {
+    if (Segments.empty()) return {};
+    std::size_t i = 0;
+    while (i + 1 < Segments.size() && Segments[i + 1].Offset <= offset) ++i;
+    TSourcePosition position = Segments[i].Start;
+    std::size_t pos = Segments[i].Offset;
+    while (pos < offset && pos < Text.size()) {
+        DecodeUtf8(Text, pos);
+        ++position.Column;
+    }
+    return position;
+}
+
 int TWordCoder::RowOf(std::string_view word) const {
     const auto it = FRows.find(std::string(word));
     return it == FRows.end() ? -1 : it->second;
@@ -40,8 +53,7 @@ public:
 
 private:
     [[noreturn]] void Fail(std::size_t at, const std::string& message) const {
-        const TSourcePosition position = at < FArticle.Positions.size() ? FArticle.Positions[at] : TSourcePosition{};
-        throw TSourceError(FArticle.File, position, message);
+        throw TSourceError(FArticle.File, FArticle.PositionOf(at), message);
     }
 
     // Emits a byte that is text (a letter, a digit, punctuation).
@@ -118,7 +130,7 @@ private:
         }
         const std::string word = Utf8ToWindows1251(FText.substr(FPos, end - FPos));
         const bool codable = hasLetter && !FInWord;
-        if (codable) FCoder.Count(word);
+        if (codable && FCoder.Counting()) FCoder.Count(word);
         const int row = codable ? FCoder.RowOf(word) : -1;
         if (row >= 0) {
             FOut.push_back(static_cast<char>(mkWord + row / 192));
@@ -227,6 +239,6 @@ ArticleText CompileArticleText(std::string_view text, TWordCoder& coder) {
     TArticleSource article;
     article.File = "<text>";
     article.Text = std::string(text);
-    article.Positions.assign(text.size(), TSourcePosition{1, 1});
+    article.Segments.push_back({0, TSourcePosition{1, 1}});
     return CompileArticle(article, coder);
 }

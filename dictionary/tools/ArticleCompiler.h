@@ -28,9 +28,17 @@ public:
 
 // One article as the source holds it.
 struct TArticleSource {
+    // A piece of Text that came from one line.
+    struct TSegment {
+        std::size_t Offset;       // where the piece begins in Text
+        TSourcePosition Start;    // where its first character stands
+    };
     std::string File;
-    std::string Text;                         // UTF-8, without line breaks
-    std::vector<TSourcePosition> Positions;   // one per byte of Text
+    std::string Text;                // UTF-8, without line breaks
+    std::vector<TSegment> Segments;  // in order of Offset
+
+    // Where the character at byte `offset` of Text stands.
+    TSourcePosition PositionOf(std::size_t offset) const;
 };
 
 // The word table as the compiler uses it: which row a Russian word
@@ -47,13 +55,13 @@ public:
     // Row of `word`, or -1.
     int RowOf(std::string_view word) const;
     // Every word that could have been coded, with how often it occurred.
-    const std::map<std::string, int>& Counts() const { return FCounts; }
+    std::map<std::string, int> Counts() const { return {FCounts.begin(), FCounts.end()}; }
     void Count(const std::string& word) { ++FCounts[word]; }
 
 private:
     bool FCounting = true;
     std::unordered_map<std::string, int> FRows;
-    std::map<std::string, int> FCounts;
+    std::unordered_map<std::string, int> FCounts;
 };
 
 // Compiles `article`. Throws TSourceError.

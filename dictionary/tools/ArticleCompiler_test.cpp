@@ -103,8 +103,9 @@ TEST(SourceFile, ArticlesLinesCommentsAndWords) {
     const TSourceFile file = ParseSourceFile("f.src", text);
     ASSERT_EQ(file.Articles.size(), 2u);
     EXPECT_EQ(file.Articles[0].Text, "α{m}βγ  ");
-    EXPECT_EQ(file.Articles[0].Positions[std::string("α{m}β").size()].Line, 5);
-    EXPECT_EQ(file.Articles[0].Positions[std::string("α{m}β").size()].Column, 4);
+    EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size()).Line, 5);
+    EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size()).Column, 4);
+    EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size() + 2).Column, 5);  // a character further
     EXPECT_EQ(file.Articles[1].Text, "δ");
     EXPECT_TRUE(file.HasWords);
     EXPECT_EQ(file.Words, (std::vector<std::string>{Cp("на"), Cp("в")}));

@@ -57,7 +57,7 @@ TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sou
 std::string DumpDictionary(const TMainDictionary& dictionary) {
     const std::vector<std::string> rows = CurrentWordRows();
     InstallWordRows(rows);
-    const TWordCoder coder(rows);
+    TWordCoder coder(rows);
     std::vector<std::string> dumped;
     TWordCoder counter;
     for (int n = 0; n < dictionary.ArticleCount(); ++n) {
@@ -68,9 +68,8 @@ std::string DumpDictionary(const TMainDictionary& dictionary) {
         bool exact = false;
         try {
             parsed = ParseSourceFile("<dump>", source);
-            TWordCoder check(rows);
             exact = parsed.Articles.size() == 1 && !parsed.HasWords &&
-                    CompileArticle(parsed.Articles[0], check) == text;
+                    CompileArticle(parsed.Articles[0], coder) == text;
         } catch (const TSourceError&) {
         }
         if (!exact) {

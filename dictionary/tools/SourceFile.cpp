@@ -15,7 +15,7 @@ TSourceFile ParseSourceFile(const std::string& fileName, std::string_view conten
     TArticleSource article;
     article.File = fileName;
     auto finishArticle = [&] {
-        if (!article.Text.empty() || !article.Positions.empty()) file.Articles.push_back(std::move(article));
+        if (!article.Segments.empty()) file.Articles.push_back(std::move(article));
         article = TArticleSource();
         article.File = fileName;
     };
@@ -62,15 +62,8 @@ TSourceFile ParseSourceFile(const std::string& fileName, std::string_view conten
         started = true;
         // Leading spaces and tabs are layout, not text.
         std::size_t skip = line.find_first_not_of(" \t");
-        column = 1 + static_cast<int>(skip);
-        pos = skip;
-        while (pos < line.size()) {
-            const std::size_t at = pos;
-            DecodeUtf8(line, pos);
-            article.Text.append(line.substr(at, pos - at));
-            article.Positions.insert(article.Positions.end(), pos - at, TSourcePosition{lineNumber, column});
-            ++column;
-        }
+        article.Segments.push_back({article.Text.size(), TSourcePosition{lineNumber, 1 + static_cast<int>(skip)}});
+        article.Text.append(line.substr(skip));
     }
     finishArticle();
     return file;

@@ -1,5 +1,7 @@
 #include "dictionary/tools/SourceFormat.h"
 
+#include <unordered_map>
+
 #include "dictionary/engine/UnitConst.h"
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitVorda000.h"
@@ -76,8 +78,9 @@ std::pair<unsigned char, unsigned char> EscapeBytes(const TEscapeTag& tag, int r
     return {tag.Code, static_cast<unsigned char>(0x40 + row)};
 }
 
-std::string EscapeRowText(const TEscapeTag& tag, int row) {
-    if (row < 0 || row >= EscapeRowCount(tag)) return {};
+namespace {
+
+std::string ComputeRowText(const TEscapeTag& tag, int row) {
     std::string bytes;
     switch (tag.Code) {
         case mkHeadMark: bytes = HeadMarks()[row].Abbreviation; break;
@@ -92,12 +95,43 @@ std::string EscapeRowText(const TEscapeTag& tag, int row) {
     return Windows1251ToUtf8(bytes);
 }
 
+// The source texts of one table's rows and the first row of each text;
+// rebuilt when the word table changes.
+struct TRowTexts {
+    unsigned Generation = ~0u;
+    std::vector<std::string> Texts;
+    std::unordered_map<std::string, int> FirstRow;
+};
+
+const TRowTexts& RowTexts(const TEscapeTag& tag) {
+    static std::unordered_map<unsigned char, TRowTexts> cache;
+    TRowTexts& texts = cache[tag.Code];
+    const unsigned generation = tag.Code == mkWord ? RussianWords().Generation() : 0;
+    if (texts.Generation != generation) {
+        texts.Generation = generation;
+        texts.Texts.clear();
+        texts.FirstRow.clear();
+        for (int row = 0; row < EscapeRowCount(tag); ++row) {
+            texts.Texts.push_back(ComputeRowText(tag, row));
+            texts.FirstRow.emplace(texts.Texts.back(), row);
+        }
+    }
+    return texts;
+}
+
+}  // namespace
+
+std::string EscapeRowText(const TEscapeTag& tag, int row) {
+    const TRowTexts& texts = RowTexts(tag);
+    if (row < 0 || row >= static_cast<int>(texts.Texts.size())) return {};
+    return texts.Texts[static_cast<std::size_t>(row)];
+}
+
 int EscapeRowOfText(const TEscapeTag& tag, std::string_view text) {
     if (text.empty()) return -1;
-    for (int row = 0; row < EscapeRowCount(tag); ++row) {
-        if (EscapeRowText(tag, row) == text) return row;
-    }
-    return -1;
+    const TRowTexts& texts = RowTexts(tag);
+    const auto it = texts.FirstRow.find(std::string(text));
+    return it == texts.FirstRow.end() ? -1 : it->second;
 }
 
 namespace {
