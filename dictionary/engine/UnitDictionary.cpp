@@ -8,6 +8,9 @@
 #include <cstring>
 
 #include "dictionary/engine/ErrorBox.h"
+#include "dictionary/engine/ExtendedSearch.h"
+#include "dictionary/engine/UnitPreference.h"
+#include "dictionary/engine/UserDictionary.h"
 #include "dictionary/engine/HeadwordKey.h"
 #include "dictionary/engine/UnitConst.h"
 #include "platform/Exception.h"
@@ -31,11 +34,21 @@ bool IsHeadwordTextByte(unsigned char b) {
 
 }  // namespace
 
-TMainDictionary::TMainDictionary() {
+TMainDictionary::TMainDictionary() : DriverFolder(ProgramFolder()), NotesFolder(ProgramFolder() + "/User") {
     std::fill(&FLetterTable[0][0], &FLetterTable[0][0] + kLetters * kLetterColumns, -1);
 }
 
-TMainDictionary::~TMainDictionary() { Close(); }
+TMainDictionary::~TMainDictionary() {
+    // Notes unlink themselves from the article table, so they go first.
+    NoteFiles.Clear();
+    FExtendedSearch.reset();
+    Close();
+}
+
+const TPreference& TMainDictionary::Preference() const {
+    static const TPreference initial;
+    return FPreference != nullptr ? *FPreference : initial;
+}
 
 void TMainDictionary::Fail(const char* message) {
     if (FErrorBox != nullptr) FErrorBox->ErrorBox(message);
@@ -112,8 +125,10 @@ std::string_view TMainDictionary::ArticleView(int n) const {
     return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin)};
 }
 
-std::string TMainDictionary::HeadwordText(int n) const {
-    const std::string_view text = SkipHeadMark(ArticleView(n));
+std::string TMainDictionary::HeadwordText(int n) const { return HeadwordTextOf(ArticleView(n)); }
+
+std::string TMainDictionary::HeadwordTextOf(std::string_view article) {
+    const std::string_view text = SkipHeadMark(article);
     std::size_t length = 0;
     while (length < text.size() && IsHeadwordTextByte(static_cast<unsigned char>(text[length]))) ++length;
     return std::string(text.substr(0, length));

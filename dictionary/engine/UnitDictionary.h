@@ -24,15 +24,39 @@
 // index is checked whole at load and fails with "Нарушена структура данных".
 
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <vector>
 
+#include "dictionary/engine/TvkList.h"
 #include "dictionary/engine/TvkMapFile.h"
 #include "dictionary/text/UnitVorda000.h"
 
 class IErrorBox;
+class ISearchProgress;
+class TDllExtendedSearch;
+class TPreference;
 class TUserArticle;
+class TUserDictionary;
+class TWordList;
+
+// One element of a search word: a literal ('#'), a group ('(' or '['), or a
+// wildcard ('*', '?').
+struct TSearchPart {
+    std::string Text;
+    char Kind = '#';
+};
+
+// One parsed search word.
+struct TSearchParm {
+    static constexpr int kMaxParts = 20;
+    bool IsGreek = false;
+    bool Exact = false;             // the word began with '!'
+    TSearchPart Parts[kMaxParts];
+    int Count = 0;
+    int Longest = -1;               // the longest literal part, -1 for none
+};
 
 // One row of the article table.
 struct TArticleEntry {
@@ -50,12 +74,16 @@ struct TNearest {
 // The messages of this unit's failures.
 inline constexpr const char* kMissingDictionaryMessage = "Отсутствует основной файл словаря: vorda.dic";
 inline constexpr const char* kDamagedDataMessage = "Нарушена структура данных";
+inline constexpr const char* kBadSearchStringMessage = "Недопустимая строка для поиска";
 
 class TMainDictionary : public TTvkMapFile {
 public:
     static constexpr int kLetters = 25;        // 'a' ... 'y'
     static constexpr int kLetterColumns = 26;  // first article, then one per second letter
     static constexpr std::uint32_t kLetterTableBytes = kLetters * kLetterColumns * 4;
+
+    static constexpr int kMaxSearchWords = 8;
+    static constexpr std::size_t kWordBufferSize = 1024;
 
     // An empty dictionary: every hint unknown, no article, no notes files.
     TMainDictionary();
@@ -94,6 +122,8 @@ public:
     // The key of a typed word: as a headword key, except that '_' and 0xA0
     // end it.
     static std::string NormalizeKey(std::string_view text);
+    // The headword-text rule applied to any text (a note's own headword).
+    static std::string HeadwordTextOf(std::string_view text);
 
     // The first article with the longest common key prefix with `key` (the
     // place the word would stand), and whether its key equals `key`; -1 when
@@ -120,17 +150,82 @@ public:
         return FLetterTable[letter - 'a'][column];
     }
 
+    // --- Searches ---------------------------------------------------------
+    // The preferences the searches and notes read (ListSearchMaxCount,
+    // CurrentNoteFile); the initial values when none are set.
+    void SetPreference(const TPreference* preference) { FPreference = preference; }
+    const TPreference& Preference() const;
+
+    // Parses a search string (mkGreek or mkRussian, then words separated by
+    // single spaces) into the search slots; false when it is not valid.
+    bool ParseSearchString(std::string_view s);
+    // Parses one word (its first byte is the language code) into `slot`.
+    static void ParseWord(std::string_view word, TSearchParm& slot);
+    // Filters `text` for the slot's language and mode and appends it.
+    static void AddPart(TSearchParm& slot, std::string_view text, char kind);
+    const TSearchParm& SearchSlot(int i) const { return FSlots[i]; }
+    int SearchWordCount() const { return FWordCount; }
+
+    // The article for a typed Greek word, or -1 when `s` is not one Greek
+    // literal.
+    int FindHeadword(std::string_view s);
+    // Every occurrence of the words of `s` in the articles and their notes,
+    // from the start or after LastFound, until ListSearchMaxCount results.
+    // Throws kBadSearchStringMessage.
+    void FullTextSearch(std::string_view s, TWordList& list, bool continueSearch, ISearchProgress* progress);
+    // The headwords the outside morphological driver proposes for the word.
+    // Throws the driver's load failure (once).
+    void ExtendedSearchRun(std::string_view s, TWordList& list, ISearchProgress* progress);
+
+    // Where the extended-search driver extend.so lies (the program's folder
+    // unless set).
+    std::string DriverFolder;
+
     // State of the full-text search (continuation and stop request).
     int LastFound = -1;
     std::string SearchText;
     bool Cancelled = false;
 
+    // --- Notes -----------------------------------------------------------
+    // Where the notes files lie (the user data folder unless set).
+    std::string NotesFolder;
+    // The loaded notes files, in the order of loading.
+    TTvkObjectList<TUserDictionary> NoteFiles{true};
+
+    // Loads every *.not file of NotesFolder (in name order); damaged files
+    // are reported through the error box and loading goes on.
+    void LoadNoteFiles();
+    // Loads one notes file, named by its file name.
+    void LoadNoteFile(const std::string& fileName);
+    // The current notes file's note on article n, created when missing;
+    // nullptr when there is no current notes file.
+    TUserArticle* GetOrCreateNote(int n);
+    // The first note on article n from an attached file, or nullptr.
+    TUserArticle* FirstNoteOf(int n) const;
+    // Chain upkeep, called by the notes themselves.
+    void AttachNote(TUserArticle* note);
+    void DetachNote(TUserArticle* note);
+
 private:
+    void ScanText(std::string_view text, int article, const TUserArticle* note, TWordList& list);
+    void ReadAndMatch(std::string_view text, std::size_t& pos, bool greek, int article, const TUserArticle* note,
+                      TWordList& list);
+    void RecordHit(std::size_t start, std::size_t length, int article, const TUserArticle* note, TWordList& list);
+
     [[noreturn]] void Fail(const char* message);
     std::int32_t& Hint(unsigned char letter, int column) { return FLetterTable[letter - 'a'][column]; }
     void LoadLetterTable(const std::string& fileName);
 
     IErrorBox* FErrorBox = nullptr;
+    const TPreference* FPreference = nullptr;
+    std::unique_ptr<TDllExtendedSearch> FExtendedSearch;
+    // The search slots and the phrase state of the running search.
+    TSearchParm FSlots[kMaxSearchWords];
+    int FWordCount = 0;
+    int FPosition = 0;
+    std::size_t FPhraseStart = 0;
+    std::size_t FScanMaxCount = 0;
+    char FWordBuffer[kWordBufferSize];
     std::vector<TArticleEntry> FArticles;
     int FArticleCount = 0;
     std::int32_t FLetterTable[kLetters][kLetterColumns];

@@ -1,0 +1,124 @@
+// The notes files of the dictionary: loading them, the per-article chains
+// of notes, and the current notes file's notes.
+
+#include <dirent.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <vector>
+
+#include "dictionary/engine/ErrorBox.h"
+#include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/engine/UnitPreference.h"
+#include "dictionary/engine/UserDictionary.h"
+#include "platform/CodePage.h"
+#include "platform/Exception.h"
+
+namespace {
+
+// A notes file's name as messages show it: in lower case, UTF-8.
+std::string ShownName(const std::string& name1251) {
+    std::string lower = name1251;
+    for (char& c : lower) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = static_cast<char>(b + 32);
+        else if (b == 0xA8) c = static_cast<char>(0xB8);
+    }
+    return Windows1251ToUtf8(lower);
+}
+
+}  // namespace
+
+void TMainDictionary::LoadNoteFiles() {
+    std::vector<std::string> names;
+    if (DIR* folder = opendir(NotesFolder.c_str())) {
+        while (const dirent* entry = readdir(folder)) {
+            const std::string name = entry->d_name;
+            if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".not") != 0) continue;
+            struct stat st {};
+            if (stat((NotesFolder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+        }
+        closedir(folder);
+    }
+    // A fixed order, so that the chains (newest file first) are the same at
+    // every start.
+    std::sort(names.begin(), names.end());
+    for (const std::string& name : names) LoadNoteFile(name);
+}
+
+void TMainDictionary::LoadNoteFile(const std::string& fileName) {
+    const std::string stem = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
+    auto* file = new TUserDictionary(this, Utf8ToWindows1251(stem), true, NotesFolder);
+    NoteFiles.Add(file);
+    struct stat st {};
+    if (stat(file->Path().c_str(), &st) != 0) return;
+    const auto report = [this](const std::string& message) {
+        if (FErrorBox != nullptr) FErrorBox->ErrorBox(message);
+    };
+    try {
+        file->Load();
+    } catch (const TException& e) {
+        report("Ошибка чтения файла заметок: " + ShownName(file->Name()) + "\r\n\r\n" + e.what());
+        return;
+    }
+    if (!file->Attached()) {
+        report("Ошибка чтения файла заметок. Нарушена структура данных: " + ShownName(file->Name()));
+    } else if (file->OrphanIndex() >= 0) {
+        report("Ошибка чтения файла заметок: " + ShownName(file->Name()) + "\r\n\r\nВ словаре нет статьи " +
+               std::to_string(file->OrphanIndex()) +
+               ". Заметки к статьям, которых нет в словаре, сохранены в файле, но не показываются.");
+    }
+}
+
+TUserArticle* TMainDictionary::GetOrCreateNote(int n) {
+    const std::string current = Utf8ToWindows1251(Preference().CurrentNoteFile);
+    if (current.empty() || n < 0 || n >= ArticleCount()) return nullptr;
+    TUserDictionary* file = nullptr;
+    for (TUserDictionary* candidate : NoteFiles) {
+        if (candidate->Name() == current) {
+            file = candidate;
+            break;
+        }
+    }
+    if (file == nullptr) {
+        file = new TUserDictionary(this, current, true, NotesFolder);
+        NoteFiles.Add(file);
+        file->Modified = true;
+    }
+    TUserArticle* note = file->FindNote(n);
+    if (note == nullptr) {
+        note = new TUserArticle(file, n);
+        file->Sort();
+        file->Modified = true;
+    }
+    return note;
+}
+
+TUserArticle* TMainDictionary::FirstNoteOf(int n) const {
+    if (n < 0 || n >= ArticleCount() || NoteFiles.Count() == 0) return nullptr;
+    for (TUserArticle* note = FArticles[n].FirstNote; note != nullptr; note = note->Next) {
+        if (note->Owner()->Attached()) return note;
+    }
+    return nullptr;
+}
+
+void TMainDictionary::AttachNote(TUserArticle* note) {
+    const int n = note->Index();
+    if (n < 0 || n >= ArticleCount() || note->FLinked) return;
+    note->Next = FArticles[n].FirstNote;
+    FArticles[n].FirstNote = note;
+    note->FLinked = true;
+}
+
+void TMainDictionary::DetachNote(TUserArticle* note) {
+    const int n = note->Index();
+    if (n < 0 || n >= ArticleCount() || !note->FLinked) return;
+    for (TUserArticle** link = &FArticles[n].FirstNote; *link != nullptr; link = &(*link)->Next) {
+        if (*link == note) {
+            *link = note->Next;
+            note->Next = nullptr;
+            note->FLinked = false;
+            return;
+        }
+    }
+}

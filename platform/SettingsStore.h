@@ -1,0 +1,83 @@
+#pragma once
+// The settings store: our stand-in for the current user's registry. One
+// text file per user in the REGEDIT4 format, as regedit exports it:
+//
+//   REGEDIT4
+//
+//   [HKEY_CURRENT_USER\Software\Quell\Vorda\Preference]
+//   "TextFontSize"=dword:00000014
+//   "CurrentNoteFile"="my notes"
+//
+// Strings are UTF-8 with '\' and '"' escaped by a backslash; numbers are
+// 32-bit, eight hexadecimal digits. Key and value names compare without
+// regard to ASCII case, as the registry's do. Values of other types that
+// another program wrote are kept as they are.
+//
+// The file is $QUELL_REGISTRY when that is set, else
+// $XDG_CONFIG_HOME/Quell/registry.reg (~/.config when XDG_CONFIG_HOME is
+// unset). A save takes a lock (the file's name + ".lock"), reads the file
+// again, applies this object's changes to what it finds and replaces the
+// file atomically: two programs saving at the same moment lose none of each
+// other's values.
+
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+class TSettingsStore {
+public:
+    // A store on `fileName`, or on the user's file when it is empty. Reads it.
+    explicit TSettingsStore(std::string fileName = std::string());
+
+    // The user's settings file (see above).
+    static std::string DefaultFileName();
+    const std::string& FileName() const { return FFileName; }
+
+    // Reads the file again, dropping changes not yet saved. A missing or
+    // unreadable file reads as empty.
+    void Reload();
+
+    // Keys are paths below HKEY_CURRENT_USER, e.g. "Software\Quell\Vorda".
+    bool KeyExists(const std::string& key) const;
+    // The value when it exists with that type.
+    std::optional<std::string> ReadString(const std::string& key, const std::string& name) const;
+    std::optional<std::uint32_t> ReadNumber(const std::string& key, const std::string& name) const;
+
+    // Changes take effect in this object at once and in the file at Save.
+    void CreateKey(const std::string& key);
+    void WriteString(const std::string& key, const std::string& name, const std::string& value);
+    void WriteNumber(const std::string& key, const std::string& name, std::uint32_t value);
+    void DeleteValue(const std::string& key, const std::string& name);
+
+    // Writes the changes made since the last Reload or Save. Answers false
+    // when the file could not be written (nothing is lost on disk then).
+    bool Save();
+
+private:
+    struct TValue {
+        std::string Name;   // as written
+        std::string Data;   // the text after '=' as the file holds it
+    };
+    struct TKey {
+        std::string Name;   // as written, without the HKEY_CURRENT_USER part
+        std::vector<TValue> Values;
+    };
+    enum class TChangeKind { CreateKey, Write, Delete };
+    struct TChange {
+        TChangeKind Kind;
+        std::string Key;
+        std::string Name;
+        std::string Data;
+    };
+
+    static std::map<std::string, TKey> Parse(const std::string& text);
+    static std::string Format(const std::map<std::string, TKey>& keys);
+    static void Apply(std::map<std::string, TKey>& keys, const TChange& change);
+    void Change(TChange change);
+
+    std::string FFileName;
+    std::map<std::string, TKey> FKeys;  // by lower-cased key path
+    std::vector<TChange> FChanges;
+};
