@@ -1,16 +1,28 @@
 #include "dictionary/app/VordaCli.h"
 
 #include <algorithm>
+#include <cctype>
 #include <charconv>
-#include <iomanip>
+#include <cstring>
+#include <iostream>
+#include <unistd.h>
 #include <optional>
 #include <ostream>
 
+#include "dictionary/engine/BookmarksFile.h"
+#include "dictionary/engine/ErrorBox.h"
+#include "dictionary/engine/SearchProgress.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/engine/UnitPreference.h"
+#include "dictionary/engine/UserDictionary.h"
+#include "dictionary/engine/WordDescriptor.h"
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitVorda000.h"
+#include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -26,6 +38,19 @@ constexpr const char* kHelp =
     "  find СЛОВО            статья, ближайшая к греческому слову (λόγος или в раскладке\n"
     "                        Vorda000: logo~): «N<TAB>1» — точно, «N<TAB>0» — ближайшая,\n"
     "                        «-1<TAB>0» — нет такой буквы\n"
+    "  search [--max N] [--continue] СЛОВА...\n"
+    "                        полнотекстовый поиск по статьям и заметкам (папка User рядом\n"
+    "                        со словарем): греческие слова в раскладке Vorda000 или\n"
+    "                        по-гречески, русские — по-русски (язык — по первой букве);\n"
+    "                        в словах допустимы ! * ? (…) […]. --max — число находок за\n"
+    "                        один проход (1–99, по умолчанию из настроек); --continue\n"
+    "                        продолжает прошлый поиск тех же слов (его место хранится\n"
+    "                        в настройках, ключ Software\\Quell\\Vorda\\Cli).\n"
+    "                        Строка находки: статья, заглавное слово, начало и длина\n"
+    "                        выделения, файл заметок\n"
+    "  extended СЛОВО        расширенный поиск через драйвер extend.so рядом с программой\n"
+    "  notes ФАЙЛ.not        содержимое файла заметок\n"
+    "  bookmarks ФАЙЛ.bmr    содержимое файла закладок\n"
     "  --help                эта справка\n";
 
 // Exit statuses.
@@ -57,6 +82,40 @@ std::string Hex(std::string_view bytes) {
     return out;
 }
 
+// Where the terminal front end keeps the place of its last search.
+constexpr const char* kCliKey = "Software\\Quell\\Vorda\\Cli";
+
+// Messages the window would show in its message box go to stderr.
+class TStderrErrorBox : public IErrorBox {
+public:
+    explicit TStderrErrorBox(std::ostream& err) : FErr(err) {}
+    void ErrorBox(const std::string& message) override {
+        std::string text = message;
+        for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
+        FErr << text << '\n';
+    }
+
+private:
+    std::ostream& FErr;
+};
+
+// A progress line on a terminal; nothing when stderr is not one.
+class TTerminalProgress : public ISearchProgress {
+public:
+    explicit TTerminalProgress(std::ostream& err) : FErr(err), FShown(&err == &std::cerr && isatty(2)) {}
+    void Progress(int percent) override {
+        if (FShown) FErr << "\rПоиск: " << percent << "%" << std::flush;
+    }
+    void ProcessPendingWork() override {}
+    void Done() {
+        if (FShown) FErr << "\r            \r" << std::flush;
+    }
+
+private:
+    std::ostream& FErr;
+    bool FShown;
+};
+
 class TCli {
 public:
     TCli(std::ostream& out, std::ostream& err) : FOut(out), FErr(err) {}
@@ -85,6 +144,10 @@ public:
         if (command == "count") return Count(dictionary, words);
         if (command == "headword") return Headword(dictionary, words);
         if (command == "find") return Find(dictionary, words);
+        if (command == "search") return Search(dictionary, words);
+        if (command == "extended") return Extended(dictionary, words);
+        if (command == "notes") return Notes(words);
+        if (command == "bookmarks") return Bookmarks(words);
         throw TUsageError{"Неизвестная команда: " + command};
     }
 
@@ -135,6 +198,153 @@ private:
         const TNearest nearest = dictionary.FindNearest(key);
         FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0) << '\n';
         return kDone;
+    }
+
+    int Search(const std::string& fileName, const std::vector<std::string>& words) {
+        bool continueSearch = false;
+        std::optional<int> maxCount;
+        std::vector<std::string> pattern;
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (words[i] == "--continue") {
+                continueSearch = true;
+            } else if (words[i] == "--max") {
+                maxCount = i + 1 < words.size() ? ParseInt(words[++i]) : std::nullopt;
+                if (!maxCount || *maxCount < 1 || *maxCount > 99) throw TUsageError{"После --max нужно число от 1 до 99"};
+            } else {
+                pattern.push_back(words[i]);
+            }
+        }
+        if (pattern.empty()) throw TUsageError{"Команде search нужны слова для поиска"};
+        const std::string searchString = SearchString(pattern);
+
+        TSettingsStore store;
+        TPreference preference;
+        preference.LoadFromRegistry(store);
+        if (maxCount) preference.ListSearchMaxCount = *maxCount;
+        TMainDictionary dictionary;
+        TStderrErrorBox box(FErr);
+        dictionary.SetErrorBox(&box);
+        dictionary.SetPreference(&preference);
+        Load(dictionary, fileName);
+        dictionary.NotesFolder = FolderOf(fileName) + "/User";
+        dictionary.LoadNoteFiles();
+        if (continueSearch && store.ReadString(kCliKey, "SearchText") == Hex(searchString)) {
+            dictionary.LastFound = static_cast<std::int32_t>(store.ReadNumber(kCliKey, "LastFound").value_or(~0u));
+        }
+        TWordList list;
+        TTerminalProgress progress(FErr);
+        dictionary.FullTextSearch(searchString, list, continueSearch, &progress);
+        progress.Done();
+        for (int i = 0; i < list.Count(); ++i) {
+            const TWordDescriptor& hit = *list[i].Descriptor;
+            FOut << hit.Index << '\t' << ShownHeadword(hit.Headword) << '\t' << hit.SelStart << '\t' << hit.SelLength
+                 << '\t' << Windows1251ToUtf8(hit.NoteFile) << '\n';
+        }
+        store.WriteString(kCliKey, "SearchText", Hex(searchString));
+        store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(dictionary.LastFound));
+        store.Save();
+        return kDone;
+    }
+
+    int Extended(const std::string& fileName, const std::vector<std::string>& words) {
+        if (words.size() != 1) throw TUsageError{"Команде extended нужно одно слово"};
+        const std::string greek = TypedGreek(words[0]);
+        TMainDictionary dictionary;
+        Load(dictionary, fileName);
+        TWordList list;
+        dictionary.ExtendedSearchRun(std::string(1, static_cast<char>(mkGreek)) + greek, list, nullptr);
+        for (int i = 0; i < list.Count(); ++i) {
+            FOut << list[i].Descriptor->Index << '\t' << ShownHeadword(list[i].Descriptor->Headword) << '\n';
+        }
+        return kDone;
+    }
+
+    int Notes(const std::vector<std::string>& words) {
+        if (words.size() != 1) throw TUsageError{"Команде notes нужен файл заметок"};
+        const std::string& path = words[0];
+        if (path.size() <= 4 || path.compare(path.size() - 4, 4, ".not") != 0) {
+            throw TUsageError{"Файл заметок должен называться *.not: " + path};
+        }
+        const std::string name = ExtractFileName(path);
+        TUserDictionary file(nullptr, Utf8ToWindows1251(name.substr(0, name.size() - 4)), true, FolderOf(path));
+        file.Load();
+        FOut << "version: " << file.LoadedVersion() << "\nattached: " << (file.Attached() ? 1 : 0) << '\n';
+        for (int i = 0; i < file.Count(); ++i) FOut << file.Note(i)->Index() << '\t' << Hex(file.Note(i)->Text()) << '\n';
+        return kDone;
+    }
+
+    int Bookmarks(const std::vector<std::string>& words) {
+        if (words.size() != 1) throw TUsageError{"Команде bookmarks нужен файл закладок"};
+        const TBookmarks bookmarks = ReadBookmarksFile(words[0]);
+        FOut << "version: " << bookmarks.Version << '\n';
+        for (const auto& b : bookmarks.Items) {
+            FOut << b->Index << '\t' << Hex(b->Headword) << '\t' << (b->InNote ? 1 : 0) << '\t'
+                 << Windows1251ToUtf8(b->NoteFile) << '\t' << b->SelStart << '\t' << b->SelLength << '\n';
+        }
+        return kDone;
+    }
+
+    // The search string of the typed words: the language follows the first
+    // letter; Greek in Unicode or in the Vorda000 transcription.
+    static std::string SearchString(const std::vector<std::string>& words) {
+        bool russian = false;
+        for (const std::string& word : words) {
+            std::size_t pos = 0;
+            bool decided = false;
+            while (pos < word.size() && !decided) {
+                const char32_t cp = DecodeUtf8(word, pos);
+                if ((cp >= 0x410 && cp <= 0x44F) || cp == 0x401 || cp == 0x451) russian = decided = true;
+                else if (IsGreekLetterCodePoint(cp) || (cp < 0x80 && std::isalpha(static_cast<int>(cp)))) decided = true;
+            }
+            if (decided) break;
+        }
+        std::string s(1, static_cast<char>(russian ? mkRussian : mkGreek));
+        for (std::size_t i = 0; i < words.size(); ++i) {
+            if (i > 0) s.push_back(' ');
+            s += russian ? Utf8ToWindows1251(words[i]) : TypedPattern(words[i]);
+        }
+        return s;
+    }
+
+    // A Greek search word: Unicode letters converted, the pattern signs kept.
+    static std::string TypedPattern(const std::string& word) {
+        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        if (ascii) return GlyphTextToGreek(word);
+        std::string out;
+        std::size_t pos = 0;
+        while (pos < word.size()) {
+            const TGreekLetter letter = ReadGreekLetter(word, pos);
+            if (letter.Status == TGreekRead::Letter) {
+                out += letter.Internal;
+                pos += letter.Length;
+                continue;
+            }
+            const char c = word[pos];
+            if (std::strchr("!*?()[]-", c) == nullptr || c == '\0') {
+                throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(pos) + "»"};
+            }
+            out.push_back(c);
+            ++pos;
+        }
+        return out;
+    }
+
+    // A headword in Unicode Greek when all of it has a Unicode form.
+    static std::string ShownHeadword(const std::string& headword) {
+        for (std::size_t i = 0; i < headword.size(); ++i) {
+            const auto b = static_cast<unsigned char>(headword[i]);
+            const bool letter = !GreekLetterToUnicode(0, b).empty() || b == '-' || b == '[' || b == ']' || b == '_';
+            const bool prefix = IsDiacriticPrefix(b) && i + 1 < headword.size() &&
+                                !GreekLetterToUnicode(b, static_cast<unsigned char>(headword[i + 1])).empty();
+            if (!letter && !prefix) return Hex(headword);
+        }
+        return GreekToUnicode(headword);
+    }
+
+    static std::string FolderOf(const std::string& path) {
+        const auto slash = path.rfind('/');
+        if (slash == std::string::npos) return ".";
+        return slash == 0 ? "/" : path.substr(0, slash);
     }
 
     // A word in Unicode Greek, or typed in the Vorda000 transcription.

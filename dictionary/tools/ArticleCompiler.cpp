@@ -62,18 +62,22 @@ private:
         FInWord = IsWordByte(b);
     }
 
-    // Emits a control byte and follows what it does to the language.
+    // Emits a control byte and follows what it does to the font and style.
     void EmitControl(unsigned char code) {
         FOut.push_back(static_cast<char>(code));
-        TReadingState state;
-        state.Language = FLanguage;
-        state.Apply(code);
-        FLanguage = state.Language;
+        FState.ApplyControl(code);
+        FInWord = false;
+    }
+
+    void EmitEscape(unsigned char code, unsigned char argument) {
+        FOut.push_back(static_cast<char>(code));
+        FOut.push_back(static_cast<char>(argument));
+        FState.ApplyEscape(code, argument);
         FInWord = false;
     }
 
     void SwitchTo(TRunLanguage language, unsigned char code) {
-        if (FLanguage != language) EmitControl(code);
+        if (FState.Font != language) EmitControl(code);
     }
 
     void Step() {
@@ -98,7 +102,7 @@ private:
             SwitchTo(TRunLanguage::Russian, mkRussian);
             return RussianWord();
         }
-        if (cp >= '0' && cp <= '9' && FLanguage == TRunLanguage::Russian && !FInWord) return RussianWord();
+        if (cp >= '0' && cp <= '9' && FState.Font == TRunLanguage::Russian && !FInWord) return RussianWord();
         if (IsLatinLetter(cp)) {
             SwitchTo(TRunLanguage::Latin, mkLatin);
             EmitText(static_cast<unsigned char>(cp));
@@ -115,8 +119,9 @@ private:
         Fail(start, "символ " + CodePointName(cp) + " не может стоять в тексте статьи");
     }
 
-    // A run of Cyrillic letters, digits and hyphens: one code when the word
-    // table has it, else its letters.
+    // A run of Cyrillic letters, digits and hyphens: one code when it stands
+    // in Russian italics (where coded words are shown) and the word table has
+    // it, else its letters.
     void RussianWord() {
         std::size_t end = FPos;
         bool hasLetter = false;
@@ -129,13 +134,11 @@ private:
             end = after;
         }
         const std::string word = Utf8ToWindows1251(FText.substr(FPos, end - FPos));
-        const bool codable = hasLetter && !FInWord;
+        const bool codable = hasLetter && !FInWord && FState.Style == TTextStyle::Italic;
         if (codable && FCoder.Counting()) FCoder.Count(word);
         const int row = codable ? FCoder.RowOf(word) : -1;
         if (row >= 0) {
-            FOut.push_back(static_cast<char>(mkWord + row / 192));
-            FOut.push_back(static_cast<char>(0x40 + row % 192));
-            FInWord = false;
+            EmitEscape(static_cast<unsigned char>(mkWord + row / 192), static_cast<unsigned char>(0x40 + row % 192));
         } else {
             for (const char c : word) EmitText(static_cast<unsigned char>(c));
         }
@@ -192,9 +195,7 @@ private:
             if (row < 0) Fail(start, "в таблице «" + std::string(tag->Name) + "» нет строки «" + std::string(value) + "»");
         }
         const auto [code, argument] = EscapeBytes(*tag, row);
-        FOut.push_back(static_cast<char>(code));
-        FOut.push_back(static_cast<char>(argument));
-        FInWord = false;
+        EmitEscape(code, argument);
     }
 
     void RawByte(std::size_t start, std::string_view hex) {
@@ -205,6 +206,7 @@ private:
         }
         const auto b = static_cast<unsigned char>(value);
         if (ByteClassOf(b) == TByteClass::Control) return EmitControl(b);
+        if (ByteClassOf(b) == TByteClass::Escape) FState.ApplyEscape(b, kMissingEscapeArgument);
         FOut.push_back(static_cast<char>(b));
         FInWord = b < 0x80 ? IsWordByte(b) : b >= 0xC0;
     }
@@ -225,7 +227,7 @@ private:
     TWordCoder& FCoder;
     std::size_t FPos = 0;
     ArticleText FOut;
-    TRunLanguage FLanguage = TRunLanguage::Greek;
+    TRunState FState;
     bool FInWord = false;  // the last byte written continues a word
 };
 

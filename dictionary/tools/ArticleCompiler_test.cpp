@@ -24,7 +24,10 @@ TEST(ArticleCompiler, TextAndTags) {
         std::string bytes;
     } cases[] = {
         {"λόγος", "k\xC0ocor"},
-        {"λόγος слово", "k\xC0ocor \x07\x85\x60"},               // a coded word after the switch
+        {"λόγος слово", "k\xC0ocor \x07" + Cp("слово")},            // plain text keeps its words
+        {"λόγος {i}слово", "k\xC0ocor \x05\x07\x85\x60"},         // italic Russian codes them
+        {"α {r:воен.} слово", "a \x82\x4C \x85\x60"},              // a sign leaves Russian italics
+        {"α{m}{a:NT} ангел", "a\x0A\x81\x65 \x07" + Cp("ангел")},  // an author leaves Latin
         {"λόγος {=слово}", "k\xC0ocor \x07" + Cp("слово")},      // kept as letters
         {"λόγος, {ὁ} {m}речь", "k\xC0ocor, \x12 \x0A" + Cp("речь")},  // meanings leave Russian on
         {"α {lat}ratio", "a \x06ratio"},
@@ -40,7 +43,7 @@ TEST(ArticleCompiler, TextAndTags) {
         {"{#C0}{#01}", "\xC0\x01"},
         {"{}", ""},
         {"{p}{b}{i}{grc}{rus}{sym}", "\x03\x04\x05\x08\x07\x09"},
-        {"{rus}на 1-й", "\x07\x85\x41 \x90\x68"},                  // rows the program carries
+        {"{i}{rus}на 1-й", "\x05\x07\x85\x41 \x90\x68"},          // rows the program carries
         {"λόγος1-й", "k\xC0ocor1-\x07" + Cp("й")},                  // not a word of its own
     };
     for (const auto& c : cases) EXPECT_EQ(CompileArticleText(c.source, coder), c.bytes) << c.source;
@@ -48,7 +51,7 @@ TEST(ArticleCompiler, TextAndTags) {
 
 TEST(ArticleCompiler, CountsWhatItCouldCode) {
     TWordCoder counter;
-    CompileArticleText("α слово и слово, {=слово} {w:речь} 1-й 1905", counter);
+    CompileArticleText("α {i}слово и слово, {=слово} {w:речь} 1-й 1905 {p}плоский", counter);
     const std::map<std::string, int> expected{{Cp("и"), 1}, {Cp("слово"), 2}, {Cp("речь"), 1}, {Cp("1-й"), 1}};
     EXPECT_EQ(counter.Counts(), expected);
 }

@@ -70,7 +70,7 @@ private:
             ++FPos;
             return;
         }
-        switch (FLanguage) {
+        switch (FState.Font) {
             case TRunLanguage::Greek:
                 if (const std::size_t length = GreekLetterAt(FPos)) {
                     FOut += GreekLetterToUnicode(length == 2 ? b : 0, At(FPos + length - 1));
@@ -104,24 +104,28 @@ private:
     }
 
     void Control(unsigned char code) {
-        TReadingState state;
-        state.Language = FLanguage;
-        const bool meaning = state.Apply(code);
+        TRunState state = FState;
+        state.ApplyControl(code);
+        const bool meaning = code >= mkMeaning && code <= mkMeaningTop;
         const bool language = code >= mkLatin && code <= mkSymbol;
-        const bool implicit = language && state.Language != FLanguage && StartsScript(FPos + 1, state.Language);
+        const bool implicit = language && state.Font != FState.Font && StartsScript(FPos + 1, state.Font);
         if (meaning && !FOut.empty() && FOut.back() != ' ') FOut += "\n  ";
         if (!implicit) FOut += "{" + std::string(ControlTagOf(code)->Name) + "}";
-        FLanguage = state.Language;
+        FState = state;
         FInWord = false;
         ++FPos;
     }
 
     void Escape(unsigned char code) {
-        if (FPos + 1 >= FText.size()) return RawByte(code);
+        if (FPos + 1 >= FText.size()) {
+            FState.ApplyEscape(code, kMissingEscapeArgument);
+            return RawByte(code);
+        }
         const unsigned char argument = At(FPos + 1);
         const int row = EscapeRow(code, argument);
         const TEscapeTag* tag = EscapeTagOfCode(code);
         if (row < 0 || tag == nullptr) {
+            FState.ApplyEscape(code, kMissingEscapeArgument);
             RawByte(code);
             return RawByte(argument);
         }
@@ -131,7 +135,8 @@ private:
             // Unused rows of the word table are named by number.
             for (const char c : Utf8ToWindows1251(text)) byText = byText && IsRussianTokenByte(static_cast<unsigned char>(c));
         }
-        const bool implicit = FLanguage == TRunLanguage::Russian && !FInWord && ImplicitWordAt(FPos);
+        const bool implicit = FState.Font == TRunLanguage::Russian && !FInWord && ImplicitWordAt(FPos);
+        FState.ApplyEscape(code, argument);
         FPos += 2;
         if (implicit) {
             FOut += text;
@@ -144,6 +149,7 @@ private:
     // Whether the word code at i, written as its text in a Russian run where
     // no word has begun, would be compiled back into the same code.
     bool ImplicitWordAt(std::size_t i) const {
+        if (FState.Style != TTextStyle::Italic) return false;
         const unsigned char code = At(i);
         if (code < mkWord || code > mkWordLast || i + 1 >= FText.size()) return false;
         const int row = EscapeRow(code, At(i + 1));
@@ -175,7 +181,7 @@ private:
         }
         const std::string word(FText.substr(FPos, end - FPos));
         const std::string utf8 = Windows1251ToUtf8(word);
-        if (hasLetter && !FInWord && FCoder.RowOf(word) >= 0) {
+        if (hasLetter && !FInWord && FState.Style == TTextStyle::Italic && FCoder.RowOf(word) >= 0) {
             FOut += "{=" + utf8 + "}";
         } else {
             FOut += utf8;
@@ -201,7 +207,7 @@ private:
     const TWordCoder& FCoder;
     std::size_t FPos = 0;
     std::string FOut;
-    TRunLanguage FLanguage = TRunLanguage::Greek;
+    TRunState FState;
     bool FInWord = false;
 };
 

@@ -33,13 +33,13 @@ TEST_F(DumperTest, NormalFormComesBack) {
     const char* sources[] = {
         "{hm:II}λόγος, {end:ου} {ὁ} {m}слово, речь; {a:NT} {i}ἐν ἀρχῇ{p}",
         "α\n  {m}слово;\n  {m+}на 1-й {m-}речь {m0}ратио {l:pl.}",
-        "α слово {=слово} {w:слово}слово",   // a code glued to letters stays a tag
+        "α {i}слово {=слово} {w:слово}слово",  // a code glued to letters stays a tag
         "α {rus}, ratio β {sym} {lat} ratio",  // codes the letters would not put in
         "α ratio (ср. אלף) «β» γ… δ_ε [1] {[}ζ{]}",
         "α {r#103} {r:воен.} {ph#66} {qn#3} {w#500} {~} {~~} {и} {или} {к} {в} {¶}",
         "{}",
         "λόγος1-й",
-        "α {=на} на",
+        "α {i}{=на} на {p}на",
     };
     const TWordCoder coder(rows);
     for (const char* source : sources) {

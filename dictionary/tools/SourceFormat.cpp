@@ -187,3 +187,50 @@ std::optional<char32_t> NeutralCharOf(unsigned char b) {
 bool IsCyrillicLetter(char32_t cp) { return cp >= 0x410 && cp <= 0x44F; }
 
 bool IsLatinLetter(char32_t cp) { return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z'); }
+
+void TRunState::ApplyControl(unsigned char code) {
+    const auto set = [this](TRunLanguage font, TTextStyle style) {
+        Font = font;
+        Style = style;
+    };
+    switch (code) {
+        case mkPlain: Style = TTextStyle::Plain; break;
+        case mkBold: Style = TTextStyle::Bold; break;
+        case mkItalic: Style = TTextStyle::Italic; break;
+        case mkLatin: Font = TRunLanguage::Latin; break;
+        case mkRussian: Font = TRunLanguage::Russian; break;
+        case mkGreek: Font = TRunLanguage::Greek; break;
+        case mkSymbol: Font = TRunLanguage::Symbol; break;
+        case mkMeaning: case mkMeaningDown: case mkMeaningUp: case mkMeaningTop:
+            set(TRunLanguage::Russian, TTextStyle::Plain);
+            break;
+        case mkHeadInitial: case mkHeadInitials: case mkArticleHo: case mkArticleHe:
+            set(TRunLanguage::Greek, TTextStyle::Plain);
+            break;
+        case mkAnd: case mkOr: case mkTo: case mkIn:
+            set(TRunLanguage::Russian, TTextStyle::Italic);
+            break;
+        default: break;
+    }
+}
+
+void TRunState::ApplyEscape(unsigned char code, unsigned char argument) {
+    const auto set = [this](TRunLanguage font, TTextStyle style) {
+        Font = font;
+        Style = style;
+    };
+    switch (code) {
+        case mkHeadMark:
+            if (EscapeRow(code, argument) >= 0) Font = TRunLanguage::Greek;
+            break;
+        case mkAuthor: set(TRunLanguage::Latin, TTextStyle::Plain); break;
+        case mkRussianSign: set(TRunLanguage::Russian, TTextStyle::Italic); break;
+        case mkLatinSign: set(TRunLanguage::Latin, TTextStyle::Italic); break;
+        case mkPhrase: set(TRunLanguage::Russian, TTextStyle::Plain); break;
+        case mkEnding: set(TRunLanguage::Greek, TTextStyle::Bold); break;
+        case mkQuantity: set(TRunLanguage::Greek, TTextStyle::Plain); break;
+        default:
+            if (code >= mkWord && code <= mkWordLast) set(TRunLanguage::Russian, TTextStyle::Italic);
+            break;
+    }
+}

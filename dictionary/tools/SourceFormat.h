@@ -4,6 +4,8 @@
 // The format itself is described in dictionary/data/README.md.
 
 #include <optional>
+
+#include "dictionary/text/UnitVorda000.h"
 #include <string>
 #include <string_view>
 #include <vector>
@@ -48,6 +50,20 @@ std::optional<char32_t> HebrewOfSymbolCode(unsigned char code);
 std::optional<unsigned char> NeutralByteOf(char32_t cp);
 // The source character of a neutral byte, if the byte is one.
 std::optional<char32_t> NeutralCharOf(unsigned char b);
+
+// The font (language) and style in force at a point of an article, as the
+// renderer keeps them: besides the style and run codes, many codes leave the
+// text in a font and style of their own (an author in plain Latin, a
+// Russian sign or a coded word in Russian italics, an ending in bold Greek).
+struct TRunState {
+    TRunLanguage Font = TRunLanguage::Greek;
+    TTextStyle Style = TTextStyle::Bold;
+
+    // Follows a control byte.
+    void ApplyControl(unsigned char code);
+    // Follows an escape with its argument.
+    void ApplyEscape(unsigned char code, unsigned char argument);
+};
 
 bool IsCyrillicLetter(char32_t cp);  // А-я (Ё and ё are not dictionary letters)
 bool IsLatinLetter(char32_t cp);

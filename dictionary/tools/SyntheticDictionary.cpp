@@ -57,14 +57,25 @@ public:
         return w;
     }
 
-    // A Russian gloss of about `bytes` bytes.
+    // A Russian gloss of about `bytes` bytes; a quarter of it in italic
+    // remarks, where frequent words stand as codes of the word table.
     void Gloss(std::string& out, std::size_t bytes) {
         const std::size_t end = out.size() + bytes;
         while (out.size() < end) {
-            if (Chance(0.3)) {
-                const int row = std::min(2160, static_cast<int>(std::abs(std::normal_distribution<double>(0, 500)(FRandom))));
-                out.push_back(static_cast<char>(mkWord + row / 192));
-                out.push_back(static_cast<char>(0x40 + row % 192));
+            if (Chance(0.25)) {
+                out.push_back(static_cast<char>(mkItalic));
+                for (int n = 2 + Below(4); n > 0; --n) {
+                    if (Chance(0.6)) {
+                        const int row = std::min(2160, static_cast<int>(std::abs(std::normal_distribution<double>(0, 500)(FRandom))));
+                        out.push_back(static_cast<char>(mkWord + row / 192));
+                        out.push_back(static_cast<char>(0x40 + row % 192));
+                    } else {
+                        out += RussianWord();
+                    }
+                    out.push_back(' ');
+                }
+                out.push_back(static_cast<char>(mkPlain));
+                out.push_back(static_cast<char>(mkRussian));
             } else {
                 out += RussianWord();
             }

@@ -13,9 +13,11 @@
 //   head marks I, II;
 // - after the headword: an ending code (60%) and the article ὁ/ἡ (45%);
 // - meanings: one per ~120 bytes of article, a fifth of them sub-meanings;
-// - in the glosses: 30% of Russian words through the word table, an author
-//   code in 20% of meanings, a Russian sign in 15%, a Latin sign in 10%, an
-//   italic Greek quotation in 15%, a pronoun phrase in 5%.
+// - glosses in plain Russian with italic remarks (a quarter of the words),
+//   in which 60% of the words are codes of the word table (the renderer shows
+//   coded words in italics);
+// - an author code in 20% of meanings, a Russian sign in 15%, a Latin sign
+//   in 10%, an italic Greek quotation in 15%, a pronoun phrase in 5%.
 
 #include <cstdint>
 #include <string>
