@@ -115,7 +115,11 @@ public:
             out.push_back(static_cast<char>(down ? mkMeaningDown : sub && Chance(0.3) ? mkMeaningUp : mkMeaning));
             sub = down || (sub && static_cast<unsigned char>(out.back()) != mkMeaningUp);
             if (Chance(0.15)) Escape(out, mkRussianSign, 192);
-            if (Chance(0.10)) Escape(out, mkLatinSign, 93);
+            if (Chance(0.10)) {
+                Escape(out, mkLatinSign, 93);
+                out.push_back(static_cast<char>(mkRussian));  // a Latin sign leaves the Latin font
+                out.push_back(static_cast<char>(mkPlain));
+            }
             Gloss(out, 20 + static_cast<std::size_t>(Below(100)));
             if (Chance(0.05)) Escape(out, mkPhrase, 107);
             if (Chance(0.15)) {
