@@ -2,9 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <stdlib.h>
+
+#include <filesystem>
 #include <sstream>
 
+#include "dictionary/engine/BookmarksFile.h"
 #include "dictionary/engine/TestDictionary.h"
+#include "dictionary/engine/UserDictionary.h"
 
 namespace {
 
@@ -86,6 +91,77 @@ TEST_F(CliTest, HelpWithoutACommand) {
     EXPECT_EQ(Run({"--help"}).Status, 0);
     EXPECT_NE(Run({"--help"}).Out.find("headword"), std::string::npos);
     EXPECT_EQ(Run({}).Status, 2);
+}
+
+}  // namespace
+
+namespace {
+
+// The commands of the search and notes files, on a dictionary with notes.
+class CliSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        setenv("QUELL_REGISTRY", folder.File("registry.reg").c_str(), 1);
+        dic = WriteTestDictionary(folder, {"kocor \x07\xF0\xE5\xF7\xFC", "mai \x07\xF0\xE5\xF7\xFC \xF0\xE5\xF7\xFC",
+                                           "tir \x08kocor"});
+        std::filesystem::create_directories(folder.File("User"));
+        TUserDictionary notes(nullptr, "\xEC\xEE\xE8", true, folder.File("User"));  // "мои"
+        (new TUserArticle(&notes, 2))->SetText("\x07\xF0\xE5\xF7\xFC");
+        notes.Save();
+    }
+    TResult Run(std::vector<std::string> args) {
+        std::ostringstream out, err;
+        const int status = RunVordaCli(args, out, err);
+        return {status, out.str(), err.str()};
+    }
+    TTempFolder folder;
+    std::string dic;
+};
+
+TEST_F(CliSearchTest, SearchFindsArticlesAndNotesAndContinues) {
+    TResult r = Run({"--dict", dic, "search", "речь"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n2\tτις\t1\t4\tмои\n");
+    r = Run({"--dict", dic, "search", "--max", "1", "речь"});
+    EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
+    r = Run({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
+    EXPECT_EQ(r.Out, "1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n");
+    r = Run({"--dict", dic, "search", "--max", "1", "--continue", "РЕЧЬ"});  // other words: from the start
+    EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
+    const std::string greek = "0\tλογος\t0\t5\t\n2\tτις\t5\t5\t\n";  // the headword is Greek text too
+    EXPECT_EQ(Run({"--dict", dic, "search", "logo~"}).Out, greek);
+    EXPECT_EQ(Run({"--dict", dic, "search", "λόγος"}).Out, greek);
+    EXPECT_EQ(Run({"--dict", dic, "search", "lo*"}).Out, greek);
+    EXPECT_EQ(Run({"--dict", dic, "search", "--max", "0", "x"}).Status, 2);
+}
+
+TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
+    TResult r = Run({"notes", folder.File("User/мои.not")});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "version: 1\nattached: 1\n2\t07 F0 E5 F7 FC\n");
+
+    TWordDescriptor bookmark(1, "mai");
+    bookmark.SetSelection(4, 2);
+    bookmark.SetNote("\xEC\xEE\xE8", true);
+    WriteBookmarksFile(folder.File("User/b.bmr"), {&bookmark});
+    r = Run({"bookmarks", folder.File("User/b.bmr")});
+    EXPECT_EQ(r.Out, "version: 1\n1\t6D 61 69\t1\tмои\t4\t2\n");
+
+    folder.Write("User/bad.not", "\x06\x05" "Other\x02\x01");
+    r = Run({"notes", folder.File("User/bad.not")});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err, "Нарушена структура файла\n");
+    r = Run({"bookmarks", folder.File("User/missing.bmr")});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err, "Cannot open file " + folder.File("User/missing.bmr") + "\n");
+}
+
+TEST_F(CliSearchTest, ExtendedSearchWithoutADriver) {
+    // The test program's folder holds no extend.so.
+    const TResult r = Run({"--dict", dic, "extended", "kocoi"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Err.rfind("Не найден драйвер расширенного поиска: ", 0), 0u);
+    EXPECT_EQ(Run({"--dict", dic, "extended", "tir"}).Status, 1);  // the binding is loaded before the lookup
 }
 
 }  // namespace
