@@ -19,6 +19,12 @@ bool IsRussianWordChar(unsigned char b) { return b >= 0xC0; }
 bool IsVowelOrRho(unsigned char b) { return std::strchr("AEGIOQUYaegioquy", b) != nullptr && b != 0; }
 bool IsLowerVowelOrRho(unsigned char b) { return std::strchr("aegioquy", b) != nullptr && b != 0; }
 
+// Bytes that, in text that is not searched, only reset the phrase: letters
+// of any run and '['. A run of them can be skipped at once.
+bool IsSkippableLetter(unsigned char b) {
+    return b >= 0xC0 || (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z') || b == '[';
+}
+
 }  // namespace
 
 void TMainDictionary::AddPart(TSearchParm& slot, std::string_view text, char kind) {
@@ -194,8 +200,13 @@ void TMainDictionary::ScanText(std::string_view text, int article, const TUserAr
                 skipEscape();
                 inGreek = false, FPosition = 0;
             } else if (IsGreekWordChar(b) || b == '[') {
-                if (inGreek) ReadAndMatch(text, pos, true, article, note, list);
-                else FPosition = 0, ++pos;
+                if (inGreek) {
+                    ReadAndMatch(text, pos, true, article, note, list);
+                } else {
+                    // Skipping a run of letters byte by byte would do the same.
+                    FPosition = 0;
+                    do ++pos; while (pos < text.size() && IsSkippableLetter(static_cast<unsigned char>(text[pos])));
+                }
             } else {
                 FPosition = 0, ++pos;
             }
@@ -207,8 +218,12 @@ void TMainDictionary::ScanText(std::string_view text, int article, const TUserAr
     while (pos < text.size()) {
         const auto b = static_cast<unsigned char>(text[pos]);
         if (b == '[' || b >= 0xC0) {
-            if (russian && !excluded) ReadAndMatch(text, pos, false, article, note, list);
-            else FPosition = 0, ++pos;
+            if (russian && !excluded) {
+                ReadAndMatch(text, pos, false, article, note, list);
+            } else {
+                FPosition = 0;
+                do ++pos; while (pos < text.size() && IsSkippableLetter(static_cast<unsigned char>(text[pos])));
+            }
             continue;
         }
         if (b == ' ') {
@@ -239,6 +254,11 @@ void TMainDictionary::ReadAndMatch(std::string_view text, std::size_t& pos, bool
                                    const TUserArticle* note, TWordList& list) {
     const TSearchParm& slot = FSlots[FPosition];
     const bool exact = slot.Exact;
+    const std::string& literal = slot.Parts[slot.Longest].Text;
+    // When the literal must begin the word, a word that begins otherwise is
+    // only read to its end, not copied.
+    const bool literalFirst = slot.Count == 1 || slot.Longest == 0;
+    bool rejected = false;
     const std::size_t start = pos;
     std::size_t length = 0;  // of the normalized word; longer words are cut for comparison
     while (pos < text.size()) {
@@ -255,13 +275,17 @@ void TMainDictionary::ReadAndMatch(std::string_view text, std::size_t& pos, bool
             else if (b >= 0xE0) copied = b;
             else break;
         }
-        if (copied >= 0 && length + 1 < kWordBufferSize) FWordBuffer[length++] = static_cast<char>(copied);
+        if (copied >= 0 && !rejected && length + 1 < kWordBufferSize) {
+            if (literalFirst && length < literal.size() && static_cast<char>(copied) != literal[length]) rejected = true;
+            FWordBuffer[length++] = static_cast<char>(copied);
+        }
         ++pos;
     }
     const std::string_view word(FWordBuffer, length);
-    const std::string& literal = slot.Parts[slot.Longest].Text;
     bool match;
-    if (slot.Count == 1) {
+    if (rejected) {
+        match = false;
+    } else if (slot.Count == 1) {
         match = word == literal;
     } else {
         const std::size_t offset = word.find(literal);
