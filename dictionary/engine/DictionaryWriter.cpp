@@ -5,7 +5,7 @@
 #include <cstdint>
 
 #include "dictionary/engine/HeadwordKey.h"
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"

@@ -12,7 +12,7 @@
 #include "dictionary/engine/UnitPreference.h"
 #include "dictionary/engine/UserDictionary.h"
 #include "dictionary/engine/HeadwordKey.h"
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 

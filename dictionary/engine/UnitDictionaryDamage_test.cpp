@@ -9,7 +9,7 @@
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/TestDictionary.h"
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "platform/Exception.h"
 

@@ -2,7 +2,7 @@
 
 #include <cstdio>
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/tools/SourceFormat.h"
 #include "platform/CodePage.h"

@@ -4,7 +4,7 @@
 
 #include <random>
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/tools/SourceFile.h"
 #include "dictionary/tools/WordTableChooser.h"
 #include "platform/CodePage.h"

@@ -1,6 +1,6 @@
 #include "dictionary/tools/DictionarySource.h"
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/ArticleDumper.h"

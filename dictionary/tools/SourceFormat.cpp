@@ -2,7 +2,7 @@
 
 #include <unordered_map>
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitVorda000.h"
 #include "platform/CodePage.h"

@@ -5,7 +5,7 @@
 #include <random>
 #include <set>
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 
 namespace {
 

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <set>
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "platform/CodePage.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // The constant sign tables. The source holds them in UTF-8; they are turned
 // into the articles' Windows-1251 once, on first use.
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "platform/CodePage.h"
 
 namespace {

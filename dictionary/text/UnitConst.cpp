@@ -1,6 +1,6 @@
 // Resolving escapes to the rows of their tables.
 
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000.h"
 
 namespace {

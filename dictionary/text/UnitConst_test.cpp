@@ -1,4 +1,4 @@
-#include "dictionary/engine/UnitConst.h"
+#include "dictionary/text/UnitConst.h"
 
 #include <gtest/gtest.h>
 
