@@ -169,3 +169,20 @@ bool IsCapitalMarkGlyph(unsigned char code);
 // Text typed in Vorda000 (the keyboard transcription, e.g. "logo~") in
 // internal Greek, without a language byte.
 ArticleText GlyphTextToGreek(std::string_view text);
+
+// --- Rendering an article as rich text ----------------------------------
+
+// The preferences the renderer reads: sizes in points and per cent, colours
+// 0x00BBGGRR.
+struct TRenderOptions {
+    int TextFontSize = 20;
+    int TextAuthorSizePercent = 76;
+    std::uint32_t TextAuthorColor = 0x800000;
+    std::uint32_t TextSignColor = 0x008000;
+    std::uint32_t TextEnumColor = 0xFF0000;
+};
+
+// Appends the RTF document of `text` to `out`: four fonts (Latin, Russian,
+// Vorda000, Vorda001), authors, signs and meaning numbers in their colours,
+// the escapes expanded through the sign tables, word spaces put in.
+void RenderArticle(std::string_view text, std::string& out, const TRenderOptions& options);

@@ -1,0 +1,361 @@
+// RenderArticle: an ArticleText as the RTF the article view shows.
+
+#include <cstdio>
+
+#include "dictionary/text/UnitConst.h"
+#include "dictionary/text/UnitVorda000.h"
+
+namespace {
+
+constexpr const char* kHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff1\\deflang1049\\deflangfe1049{\\fonttbl {\\f0\\froman\\fcharset0 Times New "
+    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman Cyr;}{\\f2\\fnil\\fcharset0 "
+    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl ;";
+
+enum TFont { fLatin = 0, fRussian = 1, fGreek = 2, fSymbol = 3 };
+
+const char* LanguageTag(int font) { return font == fRussian ? "\\lang1049" : "\\lang1033"; }
+
+std::string ColourEntry(std::uint32_t c) {
+    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
+           std::to_string((c >> 16) & 0xFF) + ";";
+}
+
+class TRenderer {
+public:
+    TRenderer(std::string_view text, std::string& out, const TRenderOptions& options)
+        : FText(text), FOut(out),
+          FNormalSize("\\fs" + std::to_string(2 * options.TextFontSize)),
+          FAuthorSize("\\fs" + std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
+        WriteControl(std::string(kHeader) + ColourEntry(options.TextSignColor) + ColourEntry(options.TextAuthorColor) +
+                     ColourEntry(options.TextEnumColor) + "}\r\n" + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" +
+                     "\\f2" + FNormalSize + "\\b");
+        const auto [first, second] = HeadwordInitialLetters(text);
+        FInitials[0] = SplitLetter(first);
+        FInitials[1] = SplitLetter(second);
+    }
+
+    void Run() {
+        while (FPos < FText.size()) Step();
+        if (FLast != '!' && FLast != '.' && FLast != ';' && FLast != '?') WritePunctuation('.');
+        SetFontAndStyle(fLatin, TTextStyle::Plain);
+        WriteControl("\\par\r\n}\r\n");
+    }
+
+private:
+    static std::pair<unsigned char, unsigned char> SplitLetter(const std::string& letter) {
+        if (letter.size() == 2) return {static_cast<unsigned char>(letter[0]), static_cast<unsigned char>(letter[1])};
+        if (letter.size() == 1) return {0, static_cast<unsigned char>(letter[0])};
+        return {0, 0};
+    }
+
+    // --- Output primitives ------------------------------------------------
+    void WriteChar(unsigned char c) {
+        if (c >= 0x80) {
+            char buffer[8];
+            std::snprintf(buffer, sizeof buffer, "\\'%02x", c);
+            FOut += buffer;
+        } else if (c == '\\' || c == '{' || c == '}') {
+            FOut.push_back('\\');
+            FOut.push_back(static_cast<char>(c));
+        } else if (c >= 0x20 && c < 0x7F) {
+            if (FNeedsDelimiter) FOut.push_back(' ');
+            FOut.push_back(static_cast<char>(c));
+        }
+        FNeedsDelimiter = false;
+        FLast = c;
+    }
+    void WriteChars(std::string_view s) {
+        for (const char c : s) WriteChar(static_cast<unsigned char>(c));
+    }
+    void WriteAuthorChars(std::string_view s) {
+        for (const char c : s) WriteChar(c == ' ' ? 0xA0 : static_cast<unsigned char>(c));
+    }
+    void WriteControl(const std::string& s) {
+        FOut += s;
+        FNeedsDelimiter = true;
+    }
+    void PaySpace() {
+        if (FOwedSpace) {
+            WriteChar(' ');
+            FOwedSpace = false;
+        }
+    }
+    void SetFont(int font) {
+        if (font == FFont) return;
+        FFont = font;
+        if (FTag != LanguageTag(font)) {
+            FTag = LanguageTag(font);
+            WriteControl(FTag);
+        }
+        WriteControl("\\f" + std::to_string(font));
+    }
+    void SetStyle(TTextStyle style) {
+        if (style == FStyle) return;
+        static const char* const kChange[3][3] = {
+            // to:  plain     bold        italic          from:
+            {"", "\\b", "\\i"},              // plain
+            {"\\b0", "", "\\b0\\i"},         // bold
+            {"\\i0", "\\i0\\b", ""},         // italic
+        };
+        WriteControl(kChange[static_cast<int>(FStyle)][static_cast<int>(style)]);
+        FStyle = style;
+    }
+    void SetFontAndStyle(int font, TTextStyle style) {
+        SetFont(font);
+        SetStyle(style);
+    }
+    void WritePunctuation(unsigned char c) {
+        if ((c == ' ' || c == ',' || c == '-' || c == '.') && FFont != fSymbol) {
+            WriteChar(c);
+            return;
+        }
+        const int font = FFont;
+        const TTextStyle style = FStyle;
+        SetFontAndStyle(fLatin, TTextStyle::Plain);
+        WriteChar(c);
+        SetFontAndStyle(font, style);
+    }
+    void Punctuation(bool before, bool after, unsigned char c) {
+        if (before) PaySpace();
+        WritePunctuation(c);
+        FOwedSpace = after;
+    }
+
+    // --- Handlers -----------------------------------------------------------
+    void Step() {
+        const auto b = static_cast<unsigned char>(FText[FPos]);
+        switch (ByteClassOf(b)) {
+            case TByteClass::Invalid:
+                ++FPos;
+                WritePunctuation('#');
+                return;
+            case TByteClass::Control:
+                if (b == mkMarker) return Word();
+                ++FPos;
+                return Control(b);
+            case TByteClass::Escape:
+                return Escape();
+            case TByteClass::Punctuation:
+                if ((b >= '0' && b <= '9') || b == '-' || b == '[') return Word();
+                ++FPos;
+                {
+                    const TPunctuation p = PunctuationOf(b);
+                    Punctuation(p.SpaceBefore, p.SpaceAfter, static_cast<unsigned char>(p.Shown));
+                }
+                return;
+            case TByteClass::Letter:
+                return FFont == fSymbol ? SymbolWord() : Word();
+        }
+    }
+
+    void Control(unsigned char code) {
+        switch (code) {
+            case mkPlain: return SetStyle(TTextStyle::Plain);
+            case mkBold: return SetStyle(TTextStyle::Bold);
+            case mkItalic: return SetStyle(TTextStyle::Italic);
+            case mkLatin: return SetFont(fLatin);
+            case mkRussian: return SetFont(fRussian);
+            case mkGreek: return SetFont(fGreek);
+            case mkSymbol: return SetFont(fSymbol);
+            case mkMeaning: case mkMeaningDown: case mkMeaningUp: case mkMeaningTop:
+                FMeaning.Apply(code);
+                return MeaningHeader();
+            case mkHeadInitial: return HeadwordInitials(1);
+            case mkHeadInitials: return HeadwordInitials(2);
+            case mkAnd: case mkOr: case mkTo: case mkIn: {
+                PaySpace();
+                SetFontAndStyle(fRussian, TTextStyle::Italic);
+                static const char* const kWords[] = {"\xE8", "\xE8\xEB\xE8", "\xEA", "\xE2"};  // и, или, к, в
+                WriteChars(kWords[code == mkAnd ? 0 : code == mkOr ? 1 : code == mkTo ? 2 : 3]);
+                FOwedSpace = true;
+                return;
+            }
+            case mkArticleHo: case mkArticleHe:
+                PaySpace();
+                SetFontAndStyle(fGreek, TTextStyle::Plain);
+                WriteChars(GreekGlyphs(dcRough, code == mkArticleHo ? 'o' : 'g'));
+                FOwedSpace = true;
+                return;
+            default:
+                return;
+        }
+    }
+
+    void MeaningHeader() {
+        SetFontAndStyle(fRussian, TTextStyle::Plain);
+        const bool first = FMeaning.Level == 0 && FMeaning.Counters[0] == 1;
+        if (FLast != ':' && !first) WritePunctuation(';');
+        WriteControl("\\par\r\n\\cf3");
+        WriteChar(' ');
+        for (int level = 0; level <= FMeaning.Level; ++level) {
+            if (level > 0) WriteChars(".");
+            WriteChars(std::to_string(FMeaning.Counters[level]));
+        }
+        WriteChars(") ");
+        WriteControl("\\cf0");
+        FOwedSpace = false;
+    }
+
+    void HeadwordInitials(int n) {
+        PaySpace();
+        SetFontAndStyle(fGreek, TTextStyle::Plain);
+        for (int i = 0; i < n; ++i) WriteChars(GreekGlyphs(FInitials[i].first, FInitials[i].second));
+        WriteChar('.');
+        FOwedSpace = true;
+    }
+
+    void Word() {
+        std::string word;
+        word.push_back(FText[FPos] == '[' ? '(' : FText[FPos]);
+        for (++FPos; FPos < FText.size() && IsWordByte(static_cast<unsigned char>(FText[FPos])); ++FPos) {
+            const char c = FText[FPos];
+            word.push_back(c == '[' ? '(' : c == ']' ? ')' : c == '_' ? ' ' : c);
+        }
+        PaySpace();
+        const auto first = static_cast<unsigned char>(word[0]);
+        const bool startsWithDigit = first >= '0' && first <= '9';
+        switch (FFont) {
+            case fGreek:
+                if (startsWithDigit) {
+                    SetFont(fLatin);
+                    WriteChars(word);
+                    SetFont(fGreek);
+                } else {
+                    WriteGreek(word);
+                }
+                break;
+            case fRussian:
+                for (const char c : word) WriteChar(static_cast<unsigned char>(c) == mkMarker ? 0xB6 : static_cast<unsigned char>(c));
+                break;
+            case fLatin:
+                WriteChars(word);
+                break;
+            default:
+                if (startsWithDigit || first == '-') {
+                    SetFont(fLatin);
+                    WriteChars(word);
+                    SetFont(fSymbol);
+                }
+                break;
+        }
+        FOwedSpace = true;
+    }
+
+    // A Greek word or a Greek table row, letter by letter in Vorda000.
+    void WriteGreek(std::string_view word) {
+        for (std::size_t i = 0; i < word.size(); ++i) {
+            const auto b = static_cast<unsigned char>(word[i]);
+            if (b == mkMarker) {
+                WriteChar(0xB6);
+            } else if (b == '(' || b == ')' || b == '-' || b == '.') {
+                WriteChar(b);
+            } else if (IsDiacriticPrefix(b)) {
+                const unsigned char letter = i + 1 < word.size() ? static_cast<unsigned char>(word[++i]) : 0;
+                WriteChars(GreekGlyphs(b, letter));
+            } else {
+                WriteChars(GreekGlyphs(0, b));
+            }
+        }
+    }
+
+    void SymbolWord() {
+        const std::size_t start = FPos;
+        for (++FPos; FPos < FText.size() && IsSymbolLetter(static_cast<unsigned char>(FText[FPos])); ++FPos) {
+        }
+        const std::string_view word = FText.substr(start, FPos - start);
+        if (word != "B") PaySpace();
+        WriteChars(word);
+        FOwedSpace = word != "A";
+    }
+
+    void Escape() {
+        const TEscape escape = ReadEscape(FText, FPos);
+        const int row = EscapeRow(escape.Code, escape.Argument);
+        const bool inRange = row >= 0;
+        switch (escape.Code) {
+            case mkHeadMark:
+                if (!inRange) return;
+                SetFont(fLatin);
+                FOut += HeadMarks()[row].Comment;
+                FOwedSpace = false;
+                SetFont(fGreek);
+                return;
+            case mkAuthor:
+                SetFontAndStyle(fLatin, TTextStyle::Plain);
+                if (!inRange) return;
+                PaySpace();
+                WriteControl("\\cf2" + FAuthorSize);
+                WriteAuthorChars(AuthorSigns()[row].Abbreviation);
+                WriteControl(FNormalSize + "\\cf0");
+                FOwedSpace = true;
+                return;
+            case mkRussianSign:
+            case mkLatinSign: {
+                SetFontAndStyle(escape.Code == mkRussianSign ? fRussian : fLatin, TTextStyle::Italic);
+                if (!inRange) return;
+                const TArticleSign& sign = escape.Code == mkRussianSign ? RussianSigns()[row] : LatinSigns()[row];
+                PaySpace();
+                if (!sign.Comment.empty()) {
+                    WriteControl("\\cf1");
+                    WriteAuthorChars(sign.Abbreviation);
+                    WriteControl("\\cf0");
+                } else {
+                    WriteAuthorChars(sign.Abbreviation);
+                }
+                FOwedSpace = true;
+                return;
+            }
+            case mkPhrase:
+                SetFontAndStyle(fRussian, TTextStyle::Plain);
+                if (!inRange) return;
+                PaySpace();
+                WriteChars(RussianPhrases()[row]);
+                FOwedSpace = true;
+                return;
+            case mkEnding:
+                SetFontAndStyle(fGreek, TTextStyle::Bold);
+                if (!inRange) return;
+                WriteChars(", ");
+                WriteGreek(GreekEndings()[row]);
+                FOwedSpace = true;
+                return;
+            case mkQuantity:
+                SetFontAndStyle(fGreek, TTextStyle::Plain);
+                if (!inRange) return;
+                PaySpace();
+                WritePunctuation('(');
+                WriteGreek(QuantityNotes()[row]);
+                WritePunctuation(')');
+                FOwedSpace = true;
+                return;
+            default:  // the word codes
+                SetFontAndStyle(fRussian, TTextStyle::Italic);
+                if (!inRange) return;
+                PaySpace();
+                WriteChars(RussianWords().Row(row));
+                FOwedSpace = true;
+                return;
+        }
+    }
+
+    std::string_view FText;
+    std::string& FOut;
+    std::size_t FPos = 0;
+    const std::string FNormalSize;
+    const std::string FAuthorSize;
+    std::pair<unsigned char, unsigned char> FInitials[2];
+    int FFont = fGreek;
+    std::string FTag = "\\lang1033";
+    TTextStyle FStyle = TTextStyle::Bold;
+    bool FNeedsDelimiter = true;
+    bool FOwedSpace = false;
+    unsigned char FLast = 0;
+    TReadingState FMeaning;
+};
+
+}  // namespace
+
+void RenderArticle(std::string_view text, std::string& out, const TRenderOptions& options) {
+    TRenderer(text, out, options).Run();
+}
