@@ -11,6 +11,8 @@
 
 #include <cstdint>
 #include <string>
+
+#include "platform/Exception.h"
 #include <string_view>
 #include <utility>
 
@@ -186,3 +188,68 @@ struct TRenderOptions {
 // Vorda000, Vorda001), authors, signs and meaning numbers in their colours,
 // the escapes expanded through the sign tables, word spaces put in.
 void RenderArticle(std::string_view text, std::string& out, const TRenderOptions& options);
+
+// --- Reading rich text back (the search line) ----------------------------
+
+class IRichTextView;
+
+// Mixed fonts or character sets in the text read; Position is the 0-based
+// character of the view where the problem was found.
+class TRtfToVordaException : public TException {
+public:
+    TRtfToVordaException(const std::string& message, int position) : TException(message), Position(position) {}
+    int Position;
+};
+
+// The font converter is missing or refuses a font.
+class TSearchFontException : public TException {
+public:
+    using TException::TException;
+};
+
+// Whether `face` is one of the nine standard Windows faces.
+bool IsStandardFace(const std::string& face);
+// The name of a character set for messages ("Russian", "Greek", ...).
+std::string CharsetName(int charset);
+
+// The search key (mkGreek or mkRussian and the word) of the text in `view`;
+// empty when it holds only spaces. Text in Vorda000, in a standard face with
+// the Greek character set, or in Cyrillic is read; other fonts are refused
+// ("Vorda не работает со шрифтом %s (%s)"), and a change of face or character
+// set raises TRtfToVordaException. The selection is left on the last
+// character examined.
+ArticleText ReadRichText(IRichTextView& view, bool keepSpaces);
+
+// --- Greek in outside fonts: the Letterport binding ----------------------
+
+// The binding of letterport.so, loaded on the first conversion and kept.
+class TDllImportFont {
+public:
+    TDllImportFont() = default;
+    ~TDllImportFont();
+    TDllImportFont(const TDllImportFont&) = delete;
+    TDllImportFont& operator=(const TDllImportFont&) = delete;
+
+    // Loads folder/letterport.so. Throws TSearchFontException "Не найден
+    // конвертор шрифта: <path>", TException "Ошибка загрузки конвертора
+    // шрифтов. <why>" or "Внутренняя ошибка конвертора шрифтов".
+    void LoadConverter(const std::string& folder);
+    // The key of `text` (at most 250 bytes are converted) typed in
+    // `faceName`; "" after a failed load. Throws TSearchFontException "Vorda
+    // не работает со шрифтом: <face>" when the library refuses.
+    std::string Translate(const std::string& faceName, const std::string& text);
+
+private:
+    void* FLibrary = nullptr;
+    unsigned char (*FConvert)(const char*, char*) = nullptr;
+    char FBuffer[256] = {};
+};
+
+// The search key of `text` typed in the outside font `faceName`, through the
+// process's one binding (loaded from `folder`, the program's folder unless
+// given, on the first call; a failed load is reported once, later calls
+// answer ""). `keepSpaces` has no effect: the library collapses spaces.
+ArticleText ConvertForeignText(const std::string& faceName, const std::string& text, bool keepSpaces,
+                               const std::string& folder = std::string());
+// Forgets the process's binding (tests; the program keeps it to the end).
+void ResetForeignTextConverter();

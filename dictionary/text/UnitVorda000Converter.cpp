@@ -1,0 +1,58 @@
+// The binding of the Letterport font converter.
+
+#include <dlfcn.h>
+#include <sys/stat.h>
+
+#include <cstring>
+#include <memory>
+
+#include "dictionary/text/UnitVorda000.h"
+#include "platform/ProgramFolder.h"
+
+TDllImportFont::~TDllImportFont() {
+    if (FLibrary != nullptr) dlclose(FLibrary);
+}
+
+void TDllImportFont::LoadConverter(const std::string& folder) {
+    const std::string path = folder + "/letterport.so";
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) throw TSearchFontException("Не найден конвертор шрифта: " + path);
+    FLibrary = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (FLibrary == nullptr) {
+        const char* why = dlerror();
+        throw TException(std::string("Ошибка загрузки конвертора шрифтов. ") + (why != nullptr ? why : ""));
+    }
+    FConvert = reinterpret_cast<unsigned char (*)(const char*, char*)>(dlsym(FLibrary, "Convert"));
+    if (FConvert == nullptr) throw TException("Внутренняя ошибка конвертора шрифтов");
+}
+
+std::string TDllImportFont::Translate(const std::string& faceName, const std::string& text) {
+    if (FConvert == nullptr) return {};
+    const std::size_t length = std::min<std::size_t>(text.size(), 250);
+    std::memcpy(FBuffer, text.data(), length);
+    FBuffer[length] = '\0';
+    if (FConvert(faceName.c_str(), FBuffer) == 0) throw TSearchFontException("Vorda не работает со шрифтом: " + faceName);
+    return std::string(FBuffer, strnlen(FBuffer, sizeof FBuffer));
+}
+
+namespace {
+
+std::unique_ptr<TDllImportFont>& Instance() {
+    static std::unique_ptr<TDllImportFont> instance;
+    return instance;
+}
+
+}  // namespace
+
+ArticleText ConvertForeignText(const std::string& faceName, const std::string& text, bool /*keepSpaces*/,
+                               const std::string& folder) {
+    std::unique_ptr<TDllImportFont>& instance = Instance();
+    if (!instance) {
+        // Kept even when loading fails, so that the failure is reported once.
+        instance = std::make_unique<TDllImportFont>();
+        instance->LoadConverter(folder.empty() ? ProgramFolder() : folder);
+    }
+    return instance->Translate(faceName, text);
+}
+
+void ResetForeignTextConverter() { Instance().reset(); }
