@@ -189,9 +189,29 @@ struct TRenderOptions {
 // the escapes expanded through the sign tables, word spaces put in.
 void RenderArticle(std::string_view text, std::string& out, const TRenderOptions& options);
 
-// --- Reading rich text back (the search line) ----------------------------
+// --- Rich text out: the copy to the clipboard, plain Unicode ---------------
 
 class IRichTextView;
+struct TRichDocument;
+
+// The RTF of the view's selection (its whole text when `whole`), character
+// by character with the view's faces, styles, colours and sizes, in the
+// renderer's dialect. The selection is collapsed afterwards (to 0 when
+// `whole`, else to the old start). Putting it on the clipboard is the
+// platform's part.
+std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& options);
+
+// The Hebrew letter (U+05D0 ... U+05EA) of a Vorda001 code, or 0.
+char32_t HebrewOfVorda001(unsigned char code);
+// The Vorda001 code of a Hebrew letter, or 0.
+unsigned char Vorda001OfHebrew(char32_t cp);
+
+// The text of a document as UTF-8: Vorda000 glyphs as polytonic Greek,
+// Vorda001 Hebrew in reading order, Russian and Latin by their character
+// sets; one line per paragraph.
+std::string RichTextToUnicode(const TRichDocument& document);
+
+// --- Reading rich text back (the search line) ----------------------------
 
 // Mixed fonts or character sets in the text read; Position is the 0-based
 // character of the view where the problem was found.

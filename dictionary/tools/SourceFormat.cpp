@@ -134,23 +134,16 @@ int EscapeRowOfText(const TEscapeTag& tag, std::string_view text) {
     return it == texts.FirstRow.end() ? -1 : it->second;
 }
 
-namespace {
-
-// Vorda001 codes of the Hebrew letters U+05D0 ... U+05EA (finals included).
-constexpr char kHebrewCodes[] = "abgdhwzjfyXklomunsiepvxqrct";
-
-}  // namespace
-
 std::optional<unsigned char> SymbolCodeOfHebrew(char32_t cp) {
-    if (cp < 0x5D0 || cp > 0x5EA) return std::nullopt;
-    return static_cast<unsigned char>(kHebrewCodes[cp - 0x5D0]);
+    const unsigned char code = Vorda001OfHebrew(cp);
+    if (code == 0) return std::nullopt;
+    return code;
 }
 
 std::optional<char32_t> HebrewOfSymbolCode(unsigned char code) {
-    for (int i = 0; kHebrewCodes[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(kHebrewCodes[i]) == code) return 0x5D0 + i;
-    }
-    return std::nullopt;
+    const char32_t letter = HebrewOfVorda001(code);
+    if (letter == 0) return std::nullopt;
+    return letter;
 }
 
 std::optional<unsigned char> NeutralByteOf(char32_t cp) {

@@ -1,0 +1,84 @@
+#include <gtest/gtest.h>
+
+#include "dictionary/text/UnitVorda000.h"
+#include "platform/CodePage.h"
+#include "richtext/RichTextView.h"
+#include "richtext/RtfReader.h"
+
+namespace {
+
+const std::string kCopyHeader =
+    "{\\rtf1\\ansi\\ansicpg1251\\deff2\\deflang1049{\\fonttbl {\\f0\\froman\\fcharset0 Times New "
+    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman Cyr;}{\\f2\\fnil\\fcharset0 "
+    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl \\red0\\green0\\blue0;\\red0\\green128\\blue0;"
+    "\\red0\\green0\\blue128;\\red0\\green0\\blue255;}\r\n\\uc1\\pard\\f2\\lang1033\\b\\cf0\\fs40";
+const std::string kCopyEnd = "\\lang1049\\f1\\b0\\i0\\cf0\\fs40\r\n}\r\n";
+
+TEST(CopyRichText, WorkedOutByHand) {
+    TRichDocument document;
+    TRichFormat greek;
+    greek.Face = "Vorda000";
+    greek.Bold = true;
+    greek.HalfPoints = 40;
+    for (const char c : std::string("a{")) document.Append(greek, c);
+    TRichFormat sign;
+    sign.Face = "Times New Roman Cyr";
+    sign.Charset = 204;
+    sign.Italic = true;
+    sign.Color = 0x008000;
+    sign.HalfPoints = 30;
+    document.Append(sign, '\xE0');
+    document.NewParagraph();  // the paragraph break is not copied
+    document.Append(sign, 'b');
+    TRichDocumentView view(document);
+    EXPECT_EQ(CopyRichText(view, true, {}),
+              kCopyHeader + " a\\{\\f1\\lang1049\\b0\\i\\cf1\\fs30\\'e0b" + kCopyEnd);
+    EXPECT_EQ(view.SelStart(), 0);
+    EXPECT_EQ(view.SelLength(), 0);
+    // Only the selection; the selection then collapses to its start.
+    view.Select(1, 1);
+    EXPECT_EQ(CopyRichText(view, false, {}), kCopyHeader + "\\{" + kCopyEnd);
+    EXPECT_EQ(view.SelStart(), 1);
+}
+
+// An article rendered, read into a view and copied keeps every character
+// with its face and style.
+TEST(CopyRichText, RenderedArticleSurvivesTheCopy) {
+    std::string rtf;
+    RenderArticle("k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") + " \x81\x51 \x83\x40\x0A" +
+                      Utf8ToWindows1251("речь"),
+                  rtf, {});
+    const TRichDocument rendered = ReadRtf(rtf);
+    TRichDocumentView view(rendered);
+    const TRichDocument copied = ReadRtf(CopyRichText(view, true, {}));
+    TRichDocumentView copy(copied);
+    std::string expected;
+    for (int i = 0; i < view.Length(); ++i) {
+        TRichChar c;
+        view.CharAt(i, c);
+        if (c.Code >= 0x20) expected.push_back(static_cast<char>(c.Code));
+    }
+    ASSERT_EQ(copied.PlainText(), expected);
+    int j = 0;
+    for (int i = 0; i < view.Length(); ++i) {
+        TRichChar a, b;
+        view.CharAt(i, a);
+        if (a.Code < 0x20) continue;
+        copy.CharAt(j++, b);
+        EXPECT_EQ(a.Format.Face, b.Format.Face) << i;
+        EXPECT_EQ(a.Format.Bold, b.Format.Bold) << i;
+        EXPECT_EQ(a.Format.Italic, b.Format.Italic) << i;
+        EXPECT_EQ(a.Format.Color, b.Format.Color) << i;
+        EXPECT_EQ(a.Format.HalfPoints, b.Format.HalfPoints) << i;
+    }
+}
+
+TEST(RichTextToUnicode, ArticlesReadAsText) {
+    std::string rtf;
+    RenderArticle("\x80\x41k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") + " \x81\x51\x0A" +
+                      Utf8ToWindows1251("речь") + " (\x09" "ela)",
+                  rtf, {});
+    EXPECT_EQ(RichTextToUnicode(ReadRtf(rtf)), "I λόγος, , ου ὁ\n 1) слово Diog. L.;\n 2) речь (אלף).\n");
+}
+
+}  // namespace
