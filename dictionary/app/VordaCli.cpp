@@ -23,6 +23,7 @@
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
 #include "platform/Utf8.h"
+#include "richtext/RtfReader.h"
 
 namespace {
 
@@ -48,6 +49,9 @@ constexpr const char* kHelp =
     "                        в настройках, ключ Software\\Quell\\Vorda\\Cli).\n"
     "                        Строка находки: статья, заглавное слово, начало и длина\n"
     "                        выделения, файл заметок\n"
+    "  article N [--rtf|--text]\n"
+    "                        статья N: RTF, как его показывает словарь (с размерами и цветами\n"
+    "                        из настроек), или текст (по умолчанию)\n"
     "  extended СЛОВО        расширенный поиск через драйвер extend.so рядом с программой\n"
     "  notes ФАЙЛ.not        содержимое файла заметок\n"
     "  bookmarks ФАЙЛ.bmr    содержимое файла закладок\n"
@@ -145,6 +149,7 @@ public:
         if (command == "headword") return Headword(dictionary, words);
         if (command == "find") return Find(dictionary, words);
         if (command == "search") return Search(dictionary, words);
+        if (command == "article") return Article(dictionary, words);
         if (command == "extended") return Extended(dictionary, words);
         if (command == "notes") return Notes(words);
         if (command == "bookmarks") return Bookmarks(words);
@@ -243,6 +248,31 @@ private:
         store.WriteString(kCliKey, "SearchText", Hex(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(dictionary.LastFound));
         store.Save();
+        return kDone;
+    }
+
+    int Article(const std::string& fileName, const std::vector<std::string>& words) {
+        bool rtfWanted = false;
+        std::optional<int> number;
+        for (const std::string& w : words) {
+            if (w == "--rtf") rtfWanted = true;
+            else if (w == "--text") rtfWanted = false;
+            else if (!number && ParseInt(w)) number = ParseInt(w);
+            else throw TUsageError{"Неверный аргумент: " + w};
+        }
+        if (!number) throw TUsageError{"Команде article нужен номер статьи"};
+        TSettingsStore store;
+        TPreference preference;
+        preference.LoadFromRegistry(store);
+        TMainDictionary dictionary;
+        Load(dictionary, fileName);
+        if (*number < 0 || *number >= dictionary.ArticleCount()) {
+            FErr << "Нет статьи с номером " << *number << " (статьи: 0–" << dictionary.LastArticle() << ")\n";
+            return kFailed;
+        }
+        std::string rtf;
+        RenderArticle(dictionary.ArticleView(*number), rtf, preference.RenderOptions());
+        FOut << (rtfWanted ? rtf : RichTextToUnicode(ReadRtf(rtf)));
         return kDone;
     }
 

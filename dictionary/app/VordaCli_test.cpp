@@ -81,6 +81,17 @@ TEST_F(CliTest, Failures) {
     }
 }
 
+TEST_F(CliTest, ArticleAsRtfAndAsText) {
+    setenv("QUELL_REGISTRY", folder.File("registry.reg").c_str(), 1);
+    TResult r = Run({"--dict", dic, "article", "3", "--rtf"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
+    EXPECT_NE(r.Out.find(" logo~ \\lang1049\\f1\\'f1\\'eb\\'ee\\'e2\\'ee.\\lang1033\\f0\\b0\\par\r\n}\r\n"), std::string::npos) << r.Out;
+    r = Run({"--dict", dic, "article", "3"});
+    EXPECT_EQ(r.Out, "λογος слово.\n");
+    EXPECT_EQ(Run({"--dict", dic, "article", "9"}).Status, 1);
+}
+
 TEST_F(CliTest, ArticleNumberOutsideTheDictionary) {
     const TResult r = Run({"--dict", dic, "headword", "4"});
     EXPECT_EQ(r.Status, 1);

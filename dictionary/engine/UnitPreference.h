@@ -7,6 +7,8 @@
 #include <cstdint>
 #include <string>
 
+#include "dictionary/text/UnitVorda000.h"
+
 class TSettingsStore;
 
 inline constexpr const char* kVordaKey = "Software\\Quell\\Vorda";
@@ -25,6 +27,12 @@ public:
     void LoadFromRegistry(const TSettingsStore& store, const std::string& baseKey = kVordaKey);
     // Writes every field into `baseKey`\Preference (the store saves them).
     void SaveToRegistry(TSettingsStore& store, const std::string& baseKey = kVordaKey) const;
+
+    // The sizes and colours the article renderer reads.
+    TRenderOptions RenderOptions() const {
+        return {TextFontSize, TextAuthorSizePercent, static_cast<std::uint32_t>(TextAuthorColor),
+                static_cast<std::uint32_t>(TextSignColor), static_cast<std::uint32_t>(TextEnumColor)};
+    }
 
     // The user data folder: the program's folder and "User", with a trailing
     // separator. Bookmarks and notes files lie there.
