@@ -1,0 +1,129 @@
+#include "richtext/qt/RichTextBridge.h"
+
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+#include <QTextEdit>
+
+#include "platform/CodePage.h"
+
+namespace {
+
+bool IsGlyphFace(const QString& face) { return face == QLatin1String("Vorda000") || face == QLatin1String("Vorda001"); }
+
+QColor ColorOf(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+
+std::uint32_t BgrOf(const QColor& color) {
+    return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8 |
+           static_cast<std::uint32_t>(color.blue()) << 16;
+}
+
+QTextCharFormat FormatOf(const TRichFormat& format) {
+    QTextCharFormat f;
+    f.setFontFamilies({QString::fromStdString(format.Face)});
+    f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
+    f.setFontItalic(format.Italic);
+    f.setForeground(ColorOf(format.Color));
+    f.setFontPointSize(format.HalfPoints / 2.0);
+    f.setProperty(kCharsetProperty, format.Charset);
+    return f;
+}
+
+// A run's bytes as the characters Qt holds.
+QString TextOf(const TRichRun& run) {
+    const QString face = QString::fromStdString(run.Format.Face);
+    if (IsGlyphFace(face)) return QString::fromLatin1(run.Text.data(), static_cast<int>(run.Text.size()));
+    const std::string utf8 = run.Format.Charset == 204   ? Windows1251ToUtf8(run.Text)
+                             : run.Format.Charset == 161 ? Windows1253ToUtf8(run.Text)
+                                                         : QString::fromLatin1(run.Text.data()).toStdString();
+    return QString::fromStdString(utf8);
+}
+
+TRichFormat ModelFormatOf(const QTextCharFormat& f, QChar sample) {
+    TRichFormat format;
+    const QStringList families = f.fontFamilies().toStringList();
+    format.Face = families.isEmpty() ? std::string() : families.first().toStdString();
+    format.Bold = f.fontWeight() >= QFont::Bold;
+    format.Italic = f.fontItalic();
+    format.Color = f.foreground().style() == Qt::NoBrush ? 0 : BgrOf(f.foreground().color());
+    format.HalfPoints = f.fontPointSize() > 0 ? static_cast<int>(f.fontPointSize() * 2 + 0.5) : 24;
+    if (f.hasProperty(kCharsetProperty)) {
+        format.Charset = f.intProperty(kCharsetProperty);
+    } else if (!IsGlyphFace(QString::fromStdString(format.Face))) {
+        const ushort u = sample.unicode();
+        format.Charset = (u >= 0x400 && u < 0x500) ? 204 : (u >= 0x370 && u < 0x400) ? 161 : 0;
+    }
+    return format;
+}
+
+// The byte of a character in the model's code page for `format`.
+unsigned char ByteOf(QChar c, const TRichFormat& format) {
+    const char32_t u = c.unicode();
+    if (IsGlyphFace(QString::fromStdString(format.Face))) return u < 0x100 ? static_cast<unsigned char>(u) : '?';
+    if (format.Charset == 204) return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1251, u));
+    if (format.Charset == 161) return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1253, u));
+    return u < 0x100 ? static_cast<unsigned char>(u) : '?';
+}
+
+}  // namespace
+
+void FillTextDocument(QTextDocument& target, const TRichDocument& document) {
+    target.clear();
+    QTextCursor cursor(&target);
+    for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
+        if (p > 0) cursor.insertBlock();
+        for (const TRichRun& run : document.Paragraphs[p].Runs) cursor.insertText(TextOf(run), FormatOf(run.Format));
+    }
+}
+
+TRichDocument DocumentOfTextDocument(const QTextDocument& source) {
+    TRichDocument document;
+    for (QTextBlock block = source.begin(); block.isValid(); block = block.next()) {
+        document.NewParagraph();
+        for (auto it = block.begin(); !it.atEnd(); ++it) {
+            const QTextFragment fragment = it.fragment();
+            const QString text = fragment.text();
+            for (const QChar c : text) {
+                const TRichFormat format = ModelFormatOf(fragment.charFormat(), c);
+                document.Append(format, static_cast<char>(ByteOf(c, format)));
+            }
+        }
+    }
+    return document;
+}
+
+int TTextEditView::Length() const { return FEdit.document()->characterCount() - 1; }
+
+bool TTextEditView::CharAt(int position, TRichChar& out) const {
+    if (position < 0 || position >= Length()) return false;
+    QTextCursor cursor(FEdit.document());
+    cursor.setPosition(position);
+    cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
+    const QString text = cursor.selectedText();
+    if (text.isEmpty()) return false;
+    const QChar c = text.at(0);
+    // A paragraph break reads as '\r', as in the model's view.
+    if (c == QChar::ParagraphSeparator) {
+        out.Code = '\r';
+        out.Format = ModelFormatOf(cursor.charFormat(), c);
+        return true;
+    }
+    out.Format = ModelFormatOf(cursor.charFormat(), c);
+    out.Code = ByteOf(c, out.Format);
+    return true;
+}
+
+void TTextEditView::Select(int start, int length) {
+    QTextCursor cursor(FEdit.document());
+    const int end = std::max(0, std::min(Length(), start + length));
+    start = std::max(0, std::min(Length(), start));
+    cursor.setPosition(start);
+    cursor.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
+    FEdit.setTextCursor(cursor);
+}
+
+int TTextEditView::SelStart() const { return FEdit.textCursor().selectionStart(); }
+
+int TTextEditView::SelLength() const {
+    return FEdit.textCursor().selectionEnd() - FEdit.textCursor().selectionStart();
+}

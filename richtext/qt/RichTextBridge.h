@@ -1,0 +1,37 @@
+#pragma once
+// The bridge between the rich-text model and Qt's text documents, and the
+// rich-text view over a QTextEdit. Text in Vorda000 and Vorda001 is kept as
+// the code points U+0000-U+00FF of its glyph codes; other text as real
+// Unicode. The character set of a run rides in a user property of its
+// QTextCharFormat.
+
+#include <QTextFormat>
+
+#include "richtext/RichTextView.h"
+
+class QTextDocument;
+class QTextEdit;
+
+// The char-format property that holds a run's character set.
+inline constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
+
+// Replaces the contents of `target` with `document`.
+void FillTextDocument(QTextDocument& target, const TRichDocument& document);
+// The model of a Qt document. Text without a character set of its own takes
+// the set of its script (204 for Cyrillic, 161 for Greek, else 0).
+TRichDocument DocumentOfTextDocument(const QTextDocument& source);
+
+// The rich-text view over a text edit: reads and selects its characters.
+class TTextEditView : public IRichTextView {
+public:
+    explicit TTextEditView(QTextEdit& edit) : FEdit(edit) {}
+
+    int Length() const override;
+    bool CharAt(int position, TRichChar& out) const override;
+    void Select(int start, int length) override;
+    int SelStart() const override;
+    int SelLength() const override;
+
+private:
+    QTextEdit& FEdit;
+};

@@ -1,0 +1,142 @@
+// The same view tests on both implementations of the rich-text view: the
+// in-memory document and the Qt text edit.
+
+#include "richtext/qt/RichTextBridge.h"
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QTextEdit>
+#include <memory>
+
+#include "dictionary/text/UnitVorda000.h"
+#include "platform/CodePage.h"
+#include "richtext/RtfReader.h"
+
+namespace {
+
+// Builds a view of a document.
+struct TModelViews {
+    std::unique_ptr<IRichTextView> Make(const TRichDocument& document) {
+        Document = document;
+        return std::make_unique<TRichDocumentView>(Document);
+    }
+    TRichDocument Document;
+};
+
+struct TQtViews {
+    std::unique_ptr<IRichTextView> Make(const TRichDocument& document) {
+        FillTextDocument(*Edit.document(), document);
+        return std::make_unique<TTextEditView>(Edit);
+    }
+    QTextEdit Edit;
+};
+
+template <typename TViews>
+class ViewTest : public ::testing::Test {
+protected:
+    TViews Views;
+};
+
+using ViewKinds = ::testing::Types<TModelViews, TQtViews>;
+TYPED_TEST_SUITE(ViewTest, ViewKinds);
+
+TRichDocument Rendered(const std::string& article) {
+    std::string rtf;
+    RenderArticle(article, rtf, {});
+    return ReadRtf(rtf);
+}
+
+const std::string kArticle = "\x80\x41k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") + " \x81\x51\x0A" +
+                             Utf8ToWindows1251("речь") + " (\x09" "ela)";
+
+TYPED_TEST(ViewTest, CharactersFormatsAndSelection) {
+    const TRichDocument document = Rendered(kArticle);
+    auto view = this->Views.Make(document);
+    TRichDocumentView reference(document);
+    ASSERT_EQ(view->Length(), reference.Length());
+    for (int i = 0; i < reference.Length(); ++i) {
+        TRichChar a, b;
+        ASSERT_TRUE(reference.CharAt(i, a));
+        ASSERT_TRUE(view->CharAt(i, b)) << i;
+        EXPECT_EQ(b.Code, a.Code) << i;
+        if (a.Code == '\r') continue;
+        EXPECT_EQ(b.Format.Face, a.Format.Face) << i;
+        EXPECT_EQ(b.Format.Charset, a.Format.Charset) << i;
+        EXPECT_EQ(b.Format.Bold, a.Format.Bold) << i;
+        EXPECT_EQ(b.Format.Italic, a.Format.Italic) << i;
+        EXPECT_EQ(b.Format.Color, a.Format.Color) << i;
+        EXPECT_EQ(b.Format.HalfPoints, a.Format.HalfPoints) << i;
+    }
+    TRichChar c;
+    EXPECT_FALSE(view->CharAt(view->Length(), c));
+    view->Select(2, 3);
+    EXPECT_EQ(view->SelStart(), 2);
+    EXPECT_EQ(view->SelLength(), 3);
+    view->Select(view->Length() - 1, 50);
+    EXPECT_EQ(view->SelLength(), 1);
+    // The copy reads the view the same way on both.
+    EXPECT_EQ(CopyRichText(*view, true, {}), CopyRichText(reference, true, {}));
+}
+
+TYPED_TEST(ViewTest, TheSearchLineIsReadFromTheView) {
+    TRichFormat vorda;
+    vorda.Face = "Vorda000";
+    TRichFormat latin;
+    latin.Face = "Times New Roman";
+    TRichDocument word;
+    for (const char c : std::string("  logo~")) word.Append(vorda, c);
+    auto view = this->Views.Make(word);
+    EXPECT_EQ(ReadRichText(*view, false), "\x08kocor");
+
+    TRichDocument mixed;
+    for (const char c : std::string("lo")) mixed.Append(vorda, c);
+    mixed.Append(latin, 'g');
+    auto mixedView = this->Views.Make(mixed);
+    try {
+        ReadRichText(*mixedView, false);
+        FAIL();
+    } catch (const TRtfToVordaException& e) {
+        EXPECT_EQ(e.Position, 2);
+        EXPECT_EQ(mixedView->SelStart(), 2);
+    }
+}
+
+TEST(Bridge, ModelSurvivesAQtDocument) {
+    const TRichDocument document = Rendered(kArticle);
+    QTextDocument qt;
+    FillTextDocument(qt, document);
+    const TRichDocument back = DocumentOfTextDocument(qt);
+    ASSERT_EQ(back.Paragraphs.size(), document.Paragraphs.size());
+    for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
+        ASSERT_EQ(back.Paragraphs[p].Runs.size(), document.Paragraphs[p].Runs.size()) << p;
+        for (std::size_t r = 0; r < document.Paragraphs[p].Runs.size(); ++r) {
+            EXPECT_EQ(back.Paragraphs[p].Runs[r].Text, document.Paragraphs[p].Runs[r].Text);
+            EXPECT_TRUE(back.Paragraphs[p].Runs[r].Format == document.Paragraphs[p].Runs[r].Format);
+        }
+    }
+    // Vorda000 glyph codes are the code points U+0000-U+00FF; Russian is Unicode.
+    EXPECT_NE(qt.toPlainText().indexOf(QString::fromLatin1("l3go~")), -1);
+    EXPECT_NE(qt.toPlainText().indexOf(QString::fromUtf8("слово")), -1);
+}
+
+TEST(Bridge, PastedUnicodeTakesTheCharacterSetOfItsScript) {
+    QTextDocument qt;
+    qt.setPlainText(QString::fromUtf8("λόγος слово"));
+    const TRichDocument document = DocumentOfTextDocument(qt);
+    ASSERT_EQ(document.Paragraphs.size(), 1u);
+    const auto& runs = document.Paragraphs[0].Runs;
+    ASSERT_GE(runs.size(), 3u);
+    EXPECT_EQ(runs[0].Format.Charset, 161);
+    EXPECT_EQ(runs[0].Text, Utf8ToWindows1253("λόγος"));
+    EXPECT_EQ(runs.back().Format.Charset, 204);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    ::testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
