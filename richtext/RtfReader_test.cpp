@@ -2,7 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <random>
+#include <sstream>
 
 #include "platform/Exception.h"
 #include "richtext/RichTextView.h"
@@ -108,6 +110,29 @@ TEST(RichDocumentView, CharactersParagraphsAndSelection) {
     view.Select(3, 10);
     EXPECT_EQ(view.SelStart(), 3);
     EXPECT_EQ(view.SelLength(), 1);
+}
+
+}  // namespace
+
+namespace {
+
+// A file LibreOffice 7.4 wrote (a text file converted with soffice
+// --convert-to rtf): Russian and Greek as \uN with their fallback bytes.
+TEST(RtfReader, WhatLibreOfficeWrites) {
+    std::ifstream in(RICHTEXT_TESTDATA "/libreoffice-7.4.rtf", std::ios::binary);
+    std::ostringstream content;
+    content << in.rdbuf();
+    const TRichDocument document = ReadRtf(content.str());
+    ASSERT_GE(document.Paragraphs.size(), 2u);
+    const auto& first = document.Paragraphs[0].Runs;
+    ASSERT_EQ(first.size(), 3u);
+    EXPECT_EQ(first[0].Text, "\xD1\xEB\xEE\xE2\xEE");  // Слово, Windows-1251
+    EXPECT_EQ(first[0].Format.Charset, 204);
+    EXPECT_EQ(first[0].Format.Face, "DejaVu Sans Mono");
+    EXPECT_EQ(first[2].Text, "\xEB\xFC\xE3\xEF\xF2");  // λόγος, Windows-1253
+    EXPECT_EQ(first[2].Format.Charset, 161);
+    // A polytonic letter has no single-byte form.
+    EXPECT_NE(document.PlainText().find("?\xED\xE8\xF1"), std::string::npos);  // ?νθρ
 }
 
 }  // namespace
