@@ -26,9 +26,12 @@ test: build
 
 # Starts the program that is furthest along: today the terminal front end on the
 # dictionary beside it (its help when there is none).
+# ARGS: a vorda-cli command line, e.g. make run ARGS="article 183".
+ARGS ?= find λόγος
 run: build
 	@if [ -f $(BUILD_DIR)/bin/vorda.dic ]; then \
-		$(BUILD_DIR)/bin/vorda-cli count; \
+		echo "vorda-cli $(ARGS)  ($$($(BUILD_DIR)/bin/vorda-cli count) articles)"; \
+		$(BUILD_DIR)/bin/vorda-cli $(ARGS); \
 	else \
 		$(BUILD_DIR)/bin/vorda-cli --help; \
 	fi
