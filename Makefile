@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test run bench bench-data clean
+.PHONY: all bootstrap configure build test run bench bench-data install fonts clean
 
 all: build
 
@@ -42,6 +42,19 @@ bench: build
 # The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
 bench-data: build
 	$(BUILD_DIR)/bin/vorda-synth -o $(BUILD_DIR)/bench-data
+
+# Installs the fonts Vorda000 and Vorda001 for the user's other programs.
+FONT_HOME ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/fonts/quell
+install: build
+	mkdir -p "$(FONT_HOME)"
+	cp fonts/Vorda00*.ttf "$(FONT_HOME)/"
+	fc-cache -f "$(FONT_HOME)"
+
+# Regenerates the committed fonts and their specimen from the glyph table.
+fonts: build
+	$(BUILD_DIR)/bin/vorda-glyphs > $(BUILD_DIR)/glyphs.tsv
+	/usr/bin/python3 fonts/generate_fonts.py $(BUILD_DIR)/glyphs.tsv fonts
+	/usr/bin/python3 fonts/make_specimen.py $(BUILD_DIR)/glyphs.tsv fonts fonts/specimen.png
 
 clean:
 	rm -rf build build-sanitize

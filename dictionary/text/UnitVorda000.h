@@ -201,6 +201,18 @@ struct TRichDocument;
 // platform's part.
 std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& options);
 
+// The glyph tables of the two fonts, glyph code -> Unicode: the one source
+// for the font generator (fonts/) and for the program's conversions.
+// The Unicode text of a Vorda000 code: a Greek letter in NFC, a spacing
+// breathing for a capital mark, or punctuation; "" for codes without a glyph.
+std::string Vorda000Unicode(unsigned char code);
+// The character of a Vorda001 code (Hebrew letters, letters with points,
+// points, signs), or 0 for codes without a glyph.
+char32_t Vorda001Unicode(unsigned char code);
+// Whether a Vorda001 code is a Hebrew letter written right to left (its
+// words are stored reversed).
+bool IsVorda001Letter(unsigned char code);
+
 // The Hebrew letter (U+05D0 ... U+05EA) of a Vorda001 code, or 0.
 char32_t HebrewOfVorda001(unsigned char code);
 // The Vorda001 code of a Hebrew letter, or 0.
