@@ -1,0 +1,193 @@
+#include "calendar/core/Calculate.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+
+namespace {
+
+// An independent reference for Julian dates: the usual Julian-calendar
+// Julian Day Number formula.
+std::int32_t JulianReference(int day, int month, int year) {
+    const int a = (14 - month) / 12;
+    const int y = year + 4800 - a;
+    const int m = month + 12 * a - 3;
+    return day + (153 * m + 2) / 5 + 365 * y + y / 4 - 32083;
+}
+
+// An independent reference for Gregorian dates: the standard library's
+// proleptic Gregorian calendar (day 0 of sys_days is JDN 2440588).
+std::int32_t GregorianReference(int day, int month, int year) {
+    using namespace std::chrono;
+    const sys_days days{std::chrono::year{year} / std::chrono::month{static_cast<unsigned>(month)} /
+                        std::chrono::day{static_cast<unsigned>(day)}};
+    return static_cast<std::int32_t>(days.time_since_epoch().count() + 2440588);
+}
+
+// Easter after Meeus's Julian algorithm, as (day, month) old style.
+std::pair<int, int> MeeusEaster(int year) {
+    const int a = year % 4, b = year % 7, c = year % 19;
+    const int d = (19 * c + 15) % 30;
+    const int e = (2 * a + 4 * b - d + 34) % 7;
+    return {(d + e + 114) % 31 + 1, (d + e + 114) / 31};
+}
+
+TEST(Calculate, EdgeCasesOfTheArithmetic) {
+    EXPECT_EQ(dayNumberOf(Old, 1, 1, 2000), 2451558);
+    EXPECT_EQ(dayNumberOf(New, 14, 1, 2000), 2451558);
+    EXPECT_EQ(dayNumberOf(World, 1, 5, 7508), 2451558);
+    EXPECT_EQ(weekdayOf(2451558), 5);
+    EXPECT_EQ(dayNumberOf(New, 1, 1, 2000), 2451545);
+    const struct {
+        int year, oldDay, oldMonth, newDay, newMonth;
+    } easters[] = {{2003, 14, 4, 27, 4}, {2010, 22, 3, 4, 4}, {2021, 19, 4, 2, 5}, {1901, 1, 4, 14, 4}, {2100, 18, 4, 2, 5}};
+    for (const auto& e : easters) {
+        EXPECT_EQ(easterOf(e.year), dayNumberOf(Old, e.oldDay, e.oldMonth, e.year)) << e.year;
+        EXPECT_EQ(easterOf(e.year), dayNumberOf(New, e.newDay, e.newMonth, e.year)) << e.year;
+    }
+    EXPECT_EQ(easterOf(2003), 2452757);
+    EXPECT_EQ(dayNumberOf(Old, 29, 2, 1900), dayNumberOf(New, 13, 3, 1900));
+    EXPECT_EQ(dayNumberOf(Old, 28, 2, 1900), dayNumberOf(New, 12, 3, 1900));
+    EXPECT_EQ(dayNumberOf(Old, 1, 3, 1900), dayNumberOf(New, 14, 3, 1900));
+    EXPECT_EQ(dayNumberOf(World, 1, 1, 7512), dayNumberOf(Old, 1, 9, 2003));
+    EXPECT_EQ(dayNumberOf(World, 31, 12, 7511), dayNumberOf(Old, 31, 8, 2003));
+    EXPECT_EQ(februaryLength(World, 7511), 28);
+    EXPECT_EQ(februaryLength(World, 7512), 29);
+    EXPECT_EQ(greatIndiction(7511).YearInCycle, 63);
+    EXPECT_EQ(greatIndiction(7511).Cycle, 15);
+    EXPECT_EQ(greatIndiction(7980).YearInCycle, 532);
+    EXPECT_EQ(greatIndiction(7980).Cycle, 15);
+    EXPECT_EQ(greatIndiction(7448).YearInCycle, 532);
+    EXPECT_EQ(greatIndiction(7448).Cycle, 14);
+    const std::int32_t sunday = dayNumberOf(Old, 21, 4, 2003);  // Thomas Sunday 2003 old style
+    ASSERT_EQ(weekdayOf(sunday), 7);
+    EXPECT_EQ(shiftToWeekday(sunday, 7), sunday + 7);
+    EXPECT_EQ(shiftToWeekday(sunday, 0), sunday - 7);
+    EXPECT_EQ(shiftToWeekday(sunday, -7), sunday - 7);
+    EXPECT_EQ(shiftToWeekday(sunday + 3, 7), sunday + 7);  // from a Wednesday
+    EXPECT_EQ(shiftToWeekday(sunday + 3, -7), sunday);
+    EXPECT_EQ(positionInWeek(7, 7), 1);
+    EXPECT_EQ(positionInWeek(1, 7), 7);
+}
+
+TEST(Calculate, YearWrapsBetweenTheStyles) {
+    CalendarState state;
+    state.setRange(1, 3000);
+    state.dateForDayNumber(dayNumberOf(Old, 19, 12, 2000));
+    EXPECT_EQ(state.date(New).year, 2001);
+    EXPECT_EQ(state.date(New).month, 1);
+    EXPECT_EQ(state.date(New).day, 1);
+    state.dateForDayNumber(dayNumberOf(Old, 1, 1, 100));
+    EXPECT_EQ(state.date(New).year, 99);
+    EXPECT_EQ(state.date(New).month, 12);
+    EXPECT_EQ(state.date(New).day, 30);
+}
+
+// Every day of years 1 to 3000 old style, in every style, against the
+// independent references; weekdays advance one by one.
+TEST(Calculate, EveryDayOfTheWidestRange) {
+    CalendarState state;
+    const std::int32_t first = dayNumberOf(Old, 1, 1, 1);
+    const std::int32_t last = dayNumberOf(Old, 31, 12, 3000);
+    int previousWeekday = weekdayOf(first - 1);
+    for (std::int32_t n = first; n <= last; ++n) {
+        state.dateForDayNumber(n);
+        const StyleDate& o = state.date(Old);
+        const StyleDate& w = state.date(World);
+        const StyleDate& g = state.date(New);
+        ASSERT_EQ(dayNumberOf(Old, o.day, o.month, o.year), n);
+        ASSERT_EQ(JulianReference(o.day, o.month, o.year), n);
+        ASSERT_EQ(dayNumberOf(World, w.day, w.month, w.year), n);
+        ASSERT_EQ(dayNumberOf(New, g.day, g.month, g.year), n) << o.day << "." << o.month << "." << o.year;
+        ASSERT_EQ(GregorianReference(g.day, g.month, g.year), n);
+        ASSERT_TRUE(o.day >= 1 && o.day <= o.monthLength[o.month]);
+        ASSERT_TRUE(g.day >= 1 && g.day <= g.monthLength[g.month]);
+        const int weekday = weekdayOf(n);
+        ASSERT_EQ(weekday, previousWeekday % 7 + 1);
+        previousWeekday = weekday;
+    }
+}
+
+TEST(Calculate, EveryEaster) {
+    for (int year = 1; year <= 3000; ++year) {
+        const std::int32_t easter = easterOf(year);
+        ASSERT_EQ(weekdayOf(easter), 7) << year;
+        ASSERT_GE(easter, dayNumberOf(Old, 22, 3, year));
+        ASSERT_LE(easter, dayNumberOf(Old, 25, 4, year));
+        const auto [day, month] = MeeusEaster(year);
+        ASSERT_EQ(easter, dayNumberOf(Old, day, month, year)) << year;
+        if (year + 532 <= 3000) {
+            ASSERT_EQ(easterOf(year + 532) - dayNumberOf(Old, 1, 1, year + 532), easter - dayNumberOf(Old, 1, 1, year));
+        }
+    }
+}
+
+TEST(Calculate, Tones) {
+    CalendarState state;
+    state.goToToday(1, 6, 2003);
+    const std::int32_t easter = state.easter;
+    const auto toneAt = [&](std::int32_t n) {
+        state.dayNumber = n;
+        return state.toneOfDay();
+    };
+    EXPECT_EQ(toneAt(easter + 48), 6);  // the Saturday before Pentecost
+    for (int i = 49; i <= 55; ++i) EXPECT_EQ(toneAt(easter + i), 0) << i;
+    EXPECT_EQ(toneAt(easter - 7), 0);  // Palm Sunday
+    EXPECT_EQ(toneAt(easter), 0);
+    EXPECT_EQ(toneAt(easter + 7), 1);  // Thomas Sunday
+    EXPECT_EQ(toneAt(easter + 56), 8);  // All Saints
+}
+
+TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
+    for (const CalendarStyle style : {World, Old, New}) {
+        CalendarState state;
+        state.setRange(1990, 2010);
+        state.goToToday(13, 12, 2000);
+        state.changeStyle(style);
+        int yearData = 0;
+        state.onYearData = [&](CalendarState&) { ++yearData; };
+        for (int step = 0; step < 800; ++step) {
+            const int n = step % 5 == 0 ? 7 : (step % 3 == 0 ? -3 : 2);
+            const std::int32_t before = state.dayNumber;
+            const bool moved = step % 5 == 0 ? state.moveByWeeks(1) : state.moveByDays(n);
+            ASSERT_TRUE(moved);
+            ASSERT_EQ(state.dayNumber, before + n);
+            for (const CalendarStyle s : {World, Old, New}) {
+                const StyleDate& r = state.date(s);
+                ASSERT_EQ(dayNumberOf(s, r.day, r.month, r.year), state.dayNumber) << style << " " << s;
+            }
+            const StyleDate& r = state.current();
+            ASSERT_LE(r.yearStart, state.dayNumber);
+            ASSERT_GE(r.yearEnd, state.dayNumber);
+            ASSERT_EQ(r.weekStart + positionInWeek(7, state.weekday) - 1, state.dayNumber);
+        }
+        EXPECT_GE(yearData, 1);  // years were crossed
+        // The edges of the range refuse a move.
+        state.goToToday(31, 12, 2010);
+        state.changeStyle(New);
+        EXPECT_FALSE(state.moveByDays(1));
+        EXPECT_FALSE(state.moveByWeeks(1));
+        EXPECT_TRUE(state.moveByDays(-1));
+    }
+}
+
+TEST(CalendarState, WeekNames) {
+    CalendarState state;
+    state.changeStyle(Old);
+    state.goToToday(1, 5, 2003);  // new style; Easter 2003 is 27 April new style
+    EXPECT_EQ(state.easter, easterOf(2003));
+    const std::vector<std::string> names = state.weekListNames();
+    EXPECT_EQ(names[state.easterWeek - 1], "Светлая седмица");
+    EXPECT_EQ(names[state.easterWeek - 2], "Страстная седмица");
+    EXPECT_EQ(names[state.easterWeek - 11], "О мытаре и фарисее");
+    EXPECT_EQ(names[state.easterWeek], "2-я по Пасхе");
+    EXPECT_EQ(names.back(), std::to_string(state.weeksAfterPentecost) + "-я по Пятидесятнице");
+    EXPECT_EQ(state.dayWeekName(), "Светлой седмицы.");  // Thursday of Bright Week
+    state.moveByDays(3);
+    EXPECT_EQ(state.weekday, 7);
+    EXPECT_EQ(state.dayWeekName(), "2-я по Пасхе.");     // Thomas Sunday
+    state.moveByWeeks(-2);
+    EXPECT_EQ(state.dayWeekName(), "Страстной седмицы.");  // Palm Sunday's week
+}
+
+}  // namespace
