@@ -21,6 +21,7 @@ import unicodedata
 from fontTools import subset
 from fontTools.ttLib import TTFont
 from fontTools.ttLib.tables._g_l_y_f import Glyph, GlyphComponent
+from glyph_table import read_table
 
 DEJAVU = "/usr/share/fonts/truetype/dejavu/"
 STYLES = [
@@ -33,21 +34,12 @@ STYLES = [
 DOTTED_CIRCLE = 0x25CC
 
 
-def read_table(path):
-    table = {"Vorda000": {}, "Vorda001": {}}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
-            table[fields[0]][int(fields[1], 16)] = fields[2]
-    return table
-
-
 def is_mark(text):
     return len(text) == 1 and unicodedata.combining(text) != 0
 
 
 def build(face, style, suffix, source, glyphs, output):
-    font = TTFont(DEJAVU + source)
+    font = TTFont(DEJAVU + source, recalcTimestamp=False)  # the same output every run
     cmap = font.getBestCmap()
     needed = {".notdef"}
     wanted = {}  # code -> glyph name, or ("mark", name) for points on a circle

@@ -7,19 +7,11 @@ Usage: make_specimen.py GLYPH_TABLE FONT_FOLDER OUTPUT_PNG
 """
 import sys
 
+from glyph_table import read_table
 from PIL import Image, ImageDraw, ImageFont
 
 CELL_W, CELL_H, COLUMNS = 58, 70, 16
 LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
-
-
-def read_table(path):
-    table = {"Vorda000": {}, "Vorda001": {}}
-    with open(path, encoding="utf-8") as f:
-        for line in f:
-            fields = line.rstrip("\n").split("\t")
-            table[fields[0]][int(fields[1], 16)] = fields[2]
-    return table
 
 
 def main():

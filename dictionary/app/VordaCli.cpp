@@ -162,6 +162,13 @@ private:
         dictionary.LoadIndex();
     }
 
+    // Whether the dictionary has article `number`; says so on stderr when not.
+    bool HasArticle(const TMainDictionary& dictionary, int number) {
+        if (number >= 0 && number < dictionary.ArticleCount()) return true;
+        FErr << "Нет статьи с номером " << number << " (статьи: 0–" << dictionary.LastArticle() << ")\n";
+        return false;
+    }
+
     int Count(const std::string& fileName, const std::vector<std::string>& words) {
         if (!words.empty()) throw TUsageError{"Команда count не принимает аргументов"};
         TMainDictionary dictionary;
@@ -185,10 +192,7 @@ private:
         if (!number) throw TUsageError{"Команде headword нужен номер статьи"};
         TMainDictionary dictionary;
         Load(dictionary, fileName);
-        if (*number < 0 || *number >= dictionary.ArticleCount()) {
-            FErr << "Нет статьи с номером " << *number << " (статьи: 0–" << dictionary.LastArticle() << ")\n";
-            return kFailed;
-        }
+        if (!HasArticle(dictionary, *number)) return kFailed;
         const std::string headword = dictionary.HeadwordText(*number);
         FOut << (hex ? Hex(headword) : GreekToUnicode(headword)) << '\n';
         return kDone;
@@ -266,10 +270,7 @@ private:
         preference.LoadFromRegistry(store);
         TMainDictionary dictionary;
         Load(dictionary, fileName);
-        if (*number < 0 || *number >= dictionary.ArticleCount()) {
-            FErr << "Нет статьи с номером " << *number << " (статьи: 0–" << dictionary.LastArticle() << ")\n";
-            return kFailed;
-        }
+        if (!HasArticle(dictionary, *number)) return kFailed;
         std::string rtf;
         RenderArticle(dictionary.ArticleView(*number), rtf, preference.RenderOptions());
         FOut << (rtfWanted ? rtf : RichTextToUnicode(ReadRtf(rtf)));

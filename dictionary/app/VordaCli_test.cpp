@@ -19,16 +19,18 @@ struct TResult {
     std::string Err;
 };
 
+// Runs vorda-cli with `args`, as the terminal would.
+TResult RunCli(const std::vector<std::string>& args) {
+    std::ostringstream out, err;
+    const int status = RunVordaCli(args, out, err);
+    return {status, out.str(), err.str()};
+}
+
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
         dic = WriteTestDictionary(folder, {"kocor \x07\xF1\xEB\xEE\xE2\xEE", "\x80\x41" "a\xC0gr x",
                                            "\x80\x42" "a\xC0gr y", "bior z"});
-    }
-    TResult Run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int status = RunVordaCli(args, out, err);
-        return {status, out.str(), err.str()};
     }
     TTempFolder folder;
     std::string dic;
@@ -55,19 +57,19 @@ TEST_F(CliTest, Commands) {
         {{"--dict", dic, "find", "Λόγος"}, 0, "3\t1\n"},   // capitals do not count
     };
     for (const auto& c : cases) {
-        const TResult r = Run(c.args);
+        const TResult r = RunCli(c.args);
         EXPECT_EQ(r.Status, c.status) << c.args.back() << r.Err;
         EXPECT_EQ(r.Out, c.out) << c.args.back();
     }
 }
 
 TEST_F(CliTest, Failures) {
-    TResult r = Run({"--dict", folder.File("none.dic"), "count"});
+    TResult r = RunCli({"--dict", folder.File("none.dic"), "count"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Отсутствует основной файл словаря: vorda.dic\n");
 
     folder.Write("vorda.idx", "\x01\x02\x03");
-    r = Run({"--dict", dic, "count"});
+    r = RunCli({"--dict", dic, "count"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Нарушена структура данных\n");
 
@@ -75,7 +77,7 @@ TEST_F(CliTest, Failures) {
              {"--dict"}, {"--dict", dic, "frobnicate"}, {"--dict", dic, "headword"},
              {"--dict", dic, "headword", "x"}, {"--dict", dic, "find"}, {"--dict", dic, "count", "5"},
              {"--dict", dic, "find", "λόγοςж"}}) {
-        r = Run(args);
+        r = RunCli(args);
         EXPECT_EQ(r.Status, 2) << args.back();
         EXPECT_FALSE(r.Err.empty());
     }
@@ -83,25 +85,25 @@ TEST_F(CliTest, Failures) {
 
 TEST_F(CliTest, ArticleAsRtfAndAsText) {
     setenv("QUELL_REGISTRY", folder.File("registry.reg").c_str(), 1);
-    TResult r = Run({"--dict", dic, "article", "3", "--rtf"});
+    TResult r = RunCli({"--dict", dic, "article", "3", "--rtf"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
     EXPECT_NE(r.Out.find(" logo~ \\lang1049\\f1\\'f1\\'eb\\'ee\\'e2\\'ee.\\lang1033\\f0\\b0\\par\r\n}\r\n"), std::string::npos) << r.Out;
-    r = Run({"--dict", dic, "article", "3"});
+    r = RunCli({"--dict", dic, "article", "3"});
     EXPECT_EQ(r.Out, "λογος слово.\n");
-    EXPECT_EQ(Run({"--dict", dic, "article", "9"}).Status, 1);
+    EXPECT_EQ(RunCli({"--dict", dic, "article", "9"}).Status, 1);
 }
 
 TEST_F(CliTest, ArticleNumberOutsideTheDictionary) {
-    const TResult r = Run({"--dict", dic, "headword", "4"});
+    const TResult r = RunCli({"--dict", dic, "headword", "4"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_NE(r.Err.find("4"), std::string::npos);
 }
 
 TEST_F(CliTest, HelpWithoutACommand) {
-    EXPECT_EQ(Run({"--help"}).Status, 0);
-    EXPECT_NE(Run({"--help"}).Out.find("headword"), std::string::npos);
-    EXPECT_EQ(Run({}).Status, 2);
+    EXPECT_EQ(RunCli({"--help"}).Status, 0);
+    EXPECT_NE(RunCli({"--help"}).Out.find("headword"), std::string::npos);
+    EXPECT_EQ(RunCli({}).Status, 2);
 }
 
 }  // namespace
@@ -120,34 +122,29 @@ protected:
         (new TUserArticle(&notes, 2))->SetText("\x07\xF0\xE5\xF7\xFC");
         notes.Save();
     }
-    TResult Run(std::vector<std::string> args) {
-        std::ostringstream out, err;
-        const int status = RunVordaCli(args, out, err);
-        return {status, out.str(), err.str()};
-    }
     TTempFolder folder;
     std::string dic;
 };
 
 TEST_F(CliSearchTest, SearchFindsArticlesAndNotesAndContinues) {
-    TResult r = Run({"--dict", dic, "search", "речь"});
+    TResult r = RunCli({"--dict", dic, "search", "речь"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n2\tτις\t1\t4\tмои\n");
-    r = Run({"--dict", dic, "search", "--max", "1", "речь"});
+    r = RunCli({"--dict", dic, "search", "--max", "1", "речь"});
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
-    r = Run({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
+    r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
     EXPECT_EQ(r.Out, "1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n");
-    r = Run({"--dict", dic, "search", "--max", "1", "--continue", "РЕЧЬ"});  // other words: from the start
+    r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "РЕЧЬ"});  // other words: from the start
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
     const std::string greek = "0\tλογος\t0\t5\t\n2\tτις\t5\t5\t\n";  // the headword is Greek text too
-    EXPECT_EQ(Run({"--dict", dic, "search", "logo~"}).Out, greek);
-    EXPECT_EQ(Run({"--dict", dic, "search", "λόγος"}).Out, greek);
-    EXPECT_EQ(Run({"--dict", dic, "search", "lo*"}).Out, greek);
-    EXPECT_EQ(Run({"--dict", dic, "search", "--max", "0", "x"}).Status, 2);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "logo~"}).Out, greek);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "λόγος"}).Out, greek);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "lo*"}).Out, greek);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "--max", "0", "x"}).Status, 2);
 }
 
 TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
-    TResult r = Run({"notes", folder.File("User/мои.not")});
+    TResult r = RunCli({"notes", folder.File("User/мои.not")});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "version: 1\nattached: 1\n2\t07 F0 E5 F7 FC\n");
 
@@ -155,24 +152,24 @@ TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
     bookmark.SetSelection(4, 2);
     bookmark.SetNote("\xEC\xEE\xE8", true);
     WriteBookmarksFile(folder.File("User/b.bmr"), {&bookmark});
-    r = Run({"bookmarks", folder.File("User/b.bmr")});
+    r = RunCli({"bookmarks", folder.File("User/b.bmr")});
     EXPECT_EQ(r.Out, "version: 1\n1\t6D 61 69\t1\tмои\t4\t2\n");
 
     folder.Write("User/bad.not", "\x06\x05" "Other\x02\x01");
-    r = Run({"notes", folder.File("User/bad.not")});
+    r = RunCli({"notes", folder.File("User/bad.not")});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Нарушена структура файла\n");
-    r = Run({"bookmarks", folder.File("User/missing.bmr")});
+    r = RunCli({"bookmarks", folder.File("User/missing.bmr")});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Cannot open file " + folder.File("User/missing.bmr") + "\n");
 }
 
 TEST_F(CliSearchTest, ExtendedSearchWithoutADriver) {
     // The test program's folder holds no extend.so.
-    const TResult r = Run({"--dict", dic, "extended", "kocoi"});
+    const TResult r = RunCli({"--dict", dic, "extended", "kocoi"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err.rfind("Не найден драйвер расширенного поиска: ", 0), 0u);
-    EXPECT_EQ(Run({"--dict", dic, "extended", "tir"}).Status, 1);  // the binding is loaded before the lookup
+    EXPECT_EQ(RunCli({"--dict", dic, "extended", "tir"}).Status, 1);  // the binding is loaded before the lookup
 }
 
 }  // namespace

@@ -1,19 +1,17 @@
 #include "dictionary/engine/ExtendedSearch.h"
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include "platform/Exception.h"
 
-TDllExtendedSearch::~TDllExtendedSearch() { Unload(); }
+TDllExtendedSearch::~TDllExtendedSearch() = default;
 
 void TDllExtendedSearch::Unload() {
     FInit = nullptr;
     FGetPercent = nullptr;
     FGetFirstWord = nullptr;
     FGetNextWord = nullptr;
-    if (FLibrary != nullptr) dlclose(FLibrary);
-    FLibrary = nullptr;
+    FLibrary.Close();
 }
 
 void TDllExtendedSearch::Load(const std::string& folder) {
@@ -21,15 +19,12 @@ void TDllExtendedSearch::Load(const std::string& folder) {
     const std::string path = folder + "/extend.so";
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) throw TException("Не найден драйвер расширенного поиска: " + path);
-    FLibrary = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (FLibrary == nullptr) {
-        const char* why = dlerror();
-        throw TException(std::string("Ошибка загрузки драйвера расширенного поиска. ") + (why ? why : ""));
-    }
-    FInit = reinterpret_cast<TInit>(dlsym(FLibrary, "Init"));
-    if (FInit != nullptr) FGetPercent = reinterpret_cast<TGetPercent>(dlsym(FLibrary, "GetPercent"));
-    if (FGetPercent != nullptr) FGetFirstWord = reinterpret_cast<TGetFirstWord>(dlsym(FLibrary, "GetFirstWord"));
-    if (FGetFirstWord != nullptr) FGetNextWord = reinterpret_cast<TGetNextWord>(dlsym(FLibrary, "GetNextWord"));
+    std::string why;
+    if (!FLibrary.Open(path, why)) throw TException("Ошибка загрузки драйвера расширенного поиска. " + why);
+    FInit = reinterpret_cast<TInit>(FLibrary.Symbol("Init"));
+    if (FInit != nullptr) FGetPercent = reinterpret_cast<TGetPercent>(FLibrary.Symbol("GetPercent"));
+    if (FGetPercent != nullptr) FGetFirstWord = reinterpret_cast<TGetFirstWord>(FLibrary.Symbol("GetFirstWord"));
+    if (FGetFirstWord != nullptr) FGetNextWord = reinterpret_cast<TGetNextWord>(FLibrary.Symbol("GetNextWord"));
     if (FGetNextWord == nullptr) {
         Unload();
         throw TException("Внутренняя ошибка драйвера расширенного поиска");

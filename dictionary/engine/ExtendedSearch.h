@@ -13,6 +13,8 @@
 #include <cstdint>
 #include <string>
 
+#include "platform/SharedLibrary.h"
+
 class TDllExtendedSearch {
 public:
     TDllExtendedSearch() = default;
@@ -40,7 +42,7 @@ private:
 
     void Unload();
 
-    void* FLibrary = nullptr;
+    TSharedLibrary FLibrary;
     TInit FInit = nullptr;
     TGetPercent FGetPercent = nullptr;
     TGetFirstWord FGetFirstWord = nullptr;

@@ -13,6 +13,7 @@
 #include <string>
 
 #include "platform/Exception.h"
+#include "platform/SharedLibrary.h"
 #include <string_view>
 #include <utility>
 
@@ -258,7 +259,6 @@ ArticleText ReadRichText(IRichTextView& view, bool keepSpaces);
 class TDllImportFont {
 public:
     TDllImportFont() = default;
-    ~TDllImportFont();
     TDllImportFont(const TDllImportFont&) = delete;
     TDllImportFont& operator=(const TDllImportFont&) = delete;
 
@@ -272,7 +272,7 @@ public:
     std::string Translate(const std::string& faceName, const std::string& text);
 
 private:
-    void* FLibrary = nullptr;
+    TSharedLibrary FLibrary;
     unsigned char (*FConvert)(const char*, char*) = nullptr;
     char FBuffer[256] = {};
 };

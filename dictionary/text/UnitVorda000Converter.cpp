@@ -1,6 +1,5 @@
 // The binding of the Letterport font converter.
 
-#include <dlfcn.h>
 #include <sys/stat.h>
 
 #include <cstring>
@@ -9,20 +8,13 @@
 #include "dictionary/text/UnitVorda000.h"
 #include "platform/ProgramFolder.h"
 
-TDllImportFont::~TDllImportFont() {
-    if (FLibrary != nullptr) dlclose(FLibrary);
-}
-
 void TDllImportFont::LoadConverter(const std::string& folder) {
     const std::string path = folder + "/letterport.so";
     struct stat st {};
     if (stat(path.c_str(), &st) != 0) throw TSearchFontException("Не найден конвертор шрифта: " + path);
-    FLibrary = dlopen(path.c_str(), RTLD_NOW | RTLD_LOCAL);
-    if (FLibrary == nullptr) {
-        const char* why = dlerror();
-        throw TException(std::string("Ошибка загрузки конвертора шрифтов. ") + (why != nullptr ? why : ""));
-    }
-    FConvert = reinterpret_cast<unsigned char (*)(const char*, char*)>(dlsym(FLibrary, "Convert"));
+    std::string why;
+    if (!FLibrary.Open(path, why)) throw TException("Ошибка загрузки конвертора шрифтов. " + why);
+    FConvert = reinterpret_cast<unsigned char (*)(const char*, char*)>(FLibrary.Symbol("Convert"));
     if (FConvert == nullptr) throw TException("Внутренняя ошибка конвертора шрифтов");
 }
 
