@@ -1,0 +1,11 @@
+#pragma once
+// nestrel-cli: the church calendar from a terminal. Kept apart from main()
+// so that tests run the very same commands.
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+// Runs the command line `args` (without the program name). Answers 0 when
+// done, 1 on failure, 2 for bad arguments.
+int RunNestrelCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err);
