@@ -1,0 +1,139 @@
+#include "calendar/core/LoadBases.h"
+
+#include <gtest/gtest.h>
+#include <stdlib.h>
+
+#include <filesystem>
+#include <fstream>
+
+namespace {
+
+class BasesTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        char pattern[] = "/tmp/calendar-XXXXXX";
+        folder = mkdtemp(pattern);
+        std::string special, names;
+        for (int k = 1; k <= 64; ++k) special += "[" + std::to_string(k) + "]\n0=special " + std::to_string(k) + "\n";
+        for (int k = 1; k <= 6; ++k) names += "[" + std::to_string(k) + "]\n0=name " + std::to_string(k) + "\n";
+        Write("Special.DAT", special);
+        Write("SpecWeekDays.DAT", names);
+        Write("Relocatable.DAT", "[1]\ndays=0\nred=1\n0={1} Easter\n[2]\ndays=-7\n0=Palm\n[4]\ndays=1\n");
+        Write("Weekdays.DAT", "[1]\ndays=-7\n0=Вход\n[2]\ndays=1\n0=, second\n");
+        Write("Relocatable1.DAT", "[1]\nday=25\nmonth=12\nweekday=-7\n11=before\n19=after\n");
+        Write("March.DAT", "[22]\n1=Saint\n0=Feast\n[9]\nred=0\n1=Forty martyrs\n[25]\nred=1\n0={2}Annunciation\n4=note\n");
+        bases.loadDataFiles(folder);
+    }
+    void TearDown() override { std::filesystem::remove_all(folder); }
+    void Write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }
+
+    // The state on an old-style date.
+    CalendarState At(int day, int month, int year) {
+        CalendarState state;
+        state.setRange(1, 3000);
+        state.changeStyle(Old);
+        state.date(Old).year = static_cast<std::int16_t>(year);
+        state.date(Old).month = static_cast<std::int16_t>(month);
+        state.date(Old).day = static_cast<std::int16_t>(day);
+        state.recomputeAll();
+        bases.computeMovableDates(state);
+        return state;
+    }
+    static std::int32_t OldDay(int day, int month, int year) { return dayNumberOf(Old, day, month, year); }
+    std::int32_t Special(int k) { return bases.SpecialTexts[static_cast<std::size_t>(k - 1)].Date; }
+    std::int32_t SpecialName(int k) { return bases.SpecialDayNames[static_cast<std::size_t>(k - 1)].Date; }
+
+    std::string folder;
+    TCalendarBases bases;
+};
+
+TEST_F(BasesTest, RecordFiles) {
+    EXPECT_EQ(bases.SpecialTexts.size(), 64u);
+    EXPECT_EQ(bases.EasterTexts.size(), 2u);  // sections 1, 2, 4: the gap ends the file
+    EXPECT_TRUE(bases.EasterTexts[0].Red);
+    EXPECT_EQ(bases.EasterTexts[0].Slots.Group0, "\\f1 (+)\\f0  Easter\\par\r\n");
+    EXPECT_EQ(bases.EasterDayNames[1].Name, ", second");
+    EXPECT_EQ(bases.WeekdayRuleTexts[0].Slots.Before1, "\\f1  \xB7 \\f0  before\\par\r\n");
+}
+
+TEST(TextLines, MarkersAndNotes) {
+    EXPECT_EQ(ConvertTextLine("{1}   t"), "\\f1 (+)\\f0  t\\par\r\n");
+    EXPECT_EQ(ConvertTextLine("{6}t"), "\\f1  \xF8 \\f0  t\\par\r\n");
+    EXPECT_EQ(ConvertTextLine("{4}t"), "\\f1  \xB7 \\f0  {4}t\\par\r\n");
+    EXPECT_EQ(ConvertTextLine("t"), "\\f1  \xB7 \\f0  t\\par\r\n");
+    EXPECT_EQ(NoteLine("t"), "\\f1    \\f0  t\\par\r\n");
+    EXPECT_EQ(monthFileFor(2, 366), "February29.DAT");
+    EXPECT_EQ(monthFileFor(2, 365), "February28.DAT");
+    EXPECT_EQ(monthFileFor(12, 365), "December.DAT");
+}
+
+TEST_F(BasesTest, SpecialTextsIn2010) {
+    At(1, 6, 2010);  // Easter 22 March old style: 2 February is Easter - 48
+    EXPECT_EQ(Special(3), OldDay(1, 2, 2010));
+    EXPECT_EQ(Special(2), OldDay(31, 1, 2010));
+    for (int k = 4; k <= 10; ++k) EXPECT_EQ(Special(k), 0) << k;
+}
+
+TEST_F(BasesTest, TheMeetingWhenEasterIsLate) {
+    int year = 1901;
+    while (easterOf(year) != OldDay(25, 4, year)) ++year;
+    At(1, 6, year);
+    EXPECT_EQ(Special(10), OldDay(9, 2, year));
+    for (int k = 4; k <= 9; ++k) EXPECT_EQ(Special(k), OldDay(k - 1, 2, year)) << k;
+}
+
+TEST_F(BasesTest, SaturdaysBeforeTheTwentySeventhOfOctober) {
+    // The weekday of 27 October -> which of records 4, 5, 6 get which date.
+    for (int year = 2001; year <= 2007; ++year) {
+        At(1, 11, year);
+        const int weekday = weekdayOf(OldDay(27, 10, year));
+        if (weekday == 7) {
+            EXPECT_EQ(SpecialName(4), OldDay(26, 10, year));
+            EXPECT_EQ(SpecialName(5), 0);
+        } else if (weekday == 2) {  // Tuesday: the Saturday before is the 24th
+            EXPECT_EQ(SpecialName(4), 0);
+            EXPECT_EQ(SpecialName(5), OldDay(24, 10, year));
+            EXPECT_EQ(SpecialName(6), OldDay(17, 10, year));
+        } else if (weekday == 4) {  // Thursday: the 22nd, so the 15th
+            EXPECT_EQ(SpecialName(4), OldDay(15, 10, year));
+        }
+    }
+    // The Sunday after the Nativity.
+    for (int year = 2001; year <= 2007; ++year) {
+        At(1, 6, year);
+        const std::int32_t nativity = OldDay(25, 12, year);
+        if (weekdayOf(nativity) == 7) {
+            EXPECT_EQ(Special(1), nativity + 1);
+        } else if (weekdayOf(nativity) == 1) {
+            EXPECT_EQ(Special(1), nativity + 6);  // Monday the 25th: Sunday the 31st
+        }
+    }
+}
+
+TEST_F(BasesTest, DayTextsAndRedDays) {
+    // 2010: Easter is 22 March old style, the day of the month file's "Saint".
+    CalendarState state = At(22, 3, 2010);
+    bool red = false;
+    const std::string text = bases.composeDayTexts(state, red);
+    EXPECT_TRUE(red);
+    // On Easter the movable group-0 text comes before the month file's.
+    EXPECT_LT(text.find("Easter"), text.find("Feast"));
+    EXPECT_EQ(text.find("\\par\r\n\\f1 (+)\\f0  Easter"), 0u);
+    // "red=0" makes the report's day red but not the grid's.
+    state = At(9, 3, 2011);
+    red = false;
+    bases.composeDayTexts(state, red);
+    EXPECT_TRUE(red);
+    bases.buildMonthRedDays(state);
+    EXPECT_FALSE(bases.MonthRedDays[9]);
+    EXPECT_TRUE(bases.MonthRedDays[25]);
+    // Weekday-line names: one replacing, one appended.
+    state = At(15, 3, 2010);  // Palm Sunday 2010 old style
+    red = false;
+    std::vector<std::string> replacing, appended;
+    bases.weekdayLineNames(state, red, replacing, appended);
+    EXPECT_EQ(replacing, std::vector<std::string>{"Вход"});
+    EXPECT_TRUE(appended.empty());
+}
+
+}  // namespace
