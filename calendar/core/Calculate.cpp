@@ -234,6 +234,11 @@ void CalendarState::computeYearData() {
     easterWeek = static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, easter));
 }
 
+void CalendarState::recomputeWeekOfYear() {
+    StyleDate& r = current();
+    r.weekOfYear = static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, dayNumber));
+}
+
 void CalendarState::computeMonthData() {
     StyleDate& r = current();
     r.monthStart = dayNumber - r.day + 1;

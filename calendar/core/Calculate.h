@@ -127,6 +127,11 @@ public:
     // Whether a day lies in the working range of the current style.
     bool inRange(std::int32_t dayNumber) const;
 
+    // Year data of the current style for the current day (report walks that
+    // enter another year call it), and the current day's week number.
+    void computeYearData();
+    void recomputeWeekOfYear();
+
     // Called whenever year data were computed (the movable dated records)
     // and month data (the month's red days).
     std::function<void(CalendarState&)> onYearData;
@@ -154,7 +159,6 @@ private:
     void oldFromWorld();
     void newFromOld();
     void syncOtherStyles();
-    void computeYearData();
     void computeMonthData();
     void computeWeekData();
     void clampDay();

@@ -1,0 +1,390 @@
+#include "calendar/core/SetReport.h"
+
+#include <algorithm>
+
+#include "platform/CodePage.h"
+
+namespace {
+
+constexpr const char* kIndent = "\\f1    \\f0  ";
+constexpr const char* kPar = "\\par\r\n";
+
+std::string Rule() { return std::string(99, '.') + kPar; }
+
+// A text of the program (UTF-8) in the documents' Windows-1251.
+std::string Cp(const std::string& utf8) { return Utf8ToWindows1251(utf8); }
+
+std::string GenitiveMonth(CalendarStyle style, int month) {
+    return Cp(kMonthNamesGenitive[static_cast<std::size_t>(civilMonth(style, month) - 1)]);
+}
+std::string NominativeMonth(CalendarStyle style, int month) {
+    return Cp(kMonthNames[static_cast<std::size_t>(civilMonth(style, month) - 1)]);
+}
+std::string Era(CalendarStyle style) { return Cp(kEraNames[static_cast<std::size_t>(style - 1)]); }
+
+bool IsCyrillic1251(unsigned char b) { return b >= 0xC0 || b == 0xA8 || b == 0xB8; }
+
+// The fixed great feasts: old-style day, month and title.
+struct TFixedFeast {
+    int Day;
+    int Month;
+    const char* Title;
+};
+constexpr TFixedFeast kTwelveFixed[] = {
+    {6, 1, "КРЕЩЕНИЕ ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА."},
+    {2, 2, "СРЕТЕНИЕ ГОСПОДА НАШЕГО ИИСУСА ХРИСТА."},
+    {25, 3, "БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ."},
+    {6, 8, "ПРЕОБРАЖЕНИЕ ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА."},
+    {15, 8, "УСПЕНИЕ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ."},
+    {8, 9, "РОЖДЕСТВО ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ."},
+    {14, 9, "ВОЗДВИЖЕНИЕ ЧЕСТНОГО И ЖИВОТВОРЯЩЕГО КРЕСТА ГОСПОДНЯ."},
+    {21, 11, "ВВЕДЕНИЕ ВО ХРАМ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ."},
+    {25, 12, "РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА."},
+};
+constexpr TFixedFeast kGreatFixed[] = {
+    {1, 1, "ОБРЕЗАНИЕ ГОСПОДНЕ."},
+    {24, 6, "РОЖДЕСТВО ЧЕСТНОГО СЛАВНОГО ПРОРОКА, ПРЕДТЕЧИ И КРЕСТИТЕЛЯ ГОСПОДНЯ ИОАННА."},
+    {29, 6, "СЛАВНЫХ И ВСЕХВАЛЬНЫХ ПЕРВОВЕРХОВНЫХ АПОСТОЛОВ ПЕТРА И ПАВЛА."},
+    {29, 8, "УСЕКНОВЕНИЕ ГЛАВЫ ПРОРОКА, ПРЕДТЕЧИ И КРЕСТИТЕЛЯ ГОСПОДНЯ ИОАННА."},
+    {1, 10, "ПОКРОВ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ."},
+};
+
+// A search term as typed, made harmless inside the document.
+std::string EscapeRtf(const std::string& text) {
+    std::string out;
+    for (const char c : text) {
+        if (c == '\\' || c == '{' || c == '}') out.push_back('\\');
+        out.push_back(c);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string LowerCase1251(std::string text) {
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = static_cast<char>(b + 32);
+        else if (b == 0xA8) c = static_cast<char>(0xB8);
+    }
+    return text;
+}
+
+int FindText(int start, const std::string& text, const std::string& term, bool wholeWord) {
+    if (term.empty() || start < 1) return 0;
+    for (std::size_t pos = text.find(term, static_cast<std::size_t>(start - 1)); pos != std::string::npos;
+         pos = text.find(term, pos + 1)) {
+        if (!wholeWord) return static_cast<int>(pos) + 1;
+        const bool before = pos > 0 && IsCyrillic1251(static_cast<unsigned char>(text[pos - 1]));
+        const std::size_t end = pos + term.size();
+        const bool after = end < text.size() && IsCyrillic1251(static_cast<unsigned char>(text[end]));
+        if (!before && !after) return static_cast<int>(pos) + 1;
+    }
+    return 0;
+}
+
+std::string HighlightHits(const std::string& text, const std::string& term, bool wholeWord) {
+    std::string result = text;
+    int a = FindText(1, LowerCase1251(result), term, wholeWord);
+    while (a > 0) {
+        const auto hit = static_cast<std::size_t>(a - 1);
+        result.insert(hit + term.size(), "\\cf1 ");
+        result.insert(hit, "\\cf2 ");
+        const int next = a + 5 + static_cast<int>(term.size()) + 5;
+        a = FindText(next, LowerCase1251(result), term, wholeWord);
+    }
+    return result;
+}
+
+void TReportBuilder::SetSettings(const TReportSettings& settings) {
+    FSettings = settings;
+    for (TCacheEntry& entry : FCache) entry.Style = 0;
+}
+
+std::string TReportBuilder::Header() const {
+    std::string header = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset204 " +
+                         FSettings.FontName +
+                         ";}{\\f1\\fmodern\\fprq1\\fcharset204 Courier New;}}\r\n{\\colortbl "
+                         ";\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" +
+                         std::to_string(FSettings.FontSize * 2) + "\r\n";
+    if (FSettings.Bold) header += "\\b ";
+    if (FSettings.Italic) header += "\\i ";
+    return header;
+}
+
+std::string TReportBuilder::IndictionLine() const {
+    if (!FSettings.Indiction) return {};
+    const TIndiction indiction = FState.indiction();
+    return kPar + std::string(kIndent) + std::to_string(indiction.YearInCycle) + Cp("-й год ") +
+           std::to_string(indiction.Cycle) + Cp("-го индиктиона") + kPar;
+}
+
+std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
+    const CalendarStyle s = FState.style;
+    const StyleDate& r = FState.current();
+    std::string line = kPar + std::string(kIndent) + std::to_string(r.day) + " " + GenitiveMonth(s, r.month);
+    if (showYear || FSettings.AllStyles) line += " " + std::to_string(r.year) + Cp(" года");
+    if (showEra || FSettings.AllStyles) line += Era(s);
+    line += kPar;
+    if (FSettings.AllStyles) {
+        const CalendarStyle others[3][2] = {{Old, New}, {New, World}, {Old, World}};
+        for (const CalendarStyle o : others[s - 1]) {
+            const StyleDate& d = FState.date(o);
+            line += kIndent + std::to_string(d.day) + " " + GenitiveMonth(o, d.month) + " " + std::to_string(d.year) +
+                    Cp(" года") + Era(o) + kPar;
+        }
+    }
+    return line + kPar;
+}
+
+std::string TReportBuilder::WeekdayLine() {
+    std::vector<std::string> replacingNames, appendedNames;
+    FBases.weekdayLineNames(FState, FRed, replacingNames, appendedNames);
+    std::string replacing, appended;
+    for (const std::string& name : replacingNames) {
+        if (!replacing.empty()) replacing += " ";
+        replacing += name;
+    }
+    for (const std::string& name : appendedNames) {
+        if (!appended.empty() && appended.back() == '.') appended.pop_back();
+        appended += name;
+    }
+    std::string line;
+    if (!replacing.empty()) line = kIndent + replacing;
+    if (replacing.empty() || !appendedNames.empty()) {
+        line += kIndent + Cp(kChurchWeekdayNames[static_cast<std::size_t>(FState.weekday - 1)]) + " " +
+                Cp(FState.dayWeekName());
+    }
+    if (!appendedNames.empty()) {
+        if (!line.empty() && line.back() == '.') line.pop_back();
+        line += appended;
+    }
+    if (const int tone = FState.toneOfDay()) line += Cp(" Глас ") + std::to_string(tone) + Cp("-й.");
+    return line + kPar;
+}
+
+std::string TReportBuilder::DayBlock(bool withIndiction, bool showYear, bool showEra) {
+    FRed = false;
+    std::string block = (withIndiction ? IndictionLine() : std::string()) + DateLine(showYear, showEra) + WeekdayLine();
+    block += FBases.composeDayTexts(FState, FRed);
+    return (FRed ? "\\cf2 " : "\\cf1 ") + block;
+}
+
+bool TReportBuilder::WalkTo(std::int32_t n, int startYear) {
+    FState.dateForDayNumber(n);
+    if (FState.current().year == startYear) return false;
+    if (n < FState.current().yearStart || n > FState.current().yearEnd) {
+        FState.computeYearData();
+        FBases.computeMovableDates(FState);
+    }
+    FState.recomputeWeekOfYear();
+    return true;
+}
+
+std::string TReportBuilder::Title(int day, int month, int year) const {
+    return std::to_string(day) + " " + GenitiveMonth(FState.style, month) + " " + std::to_string(year) + Cp(" года");
+}
+
+std::string TReportBuilder::DayView() { return Header() + DayBlock(true, true, true) + "\\par\r\n}"; }
+
+std::string TReportBuilder::WeekView() {
+    const CalendarSnapshot snapshot = FState.takeSnapshot();
+    const StyleDate start = FState.current();
+    const bool showYear = FSettings.AllStyles || start.weekStart < start.yearStart || start.weekEnd > start.yearEnd;
+    std::string title, blocks;
+    bool enteredOtherYear = false;
+    for (std::int32_t n = start.weekStart; n <= start.weekEnd; ++n) {
+        enteredOtherYear = WalkTo(n, start.year) || enteredOtherYear;
+        const StyleDate& r = FState.current();
+        if (n == start.weekStart) {
+            title = kPar + std::string(kIndent) + Cp("Седмица") + kPar + kIndent + Cp("с ") + Title(r.day, r.month, r.year) + kPar;
+        }
+        const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
+        blocks += DayBlock(n == start.weekStart || firstOfWorldYear, showYear, false) + "\\cf1 \r\n" + kPar + Rule();
+    }
+    const StyleDate& last = FState.current();
+    title += kIndent + Cp("по ") + Title(last.day, last.month, last.year) + Era(FState.style) + kPar + Rule();
+    FState.restoreSnapshot(snapshot);
+    if (enteredOtherYear) FBases.computeMovableDates(FState);
+    return Header() + "\\cf1 " + title + blocks + "\\par\r\n}";
+}
+
+std::string TReportBuilder::MonthView() {
+    const CalendarSnapshot snapshot = FState.takeSnapshot();
+    const StyleDate start = FState.current();
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + NominativeMonth(FState.style, start.month) + " " +
+                      std::to_string(start.year) + Cp(" года") + Era(FState.style) + kPar + Rule();
+    for (std::int32_t n = start.monthStart; n <= start.monthEnd; ++n) {
+        FState.dateForDayNumber(n);
+        FState.recomputeWeekOfYear();
+        const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
+        doc += DayBlock(n == start.monthStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar + Rule();
+    }
+    FState.restoreSnapshot(snapshot);
+    return doc + "\\par\r\n}";
+}
+
+std::string TReportBuilder::YearView() {
+    const CalendarSnapshot snapshot = FState.takeSnapshot();
+    const StyleDate start = FState.current();
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) + Cp(" год") + Era(FState.style) +
+                      kPar + Rule();
+    int previousMonth = 0;
+    for (std::int32_t n = start.yearStart; n <= start.yearEnd; ++n) {
+        FState.dateForDayNumber(n);
+        FState.recomputeWeekOfYear();
+        const StyleDate& r = FState.current();
+        if (r.month != previousMonth) {
+            doc += "\\cf1 " + std::string(kPar) + kIndent + NominativeMonth(FState.style, r.month) + kPar + Rule();
+            previousMonth = r.month;
+        }
+        const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
+        doc += DayBlock(n == start.yearStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar + Rule();
+    }
+    FState.restoreSnapshot(snapshot);
+    return doc + "\\par\r\n}";
+}
+
+std::string TReportBuilder::PlaceDate(int day, int month, std::int32_t& key) {
+    const StyleDate& r = FState.current();
+    const std::int32_t yearStart = r.yearStart;
+    const std::int32_t yearEnd = r.yearEnd;
+    int year = FState.date(Old).year;
+    std::int32_t n = dayNumberOf(Old, day, month, year);
+    if (n < yearStart) n = dayNumberOf(Old, day, month, year + 1);
+    else if (n > yearEnd) n = dayNumberOf(Old, day, month, year - 1);
+    if (n < yearStart || n > yearEnd) {
+        key = 0;
+        return {};
+    }
+    FState.dateForDayNumber(n);
+    FState.computeYearData();
+    key = n;
+    return DateLine(false, false) + WeekdayLine() + kPar;
+}
+
+std::string TReportBuilder::FeastsView() {
+    const CalendarSnapshot snapshot = FState.takeSnapshot();
+    const StyleDate start = FState.current();
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) + Cp(" год") + Era(FState.style) +
+                      kPar + Rule();
+    FState.dateForDayNumber(FState.easter);
+    doc += "\\cf2 " + DateLine(false, false) + kIndent + Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА.") + "\\cf1 " + kPar +
+           kPar + Rule() + kPar;
+    doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые переходящие праздники") + "\\cf1 " + kPar + Rule();
+    const std::pair<int, const char*> movable[] = {{-7, "ВХОД ГОСПОДЕНЬ В ИЕРУСАЛИМ."},
+                                                   {39, "ВОЗНЕСЕНИЕ ГОСПОДНЕ."},
+                                                   {49, "ДЕНЬ СВЯТОЙ ТРОИЦЫ. ПЯТИДЕСЯТНИЦА."}};
+    const std::int32_t easter = FState.easter;
+    for (const auto& [offset, title] : movable) {
+        FState.dateForDayNumber(easter + offset);
+        FState.recomputeWeekOfYear();
+        doc += DateLine(false, false) + WeekdayLine() + kPar + kIndent + Cp(title) + kPar + kPar + Rule();
+    }
+    doc += kPar;
+    const auto table = [&](const auto& feasts) {
+        std::vector<std::pair<std::int32_t, std::string>> entries;
+        for (const TFixedFeast& feast : feasts) {
+            FState.restoreSnapshot(snapshot);
+            std::int32_t key = 0;
+            const std::string datePart = PlaceDate(feast.Day, feast.Month, key);
+            if (key != 0) entries.emplace_back(key, datePart + ConvertTextLine(Cp(feast.Title)));
+        }
+        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        for (const auto& entry : entries) doc += entry.second + kPar + Rule();
+    };
+    doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые непереходящие праздники") + "\\cf1 " + kPar + Rule();
+    table(kTwelveFixed);
+    doc += kPar + std::string(kIndent) + "\\cf2 " + Cp("Великие праздники") + "\\cf1 " + kPar + Rule();
+    table(kGreatFixed);
+    FState.restoreSnapshot(snapshot);
+    return doc + "\\par\r\n}";
+}
+
+const std::string& TReportBuilder::BuildCurrentReport(TReportView view) {
+    const StyleDate& r = FState.current();
+    std::int32_t key = 0;
+    switch (view) {
+        case TReportView::Day: key = FState.dayNumber; break;
+        case TReportView::Week: key = r.weekStart; break;
+        case TReportView::Month: key = r.monthStart; break;
+        default: key = r.yearStart; break;
+    }
+    TCacheEntry& entry = FCache[static_cast<std::size_t>(view)];
+    if (entry.Style == FState.style && entry.Key == key) return entry.Document;
+    switch (view) {
+        case TReportView::Day: entry.Document = DayView(); break;
+        case TReportView::Week: entry.Document = WeekView(); break;
+        case TReportView::Month: entry.Document = MonthView(); break;
+        case TReportView::Year: entry.Document = YearView(); break;
+        case TReportView::Feasts: entry.Document = FeastsView(); break;
+    }
+    entry.Style = FState.style;
+    entry.Key = key;
+    return entry.Document;
+}
+
+std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord) {
+    const std::string typed = Utf8ToWindows1251(term);
+    const std::string s = LowerCase1251(typed);
+    if (s.find_first_not_of(' ') == std::string::npos) return {};
+    const CalendarSnapshot snapshot = FState.takeSnapshot();
+    const StyleDate start = FState.current();
+    struct TEntry {
+        std::int32_t Key;
+        std::string DatePart;
+        std::string TextPart;
+    };
+    std::vector<TEntry> entries;
+    const auto addMovable = [&](std::int32_t date, const TTextSlots& slots) {
+        if (date == 0 || date < start.yearStart || date > start.yearEnd) return;
+        for (const std::string* slot : {&slots.Group0, &slots.Before1, &slots.After1, &slots.Before2, &slots.After2,
+                                        &slots.Before3, &slots.After3, &slots.Notes}) {
+            if (FindText(1, LowerCase1251(*slot), s, wholeWord) == 0) continue;
+            const std::string highlighted = HighlightHits(*slot, s, wholeWord);
+            if (!entries.empty() && entries.back().Key == date) {
+                entries.back().TextPart += highlighted;
+                continue;
+            }
+            FState.dateForDayNumber(date);
+            FState.recomputeWeekOfYear();
+            entries.push_back({date, DateLine(true, false) + WeekdayLine() + kPar, highlighted});
+        }
+    };
+    for (const TMovableRecord& r : FBases.EasterTexts) addMovable(r.Date, r.Slots);
+    for (const auto* table : {&FBases.WeekdayRuleTexts, &FBases.SpecialTexts}) {
+        for (const TMovableRecord& r : *table) {
+            addMovable(r.Date, r.Slots);
+            addMovable(r.PreviousDate, r.Slots);
+        }
+    }
+    const int oldYearLength = snapshot.dates[Old - 1].yearLength;
+    for (int month = 1; month <= 12; ++month) {
+        const std::string file = monthFileFor(month, oldYearLength);
+        for (int day = 1; day <= 31; ++day) {
+            const TIniSection* section = FBases.readSection(file, std::to_string(day));
+            if (section == nullptr || section->Empty()) continue;
+            for (const auto& [key, value] : section->Entries()) {
+                if (key.size() != 1 || key[0] < '0' || key[0] > '4') continue;
+                if (FindText(1, LowerCase1251(value), s, wholeWord) == 0) continue;
+                FState.restoreSnapshot(snapshot);
+                std::int32_t n = 0;
+                std::string datePart = PlaceDate(day, month, n);
+                if (n == 0) continue;
+                entries.push_back({n, std::move(datePart), ConvertTextLine(HighlightHits(value, s, wholeWord))});
+            }
+        }
+    }
+    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) { return a.Key < b.Key; });
+    std::vector<TEntry> merged;
+    for (TEntry& entry : entries) {
+        if (!merged.empty() && merged.back().Key == entry.Key) merged.back().TextPart += entry.TextPart;
+        else merged.push_back(std::move(entry));
+    }
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) + Cp(" год") + Era(FState.style) +
+                      kPar + kPar + kIndent + Cp("Строка поиска: ") + "\"\\cf2 " + EscapeRtf(typed) + "\\cf1 \"" + kPar + kPar;
+    for (const TEntry& entry : merged) doc += Rule() + entry.DatePart + entry.TextPart + kPar;
+    if (merged.empty()) doc += Rule() + kPar + kIndent + Cp("Ничего не найдено") + kPar + kPar;
+    FState.restoreSnapshot(snapshot);
+    return doc + Rule() + "\\par\r\n}";
+}

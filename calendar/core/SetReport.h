@@ -1,0 +1,87 @@
+#pragma once
+// The calendar's reports: rich-text documents of the day, the week, the
+// month, the year, the main feasts and a text selection, assembled from the
+// current day's state (Calculate.h) and the data files (LoadBases.h). The
+// documents are RTF in Windows-1251 with two fonts (the user's and Courier
+// New) and two colours (navy text, red for red days and search hits).
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "calendar/core/Calculate.h"
+#include "calendar/core/LoadBases.h"
+
+// The settings the reports read.
+struct TReportSettings {
+    std::string FontName = "Times New Roman";
+    int FontSize = 12;
+    bool Bold = false;
+    bool Italic = false;
+    bool Indiction = false;  // the indiction line
+    bool AllStyles = false;  // every date in all three styles
+};
+
+enum class TReportView { Day = 0, Week = 1, Month = 2, Year = 3, Feasts = 4 };
+
+class TReportBuilder {
+public:
+    TReportBuilder(CalendarState& state, TCalendarBases& bases) : FState(state), FBases(bases) {}
+
+    // Changing the settings makes every cached view out of date.
+    void SetSettings(const TReportSettings& settings);
+    const TReportSettings& Settings() const { return FSettings; }
+
+    // The document of a view, rebuilt only when the style or the view's key
+    // day changed since it was last built.
+    const std::string& BuildCurrentReport(TReportView view);
+    // The selection view for `term` (as typed), over the current year.
+    std::string RunSelection(const std::string& term, bool wholeWord);
+
+    // The line builders.
+    std::string Header() const;
+    std::string IndictionLine() const;
+    std::string DateLine(bool showYear, bool showEra) const;
+    std::string WeekdayLine();
+    // The current day's block (indiction line as asked), its colour word first.
+    std::string DayBlock(bool withIndiction, bool showYear, bool showEra);
+
+    // Whether the day described last is red.
+    bool Red() const { return FRed; }
+
+private:
+    std::string DayView();
+    std::string WeekView();
+    std::string MonthView();
+    std::string YearView();
+    std::string FeastsView();
+    std::string Title(int day, int month, int year) const;
+    // Sets the state to `n`; recomputes the year data on entering another
+    // year of the current style. Answers whether it did.
+    bool WalkTo(std::int32_t n, int startYear);
+    // The date part of an entry for a fixed old-style date placed in the
+    // current year (key 0 when it has no place in it); moves the state there.
+    std::string PlaceDate(int day, int month, std::int32_t& key);
+
+    CalendarState& FState;
+    TCalendarBases& FBases;
+    TReportSettings FSettings;
+    bool FRed = false;
+    struct TCacheEntry {
+        int Style = 0;
+        std::int32_t Key = 0;
+        std::string Document;
+    };
+    std::array<TCacheEntry, 5> FCache;
+};
+
+// The first position (1-based, 0 for none) of `term` in `text` at or after
+// `start`; with `wholeWord`, only where no Cyrillic letter touches it. Both
+// are in lower case (UTF-8 or Windows-1251 alike: only Cyrillic letters of
+// Windows-1251 count as letters here).
+int FindText(int start, const std::string& text, const std::string& term, bool wholeWord);
+// `text` with every hit of `term` (lower case) coloured: "\cf2 " before,
+// "\cf1 " after.
+std::string HighlightHits(const std::string& text, const std::string& term, bool wholeWord);
+// Windows-1251 text in lower case.
+std::string LowerCase1251(std::string text);
