@@ -1,10 +1,17 @@
 #include "calendar/app/NestrelCli.h"
 
+#include <algorithm>
+#include <array>
 #include <charconv>
 #include <optional>
 #include <ostream>
 
 #include "calendar/core/Calculate.h"
+#include "calendar/core/LoadBases.h"
+#include "calendar/core/SetReport.h"
+#include "platform/CodePage.h"
+#include "platform/ProgramFolder.h"
+#include "richtext/RtfReader.h"
 
 namespace {
 
@@ -13,9 +20,18 @@ constexpr const char* kHelp =
     "\n"
     "Рабочий диапазон — годы от Р.Х. (по умолчанию 1901-2100, не шире 1-3000).\n"
     "\n"
+    "Даты — Д.М.Г в выбранном стиле (--style world|old|new, по умолчанию new;\n"
+    "в стиле world месяц 1 — сентябрь). Данные календаря — папка Calendar рядом\n"
+    "с программой (--data ПАПКА — другая).\n"
+    "\n"
     "Команды:\n"
-    "  easter Y      Пасха года Y от Р.Х.: дата по старому и новому стилю, номер дня\n"
-    "  --help        эта справка\n";
+    "  easter Y                 Пасха года Y от Р.Х.: дата по старому и новому стилю, номер дня\n"
+    "  date Д.М.Г               день в трех стилях, седмица, глас, индиктион, красный ли день\n"
+    "  report day|week|month|year|feasts Д.М.Г [--indiction] [--all-styles] [--rtf|--text]\n"
+    "                           отчет, как его строит календарь\n"
+    "  search СТРОКА Д.М.Г [--whole-word]\n"
+    "                           поиск по текстам календаря в году этого дня\n"
+    "  --help                   эта справка\n";
 
 struct TUsageError {
     std::string Message;
@@ -39,6 +55,24 @@ public:
                 FOut << kHelp;
                 return 0;
             }
+            if (args[i] == "--style") {
+                const std::string value = i + 1 < args.size() ? args[++i] : std::string();
+                if (value == "world") FStyle = World;
+                else if (value == "old") FStyle = Old;
+                else if (value == "new") FStyle = New;
+                else throw TUsageError{"После --style нужен стиль: world, old или new"};
+                continue;
+            }
+            if (args[i] == "--data") {
+                if (i + 1 >= args.size()) throw TUsageError{"После --data нужна папка"};
+                FData = args[++i];
+                continue;
+            }
+            if (args[i] == "--indiction") { FSettings.Indiction = true; continue; }
+            if (args[i] == "--all-styles") { FSettings.AllStyles = true; continue; }
+            if (args[i] == "--whole-word") { FWholeWord = true; continue; }
+            if (args[i] == "--rtf") { FRtf = true; continue; }
+            if (args[i] == "--text") { FRtf = false; continue; }
             if (args[i] == "--range") {
                 if (i + 1 >= args.size()) throw TUsageError{"После --range нужен диапазон MIN-MAX"};
                 Range(args[++i]);
@@ -51,6 +85,9 @@ public:
             return 2;
         }
         if (words[0] == "easter") return Easter(words);
+        if (words[0] == "date") return Date(words);
+        if (words[0] == "report") return Report(words);
+        if (words[0] == "search") return Search(words);
         throw TUsageError{"Неизвестная команда: " + words[0]};
     }
 
@@ -84,9 +121,105 @@ private:
         return 0;
     }
 
+    // The state on date `text` (D.M.Y in the chosen style), with the data
+    // files read.
+    void GoTo(const std::string& text) {
+        int parts[3] = {0, 0, 0};
+        std::size_t start = 0;
+        for (int i = 0; i < 3; ++i) {
+            const std::size_t end = i < 2 ? text.find('.', start) : text.size();
+            const auto value = end == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(start, end - start));
+            if (!value) throw TUsageError{"Дата задается как Д.М.Г: " + text};
+            parts[i] = *value;
+            start = end + 1;
+        }
+        const int shift = FStyle == World ? 5508 : 0;
+        if (parts[2] < FMin + shift - (FStyle == World ? 1 : 0) || parts[2] > FMax + shift) {
+            throw TUsageError{"Год " + std::to_string(parts[2]) + " вне рабочего диапазона"};
+        }
+        if (parts[1] < 1 || parts[1] > 12 || parts[0] < 1 ||
+            parts[0] > (civilMonth(FStyle, parts[1]) == 2 ? februaryLength(FStyle, parts[2])
+                                                           : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}
+                                                                 [static_cast<std::size_t>(civilMonth(FStyle, parts[1]) - 1)])) {
+            throw TUsageError{"Нет такого дня: " + text};
+        }
+        FBases.loadDataFiles(FData.empty() ? ProgramFolder() + "/Calendar" : FData);
+        FState.setRange(FMin, FMax);
+        FState.onYearData = [this](CalendarState& s) { FBases.computeMovableDates(s); };
+        FState.onMonthData = [this](CalendarState& s) { FBases.buildMonthRedDays(s); };
+        FState.style = FStyle;
+        StyleDate& r = FState.date(FStyle);
+        r.year = static_cast<std::int16_t>(parts[2]);
+        r.month = static_cast<std::int16_t>(parts[1]);
+        r.day = static_cast<std::int16_t>(parts[0]);
+        FState.recomputeAll();
+        if (!FState.inRange(FState.dayNumber)) throw TUsageError{"Дата " + text + " вне рабочего диапазона"};
+        FReports.SetSettings(FSettings);
+    }
+
+    int Date(const std::vector<std::string>& words) {
+        if (words.size() != 2) throw TUsageError{"Команде date нужна дата Д.М.Г"};
+        GoTo(words[1]);
+        const auto line = [&](const char* name, CalendarStyle style) {
+            const StyleDate& d = FState.date(style);
+            FOut << name << d.day << '.' << d.month << '.' << d.year << '\n';
+        };
+        FOut << "daynumber: " << FState.dayNumber << "\nweekday: " << FState.weekday << '\n';
+        line("world: ", World);
+        line("old: ", Old);
+        line("new: ", New);
+        FReports.DayBlock(false, false, false);
+        const TIndiction indiction = FState.indiction();
+        FOut << "week: " << FState.dayWeekName() << "\ntone: " << FState.toneOfDay() << "\nindiction: "
+             << indiction.YearInCycle << '/' << indiction.Cycle << "\nred: " << (FReports.Red() ? 1 : 0) << '\n';
+        return 0;
+    }
+
+    int Report(const std::vector<std::string>& words) {
+        if (words.size() != 3) throw TUsageError{"Команде report нужны вид и дата"};
+        static const std::pair<const char*, TReportView> kViews[] = {{"day", TReportView::Day},
+                                                                     {"week", TReportView::Week},
+                                                                     {"month", TReportView::Month},
+                                                                     {"year", TReportView::Year},
+                                                                     {"feasts", TReportView::Feasts}};
+        const auto view = std::find_if(std::begin(kViews), std::end(kViews), [&](const auto& v) { return words[1] == v.first; });
+        if (view == std::end(kViews)) throw TUsageError{"Неизвестный вид отчета: " + words[1]};
+        GoTo(words[2]);
+        Print(FReports.BuildCurrentReport(view->second));
+        return 0;
+    }
+
+    int Search(const std::vector<std::string>& words) {
+        if (words.size() != 3) throw TUsageError{"Команде search нужны строка и дата"};
+        GoTo(words[2]);
+        Print(FReports.RunSelection(words[1], FWholeWord));
+        return 0;
+    }
+
+    // A document as RTF, or as plain text (one line per paragraph).
+    void Print(const std::string& rtf) {
+        if (FRtf) {
+            FOut << rtf;
+            return;
+        }
+        for (const TRichParagraph& paragraph : ReadRtf(rtf).Paragraphs) {
+            std::string line;
+            for (const TRichRun& run : paragraph.Runs) line += run.Text;
+            FOut << Windows1251ToUtf8(line) << '\n';
+        }
+    }
+
     std::ostream& FOut;
     int FMin = 1901;
     int FMax = 2100;
+    CalendarStyle FStyle = New;
+    std::string FData;
+    bool FWholeWord = false;
+    bool FRtf = false;
+    TReportSettings FSettings;
+    CalendarState FState;
+    TCalendarBases FBases;
+    TReportBuilder FReports{FState, FBases};
 };
 
 }  // namespace

@@ -35,3 +35,33 @@ TEST(NestrelCli, RefusesWhatIsOutsideTheRange) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST(NestrelCli, DateInThreeStyles) {
+    const std::string expected =
+        "daynumber: 2451558\nweekday: 5\nworld: 1.5.7508\nold: 1.1.2000\nnew: 14.1.2000\n"
+        "week: 33-ой седмицы по Пятидесятнице.\ntone: 7\nindiction: 60/15\nred: 0\n";
+    EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "1.1.2000", "--style", "old"}).Out, expected);
+    EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "14.1.2000"}).Out, expected);
+    EXPECT_EQ(RunCli({"--data", "/nonexistent", "--style", "world", "date", "1.5.7508"}).Out, expected);
+    // A Sunday is red even without data.
+    EXPECT_NE(RunCli({"--data", "/nonexistent", "date", "13.12.2026"}).Out.find("red: 1\n"), std::string::npos);
+    for (const char* bad : {"31.2.2000", "0.1.2000", "1.13.2000", "1.1", "x.1.2000", "1.1.1800"}) {
+        EXPECT_EQ(RunCli({"date", bad}).Status, 2) << bad;
+    }
+}
+
+TEST(NestrelCli, ReportsAndSearchAsText) {
+    const TResult day = RunCli({"--data", "/nonexistent", "report", "day", "12.4.2026"});
+    EXPECT_EQ(day.Status, 0) << day.Err;
+    EXPECT_NE(day.Out.find("12 апреля 2026 года от Р.Х. по новому стилю"), std::string::npos);
+    EXPECT_NE(day.Out.find("Неделя 1-я по Пасхе."), std::string::npos);
+    const TResult rtf = RunCli({"--data", "/nonexistent", "report", "feasts", "1.1.2026", "--rtf"});
+    EXPECT_EQ(rtf.Out.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
+    const TResult search = RunCli({"--data", "/nonexistent", "search", "слово", "1.1.2026"});
+    EXPECT_NE(search.Out.find("Ничего не найдено"), std::string::npos);
+    EXPECT_EQ(RunCli({"report", "decade", "1.1.2026"}).Status, 2);
+}
+
+}  // namespace
