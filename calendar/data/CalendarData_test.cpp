@@ -1,0 +1,68 @@
+// The shipped calendar data read through the command-line front end: the
+// year 2026 must come out as a printed church calendar shows it.
+#include "calendar/app/NestrelCli.h"
+
+#include <gtest/gtest.h>
+
+#include <sstream>
+
+namespace {
+
+std::string RunWithData(const std::vector<std::string>& command) {
+    std::vector<std::string> args = {"--data", CALENDAR_DATA_DIR};
+    args.insert(args.end(), command.begin(), command.end());
+    std::ostringstream out, err;
+    EXPECT_EQ(RunNestrelCli(args, out, err), 0) << err.str();
+    return out.str();
+}
+
+bool IsRed(const std::string& date) {
+    return RunWithData({"date", date}).find("red: 1\n") != std::string::npos;
+}
+
+TEST(CalendarData, RedDaysOf2026) {
+    // Great feasts fixed and movable (new style), on weekdays where possible.
+    for (const char* date : {"7.1.2026", "19.1.2026", "7.4.2026", "13.4.2026", "17.4.2026", "21.5.2026",
+                             "19.8.2026", "28.8.2026", "21.9.2026", "14.10.2026", "4.12.2026"}) {
+        EXPECT_TRUE(IsRed(date)) << date;
+    }
+    for (const char* date : {"10.3.2026", "6.4.2026", "20.4.2026", "1.6.2026", "16.12.2026"}) {
+        EXPECT_FALSE(IsRed(date)) << date;
+    }
+}
+
+TEST(CalendarData, DayReportsOf2026) {
+    const struct {
+        const char* Date;
+        std::vector<const char*> Lines;
+    } cases[] = {
+        {"12.4.2026", {"Неделя Святой Пасхи.", "(+) СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА."}},
+        // The Annunciation falls on Great Tuesday this year.
+        {"7.4.2026", {"Великий Вторник.", "(+) БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ.", "притча о десяти девах"}},
+        {"1.3.2026", {"Неделя 1-я Великого поста, Торжество Православия. Глас 5-й."}},
+        {"14.2.2026", {"Вселенская родительская (мясопустная) суббота.", "Предпразднство Сретения Господня."}},
+        {"15.2.2026", {"Неделя 36-я по Пятидесятнице, мясопустная, о Страшном Суде.", "(+) СРЕТЕНИЕ ГОСПОДА"}},
+        {"31.5.2026", {"Неделя Пятидесятницы.", "(+) ДЕНЬ СВЯТОЙ ТРОИЦЫ. ПЯТИДЕСЯТНИЦА."}},
+        {"9.6.2026", {"Петров пост."}},
+        {"9.5.2026", {"День Победы."}},
+        {"7.11.2026", {"Димитриевская родительская суббота."}},
+        {"4.12.2026", {"(+) ВВЕДЕНИЕ"}},
+    };
+    for (const auto& c : cases) {
+        const std::string report = RunWithData({"report", "day", c.Date, "--text"});
+        for (const char* line : c.Lines) {
+            EXPECT_NE(report.find(line), std::string::npos) << c.Date << ": " << line << "\n" << report;
+        }
+    }
+}
+
+TEST(CalendarData, SearchFollowsAMovedFeast) {
+    // Easter on 12 April puts the leave-taking of the Meeting on 19 February.
+    const std::string hits = RunWithData({"search", "сретения", "1.1.2026", "--text"});
+    for (const char* day : {"14 февраля", "16 февраля", "18 февраля", "19 февраля"}) {
+        EXPECT_NE(hits.find(day), std::string::npos) << day << "\n" << hits;
+    }
+    EXPECT_EQ(hits.find("20 февраля"), std::string::npos) << hits;
+}
+
+}  // namespace
