@@ -3,10 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
+#include <ctime>
 #include <optional>
 #include <ostream>
 
 #include "calendar/core/Calculate.h"
+#include "calendar/core/IcsWriter.h"
 #include "calendar/core/LoadBases.h"
 #include "calendar/core/SetReport.h"
 #include "platform/CodePage.h"
@@ -18,11 +20,12 @@ namespace {
 constexpr const char* kHelp =
     "Использование: nestrel-cli [--range MIN-MAX] КОМАНДА [АРГУМЕНТЫ]\n"
     "\n"
-    "Рабочий диапазон — годы от Р.Х. (по умолчанию 1901-2100, не шире 1-3000).\n"
+    "Рабочий диапазон — годы от Р.Х. (обычно 1901-2100, не шире 1-3000).\n"
     "\n"
-    "Даты — Д.М.Г в выбранном стиле (--style world|old|new, по умолчанию new;\n"
-    "в стиле world месяц 1 — сентябрь). Данные календаря — папка Calendar рядом\n"
-    "с программой (--data ПАПКА — другая).\n"
+    "Даты — Д.М.Г в выбранном стиле (--style world|old|new, по умолчанию — стиль\n"
+    "из настроек календаря; в стиле world месяц 1 — сентябрь). Диапазон, индикт и\n"
+    "все стили по умолчанию тоже из настроек. Данные календаря — папка Calendar\n"
+    "рядом с программой (--data ПАПКА — другая).\n"
     "\n"
     "Команды:\n"
     "  easter Y                 Пасха года Y от Р.Х.: дата по старому и новому стилю, номер дня\n"
@@ -31,6 +34,7 @@ constexpr const char* kHelp =
     "                           отчет, как его строит календарь\n"
     "  search СТРОКА Д.М.Г [--whole-word]\n"
     "                           поиск по текстам календаря в году этого дня\n"
+    "  ics Y                    все дни года Y (нового стиля) в формате iCalendar\n"
     "  --help                   эта справка\n";
 
 struct TUsageError {
@@ -46,7 +50,13 @@ std::optional<int> ParseInt(std::string_view text) {
 
 class TCli {
 public:
-    TCli(std::ostream& out) : FOut(out) {}
+    TCli(const TCalendarSettings& settings, std::ostream& out)
+        : FOut(out), FMin(settings.MinYear), FMax(settings.MaxYear), FStyle(settings.Style) {
+        FSettings.FontName = settings.FontName;
+        FSettings.FontSize = settings.FontSize;
+        FSettings.Indiction = settings.ShowIndiction;
+        FSettings.AllStyles = settings.ShowAllStyles;
+    }
 
     int Run(const std::vector<std::string>& args) {
         std::vector<std::string> words;
@@ -88,6 +98,7 @@ public:
         if (words[0] == "date") return Date(words);
         if (words[0] == "report") return Report(words);
         if (words[0] == "search") return Search(words);
+        if (words[0] == "ics") return Ics(words);
         throw TUsageError{"Неизвестная команда: " + words[0]};
     }
 
@@ -143,18 +154,109 @@ private:
                                                                  [static_cast<std::size_t>(civilMonth(FStyle, parts[1]) - 1)])) {
             throw TUsageError{"Нет такого дня: " + text};
         }
+        LoadData();
+        SetDay(FStyle, parts[0], parts[1], parts[2]);
+        if (!FState.inRange(FState.dayNumber)) throw TUsageError{"Дата " + text + " вне рабочего диапазона"};
+    }
+
+    void LoadData() {
         FBases.loadDataFiles(FData.empty() ? ProgramFolder() + "/Calendar" : FData);
         FState.setRange(FMin, FMax);
         FState.onYearData = [this](CalendarState& s) { FBases.computeMovableDates(s); };
         FState.onMonthData = [this](CalendarState& s) { FBases.buildMonthRedDays(s); };
-        FState.style = FStyle;
-        StyleDate& r = FState.date(FStyle);
-        r.year = static_cast<std::int16_t>(parts[2]);
-        r.month = static_cast<std::int16_t>(parts[1]);
-        r.day = static_cast<std::int16_t>(parts[0]);
-        FState.recomputeAll();
-        if (!FState.inRange(FState.dayNumber)) throw TUsageError{"Дата " + text + " вне рабочего диапазона"};
         FReports.SetSettings(FSettings);
+    }
+
+    // Makes a valid date of `style` the current day, with all its data.
+    void SetDay(CalendarStyle style, int day, int month, int year) {
+        FState.style = style;
+        StyleDate& r = FState.date(style);
+        r.year = static_cast<std::int16_t>(year);
+        r.month = static_cast<std::int16_t>(month);
+        r.day = static_cast<std::int16_t>(day);
+        FState.recomputeAll();
+    }
+
+    // Every day of new-style year Y as an all-day event: the first text of
+    // the day as its title, the weekday line, the old-style date and all
+    // texts as its description.
+    int Ics(const std::vector<std::string>& words) {
+        const auto year = words.size() == 2 ? ParseInt(words[1]) : std::nullopt;
+        if (!year) throw TUsageError{"Команде ics нужен год"};
+        LoadData();
+        FState.style = New;
+        const std::int32_t first = *year >= 1 && *year <= 3000 ? dayNumberOf(New, 1, 1, *year) : 0;
+        const std::int32_t last = *year >= 1 && *year <= 3000 ? dayNumberOf(New, 31, 12, *year) : 0;
+        if (!FState.inRange(first) || !FState.inRange(last)) {
+            throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " + std::to_string(FMin) + "-" +
+                              std::to_string(FMax)};
+        }
+        std::vector<TIcsDay> days;
+        for (int month = 1; month <= 12; ++month) {
+            const int length = month == 2 ? februaryLength(New, *year)
+                                          : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}[month - 1];
+            for (int day = 1; day <= length; ++day) {
+                SetDay(New, day, month, *year);
+                days.push_back(IcsDay(day, month, *year));
+            }
+        }
+        FOut << WriteIcs("Церковный календарь " + words[1], days, Stamp());
+        return 0;
+    }
+
+    TIcsDay IcsDay(int day, int month, int year) {
+        TIcsDay event;
+        event.Year = year;
+        event.Month = month;
+        event.Day = day;
+        std::vector<std::string> lines = PlainLines(FReports.DayBlock(false, false, false));
+        event.Red = FReports.Red();
+        const StyleDate& old = FState.date(Old);
+        std::string description;
+        // Lines: the date, the weekday line, then the texts with their rank signs.
+        for (std::size_t i = 1; i < lines.size(); ++i) {
+            if (!description.empty()) description += '\n';
+            description += lines[i];
+            if (i == 1) {
+                description += "\nПо старому стилю: " + std::to_string(old.day) + "." + std::to_string(old.month) +
+                               "." + std::to_string(old.year);
+            }
+        }
+        event.Description = description;
+        event.Summary = lines.size() > 2 ? WithoutRankSign(lines[2]) : lines.size() > 1 ? lines[1] : std::string();
+        return event;
+    }
+
+    // The non-empty lines of a fragment of the report, trimmed, in UTF-8.
+    static std::vector<std::string> PlainLines(const std::string& fragment) {
+        std::vector<std::string> lines;
+        for (const TRichParagraph& paragraph : ReadRtf("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}").Paragraphs) {
+            std::string line;
+            for (const TRichRun& run : paragraph.Runs) line += run.Text;
+            const auto begin = line.find_first_not_of(' ');
+            if (begin == std::string::npos) continue;
+            lines.push_back(Windows1251ToUtf8(line.substr(begin, line.find_last_not_of(' ') - begin + 1)));
+        }
+        return lines;
+    }
+
+    // A text line without the service-rank sign in front of it.
+    static std::string WithoutRankSign(const std::string& line) {
+        for (const char* sign : {"(+) ", "+) ", "+ ", "c ", "ш ", "· "}) {
+            if (line.rfind(sign, 0) != 0) continue;
+            const std::size_t text = line.find_first_not_of(' ', std::string(sign).size());
+            return text == std::string::npos ? std::string() : line.substr(text);
+        }
+        return line;
+    }
+
+    static std::string Stamp() {
+        const std::time_t now = std::time(nullptr);
+        std::tm utc{};
+        gmtime_r(&now, &utc);
+        char text[20];
+        std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+        return text;
     }
 
     int Date(const std::vector<std::string>& words) {
@@ -210,9 +312,9 @@ private:
     }
 
     std::ostream& FOut;
-    int FMin = 1901;
-    int FMax = 2100;
-    CalendarStyle FStyle = New;
+    int FMin;
+    int FMax;
+    CalendarStyle FStyle;
     std::string FData;
     bool FWholeWord = false;
     bool FRtf = false;
@@ -224,9 +326,10 @@ private:
 
 }  // namespace
 
-int RunNestrelCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunNestrelCli(const std::vector<std::string>& args, const TCalendarSettings& settings, std::ostream& out,
+                  std::ostream& err) {
     try {
-        return TCli(out).Run(args);
+        return TCli(settings, out).Run(args);
     } catch (const TUsageError& e) {
         err << e.Message << "\nСправка: nestrel-cli --help\n";
         return 2;

@@ -12,9 +12,16 @@ struct TResult {
     std::string Err;
 };
 
-TResult RunCli(const std::vector<std::string>& args) {
+// Settings as stored by a user of the new style.
+TCalendarSettings NewStyleSettings() {
+    TCalendarSettings settings;
+    settings.Style = New;
+    return settings;
+}
+
+TResult RunCli(const std::vector<std::string>& args, const TCalendarSettings& settings = NewStyleSettings()) {
     std::ostringstream out, err;
-    const int status = RunNestrelCli(args, out, err);
+    const int status = RunNestrelCli(args, settings, out, err);
     return {status, out.str(), err.str()};
 }
 
@@ -62,6 +69,45 @@ TEST(NestrelCli, ReportsAndSearchAsText) {
     const TResult search = RunCli({"--data", "/nonexistent", "search", "слово", "1.1.2026"});
     EXPECT_NE(search.Out.find("Ничего не найдено"), std::string::npos);
     EXPECT_EQ(RunCli({"report", "decade", "1.1.2026"}).Status, 2);
+}
+
+TEST(NestrelCli, SettingsAreTheDefaultsOptionsOverride) {
+    TCalendarSettings settings;  // old style, as a fresh installation
+    settings.MinYear = 1990;
+    settings.MaxYear = 2010;
+    settings.ShowIndiction = true;
+    const TResult old = RunCli({"--data", "/nonexistent", "date", "1.1.2000"}, settings);
+    EXPECT_NE(old.Out.find("new: 14.1.2000\n"), std::string::npos) << old.Out;
+    EXPECT_EQ(RunCli({"easter", "2026"}, settings).Status, 2);
+    EXPECT_EQ(RunCli({"--range", "1900-2100", "easter", "2026"}, settings).Status, 0);
+    const TResult overridden = RunCli({"--data", "/nonexistent", "--style", "new", "date", "14.1.2000"}, settings);
+    EXPECT_NE(overridden.Out.find("old: 1.1.2000\n"), std::string::npos) << overridden.Out;
+    // The indiction switch of the settings shows the indiction line.
+    const TResult day = RunCli({"--data", "/nonexistent", "report", "day", "1.1.2000"}, settings);
+    EXPECT_NE(day.Out.find("ндикт"), std::string::npos) << day.Out;
+}
+
+TEST(NestrelCli, IcsHasEveryDayOfTheNewStyleYear) {
+    const TResult ics = RunCli({"--data", "/nonexistent", "ics", "2024"});
+    ASSERT_EQ(ics.Status, 0) << ics.Err;
+    std::size_t events = 0;
+    for (std::size_t at = ics.Out.find("BEGIN:VEVENT"); at != std::string::npos; at = ics.Out.find("BEGIN:VEVENT", at + 1)) {
+        ++events;
+    }
+    EXPECT_EQ(events, 366u);
+    EXPECT_NE(ics.Out.find("DTSTART;VALUE=DATE:20240101\r\n"), std::string::npos);
+    EXPECT_NE(ics.Out.find("DTSTART;VALUE=DATE:20241231\r\n"), std::string::npos);
+    // Easter 2024 fell on 5 May new style; a Sunday without data is still red.
+    const std::size_t easter = ics.Out.find("UID:20240505-");
+    ASSERT_NE(easter, std::string::npos);
+    std::string event = ics.Out.substr(easter, ics.Out.find("END:VEVENT", easter) - easter);
+    for (std::size_t fold; (fold = event.find("\r\n ")) != std::string::npos;) event.erase(fold, 3);
+    EXPECT_NE(event.find("По старому стилю: 22.4.2024"), std::string::npos) << event;
+    EXPECT_NE(event.find("CATEGORIES:Праздник"), std::string::npos) << event;
+    EXPECT_EQ(ics.Out.rfind("END:VCALENDAR\r\n"), ics.Out.size() - 15);
+    for (const char* year : {"1900", "2101", "x"}) {
+        EXPECT_EQ(RunCli({"ics", year}).Status, 2) << year;
+    }
 }
 
 }  // namespace
