@@ -38,6 +38,7 @@ run: build
 
 bench: build
 	$(BUILD_DIR)/bin/vorda-bench
+	$(BUILD_DIR)/bin/nestrel-bench
 
 # The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
 bench-data: build
