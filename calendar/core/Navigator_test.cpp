@@ -1,0 +1,119 @@
+#include "calendar/core/Navigator.h"
+
+#include <gtest/gtest.h>
+
+#include "calendar/core/LoadBases.h"
+
+namespace {
+
+class NavigatorTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        bases.loadDataFiles("/nonexistent");
+        state.setRange(1901, 2100);
+        state.onMonthData = [this](CalendarState& s) { bases.buildMonthRedDays(s); };
+    }
+    // Makes a date of `style` the current day.
+    void GoTo(CalendarStyle style, int day, int month, int year) {
+        state.style = style;
+        StyleDate& r = state.date(style);
+        r.year = static_cast<std::int16_t>(year);
+        r.month = static_cast<std::int16_t>(month);
+        r.day = static_cast<std::int16_t>(day);
+        state.recomputeAll();
+    }
+    std::string Today(CalendarStyle style) const {
+        const StyleDate& d = state.date(style);
+        return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
+    }
+
+    CalendarState state;
+    TCalendarBases bases;
+    TNavigator navigator{state, bases};
+};
+
+TEST_F(NavigatorTest, MonthGridOfApril2026) {
+    GoTo(New, 12, 4, 2026);  // 1 April 2026 is a Wednesday
+    const TMonthGrid grid = navigator.MonthGrid();
+    EXPECT_EQ(grid.Labels[0], "Вс.");
+    EXPECT_EQ(grid.SundayRow, 0);
+    const int expectedFirstColumn[7] = {29, 30, 31, 1, 2, 3, 4};
+    for (int row = 0; row < 7; ++row) EXPECT_EQ(grid.Cells[0][static_cast<std::size_t>(row)].Number, expectedFirstColumn[row]);
+    const TGridCell& march31 = grid.Cells[0][2];
+    EXPECT_EQ(march31.Kind, TGridCell::Previous);
+    EXPECT_EQ(march31.TextColour, 0xA0A0A0u);
+    const TGridCell& easter = grid.Cells[2][0];  // Sunday 12 April, the current day
+    EXPECT_EQ(easter.Number, 12);
+    EXPECT_EQ(easter.Background, 0xFF0000u);
+    EXPECT_EQ(easter.TextColour, 0xFFFFFFu);
+    const TGridCell& sunday5 = grid.Cells[1][0];
+    EXPECT_EQ(sunday5.TextColour, 0xFF0000u);
+    EXPECT_TRUE(sunday5.Bold);
+    EXPECT_EQ(sunday5.Background, 0xD6FFFFu);
+    EXPECT_EQ(grid.Cells[5][6].Number, 9);  // 9 May ends the sixth column
+    EXPECT_EQ(grid.Cells[5][6].Kind, TGridCell::Next);
+
+    navigator.SetFirstWeekday(1);
+    const TMonthGrid monday = navigator.MonthGrid();
+    EXPECT_EQ(monday.Labels[0], "Пн.");
+    EXPECT_EQ(monday.SundayRow, 6);
+    EXPECT_EQ(monday.Cells[0][2].Number, 1);
+}
+
+TEST_F(NavigatorTest, NoNeighbourDaysOutsideTheRange) {
+    GoTo(New, 10, 1, 1901);
+    for (int row = 0; row < 7; ++row) {
+        const TGridCell c = navigator.MonthGrid().Cells[0][static_cast<std::size_t>(row)];
+        if (c.Kind == TGridCell::Previous) {
+            EXPECT_EQ(c.Number, 0);
+        }
+    }
+    GoTo(New, 10, 12, 2100);
+    EXPECT_EQ(navigator.MonthGrid().Cells[5][6].Kind, TGridCell::Next);
+    EXPECT_EQ(navigator.MonthGrid().Cells[5][6].Number, 0);
+}
+
+TEST_F(NavigatorTest, ArrowsMoveAndRefuseAtTheEdges) {
+    GoTo(New, 15, 12, 2025);
+    EXPECT_TRUE(navigator.Step(TNavigatorList::Month, 1));
+    EXPECT_EQ(Today(New), "15.1.2026");
+    EXPECT_TRUE(navigator.Step(TNavigatorList::Month, -1));
+    EXPECT_EQ(Today(New), "15.12.2025");
+    GoTo(New, 31, 12, 2100);
+    EXPECT_FALSE(navigator.Step(TNavigatorList::Month, 1));
+    EXPECT_FALSE(navigator.Step(TNavigatorList::Year, 1));
+    EXPECT_FALSE(navigator.Step(TNavigatorList::Weekday, 1));
+    EXPECT_FALSE(navigator.Step(TNavigatorList::Week, 1));
+    EXPECT_EQ(Today(New), "31.12.2100");
+    EXPECT_TRUE(navigator.Step(TNavigatorList::Weekday, -1));
+    EXPECT_EQ(Today(New), "30.12.2100");
+    // World to New by "<", cyclically.
+    GoTo(World, 1, 5, 7534);
+    EXPECT_TRUE(navigator.Step(TNavigatorList::Style, -1));
+    EXPECT_EQ(state.style, New);
+    EXPECT_TRUE(navigator.Step(TNavigatorList::Style, 1));
+    EXPECT_EQ(state.style, World);
+}
+
+TEST_F(NavigatorTest, ListsAndClicks) {
+    GoTo(New, 8, 4, 2026);
+    const int week = navigator.Index(TNavigatorList::Week);
+    EXPECT_TRUE(navigator.Select(TNavigatorList::Week, week + 2));
+    EXPECT_EQ(Today(New), "22.4.2026");
+    EXPECT_EQ(navigator.Entries(TNavigatorList::Month)[3], "(4) Апрель");
+    EXPECT_TRUE(navigator.Select(TNavigatorList::Year, navigator.Index(TNavigatorList::Year) - 1));
+    EXPECT_EQ(Today(New), "22.4.2025");
+    // A day of the previous month in the first column; then a day of this one.
+    GoTo(New, 12, 4, 2026);
+    EXPECT_TRUE(navigator.ClickDay(0, 1));
+    EXPECT_EQ(Today(New), "30.3.2026");
+    EXPECT_TRUE(navigator.ClickDay(0, 0));  // Sunday 1 March opens the month
+    EXPECT_EQ(Today(New), "1.3.2026");
+    EXPECT_FALSE(navigator.ClickDay(0, 0));  // the current day: nothing
+    EXPECT_TRUE(navigator.ClickLabel(6));    // Saturday of the same week
+    EXPECT_EQ(Today(New), "7.3.2026");
+    EXPECT_EQ(navigator.StyleDates()[1], "22 февраля 2026 ");
+    EXPECT_EQ(navigator.Entries(TNavigatorList::Style).size(), 3u);
+}
+
+}  // namespace
