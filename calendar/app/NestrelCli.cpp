@@ -8,7 +8,7 @@
 #include <ostream>
 
 #include "calendar/core/Calculate.h"
-#include "calendar/core/IcsWriter.h"
+#include "calendar/app/YearIcs.h"
 #include "calendar/core/LoadBases.h"
 #include "calendar/core/SetReport.h"
 #include "platform/CodePage.h"
@@ -177,86 +177,17 @@ private:
         FState.recomputeAll();
     }
 
-    // Every day of new-style year Y as an all-day event: the first text of
-    // the day as its title, the weekday line, the old-style date and all
-    // texts as its description.
     int Ics(const std::vector<std::string>& words) {
         const auto year = words.size() == 2 ? ParseInt(words[1]) : std::nullopt;
         if (!year) throw TUsageError{"Команде ics нужен год"};
         LoadData();
-        FState.style = New;
-        const std::int32_t first = *year >= 1 && *year <= 3000 ? dayNumberOf(New, 1, 1, *year) : 0;
-        const std::int32_t last = *year >= 1 && *year <= 3000 ? dayNumberOf(New, 31, 12, *year) : 0;
-        if (!FState.inRange(first) || !FState.inRange(last)) {
+        const std::optional<std::string> ics = YearAsIcs(FBases, FMin, FMax, FSettings, *year);
+        if (!ics) {
             throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " + std::to_string(FMin) + "-" +
                               std::to_string(FMax)};
         }
-        std::vector<TIcsDay> days;
-        for (int month = 1; month <= 12; ++month) {
-            const int length = month == 2 ? februaryLength(New, *year)
-                                          : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}[month - 1];
-            for (int day = 1; day <= length; ++day) {
-                SetDay(New, day, month, *year);
-                days.push_back(IcsDay(day, month, *year));
-            }
-        }
-        FOut << WriteIcs("Церковный календарь " + words[1], days, Stamp());
+        FOut << *ics;
         return 0;
-    }
-
-    TIcsDay IcsDay(int day, int month, int year) {
-        TIcsDay event;
-        event.Year = year;
-        event.Month = month;
-        event.Day = day;
-        std::vector<std::string> lines = PlainLines(FReports.DayBlock(false, false, false));
-        event.Red = FReports.Red();
-        const StyleDate& old = FState.date(Old);
-        std::string description;
-        // Lines: the date, the weekday line, then the texts with their rank signs.
-        for (std::size_t i = 1; i < lines.size(); ++i) {
-            if (!description.empty()) description += '\n';
-            description += lines[i];
-            if (i == 1) {
-                description += "\nПо старому стилю: " + std::to_string(old.day) + "." + std::to_string(old.month) +
-                               "." + std::to_string(old.year);
-            }
-        }
-        event.Description = description;
-        event.Summary = lines.size() > 2 ? WithoutRankSign(lines[2]) : lines.size() > 1 ? lines[1] : std::string();
-        return event;
-    }
-
-    // The non-empty lines of a fragment of the report, trimmed, in UTF-8.
-    static std::vector<std::string> PlainLines(const std::string& fragment) {
-        std::vector<std::string> lines;
-        for (const TRichParagraph& paragraph : ReadRtf("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}").Paragraphs) {
-            std::string line;
-            for (const TRichRun& run : paragraph.Runs) line += run.Text;
-            const auto begin = line.find_first_not_of(' ');
-            if (begin == std::string::npos) continue;
-            lines.push_back(Windows1251ToUtf8(line.substr(begin, line.find_last_not_of(' ') - begin + 1)));
-        }
-        return lines;
-    }
-
-    // A text line without the service-rank sign in front of it.
-    static std::string WithoutRankSign(const std::string& line) {
-        for (const char* sign : {"(+) ", "+) ", "+ ", "c ", "ш ", "· "}) {
-            if (line.rfind(sign, 0) != 0) continue;
-            const std::size_t text = line.find_first_not_of(' ', std::string(sign).size());
-            return text == std::string::npos ? std::string() : line.substr(text);
-        }
-        return line;
-    }
-
-    static std::string Stamp() {
-        const std::time_t now = std::time(nullptr);
-        std::tm utc{};
-        gmtime_r(&now, &utc);
-        char text[20];
-        std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
-        return text;
     }
 
     int Date(const std::vector<std::string>& words) {
@@ -299,17 +230,7 @@ private:
     }
 
     // A document as RTF, or as plain text (one line per paragraph).
-    void Print(const std::string& rtf) {
-        if (FRtf) {
-            FOut << rtf;
-            return;
-        }
-        for (const TRichParagraph& paragraph : ReadRtf(rtf).Paragraphs) {
-            std::string line;
-            for (const TRichRun& run : paragraph.Runs) line += run.Text;
-            FOut << Windows1251ToUtf8(line) << '\n';
-        }
-    }
+    void Print(const std::string& rtf) { FOut << (FRtf ? rtf : PlainTextOfReport(rtf)); }
 
     std::ostream& FOut;
     int FMin;

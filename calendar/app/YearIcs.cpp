@@ -1,0 +1,104 @@
+#include "calendar/app/YearIcs.h"
+
+#include <array>
+#include <ctime>
+
+#include "calendar/core/IcsWriter.h"
+#include "calendar/core/LoadBases.h"
+#include "platform/CodePage.h"
+#include "richtext/RtfReader.h"
+
+namespace {
+
+// A text line without the service-rank sign in front of it.
+std::string WithoutRankSign(const std::string& line) {
+    for (const char* sign : {"(+) ", "+) ", "+ ", "c ", "ш ", "· "}) {
+        if (line.rfind(sign, 0) != 0) continue;
+        const std::size_t text = line.find_first_not_of(' ', std::string(sign).size());
+        return text == std::string::npos ? std::string() : line.substr(text);
+    }
+    return line;
+}
+
+std::string Stamp() {
+    const std::time_t now = std::time(nullptr);
+    std::tm utc{};
+    gmtime_r(&now, &utc);
+    char text[20];
+    std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
+    return text;
+}
+
+TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month, int year) {
+    TIcsDay event;
+    event.Year = year;
+    event.Month = month;
+    event.Day = day;
+    const std::vector<std::string> lines = PlainLinesOfFragment(reports.DayBlock(false, false, false));
+    event.Red = reports.Red();
+    const StyleDate& old = state.date(Old);
+    // Lines: the date, the weekday line, then the texts with their rank signs.
+    for (std::size_t i = 1; i < lines.size(); ++i) {
+        if (!event.Description.empty()) event.Description += '\n';
+        event.Description += lines[i];
+        if (i == 1) {
+            event.Description += "\nПо старому стилю: " + std::to_string(old.day) + "." + std::to_string(old.month) +
+                                 "." + std::to_string(old.year);
+        }
+    }
+    event.Summary = lines.size() > 2 ? WithoutRankSign(lines[2]) : lines.size() > 1 ? lines[1] : std::string();
+    return event;
+}
+
+}  // namespace
+
+std::vector<std::string> PlainLinesOfFragment(const std::string& fragment) {
+    std::vector<std::string> lines;
+    for (const TRichParagraph& paragraph : ReadRtf("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}").Paragraphs) {
+        std::string line;
+        for (const TRichRun& run : paragraph.Runs) line += run.Text;
+        const auto begin = line.find_first_not_of(' ');
+        if (begin == std::string::npos) continue;
+        lines.push_back(Windows1251ToUtf8(line.substr(begin, line.find_last_not_of(' ') - begin + 1)));
+    }
+    return lines;
+}
+
+std::string PlainTextOfReport(const std::string& rtf) {
+    std::string text;
+    for (const TRichParagraph& paragraph : ReadRtf(rtf).Paragraphs) {
+        std::string line;
+        for (const TRichRun& run : paragraph.Runs) line += run.Text;
+        text += Windows1251ToUtf8(line) + '\n';
+    }
+    return text;
+}
+
+std::optional<std::string> YearAsIcs(TCalendarBases& bases, int minYear, int maxYear,
+                                     const TReportSettings& settings, int year) {
+    CalendarState state;
+    TReportBuilder reports(state, bases);
+    reports.SetSettings(settings);
+    state.setRange(minYear, maxYear);
+    state.onYearData = [&bases](CalendarState& s) { bases.computeMovableDates(s); };
+    state.onMonthData = [&bases](CalendarState& s) { bases.buildMonthRedDays(s); };
+    state.style = New;
+    if (year < 1 || year > 3000 || !state.inRange(dayNumberOf(New, 1, 1, year)) ||
+        !state.inRange(dayNumberOf(New, 31, 12, year))) {
+        return std::nullopt;
+    }
+    std::vector<TIcsDay> days;
+    for (int month = 1; month <= 12; ++month) {
+        const int length = month == 2 ? februaryLength(New, year)
+                                      : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}[month - 1];
+        for (int day = 1; day <= length; ++day) {
+            StyleDate& r = state.date(New);
+            r.year = static_cast<std::int16_t>(year);
+            r.month = static_cast<std::int16_t>(month);
+            r.day = static_cast<std::int16_t>(day);
+            state.recomputeAll();
+            days.push_back(DayOf(state, reports, day, month, year));
+        }
+    }
+    return WriteIcs("Церковный календарь " + std::to_string(year), days, Stamp());
+}
