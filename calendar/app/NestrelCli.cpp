@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <array>
 #include <charconv>
-#include <ctime>
 #include <optional>
 #include <ostream>
 
@@ -11,9 +10,7 @@
 #include "calendar/app/YearIcs.h"
 #include "calendar/core/LoadBases.h"
 #include "calendar/core/SetReport.h"
-#include "platform/CodePage.h"
 #include "platform/ProgramFolder.h"
-#include "richtext/RtfReader.h"
 
 namespace {
 
