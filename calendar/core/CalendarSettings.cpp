@@ -95,3 +95,10 @@ void WriteCalendarSettings(TSettingsStore& store, const TCalendarSettings& s, bo
     write("MinYear", std::to_string(s.MinYear));
     write("MaxYear", std::to_string(s.MaxYear));
 }
+
+std::optional<std::pair<int, int>> CheckedRange(const std::string& minText, const std::string& maxText, int currentYear) {
+    const auto min = Whole(minText);
+    const auto max = Whole(maxText);
+    if (!min || !max || *min < 1 || *min >= currentYear || *max <= currentYear || *max > 3000) return std::nullopt;
+    return std::make_pair(*min, *max);
+}

@@ -4,6 +4,7 @@
 
 #include <optional>
 #include <string>
+#include <utility>
 
 #include "calendar/core/Calculate.h"
 
@@ -38,3 +39,7 @@ TCalendarSettings ReadCalendarSettings(const TSettingsStore& store, int currentY
 // Puts every setting into `store` (the geometry only when `normalWindow`);
 // the caller saves the store.
 void WriteCalendarSettings(TSettingsStore& store, const TCalendarSettings& settings, bool normalWindow);
+
+// The range typed into the range dialog: the whole parts of the two numbers,
+// accepted only when 1 <= min < currentYear < max <= 3000.
+std::optional<std::pair<int, int>> CheckedRange(const std::string& minText, const std::string& maxText, int currentYear);

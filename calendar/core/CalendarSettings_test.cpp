@@ -109,4 +109,13 @@ TEST_F(CalendarSettingsTest, OddValuesFallBackToDefaults) {
     }
 }
 
+TEST(CalendarRange, TheDialogsRule) {
+    EXPECT_EQ(CheckedRange("1", "3000", 2026), std::make_pair(1, 3000));
+    EXPECT_EQ(CheckedRange(" 1900.7", "2100", 2026), std::make_pair(1900, 2100));
+    for (const auto& [min, max] : std::vector<std::pair<const char*, const char*>>{
+             {"0", "3000"}, {"1", "3001"}, {"1901", "2026"}, {"2026", "2100"}, {"", "2100"}, {"x", "y"}}) {
+        EXPECT_FALSE(CheckedRange(min, max, 2026).has_value()) << min << "-" << max;
+    }
+}
+
 }  // namespace
