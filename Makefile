@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test run bench bench-data install fonts clean
+.PHONY: all bootstrap configure build test run run-nestrel bench bench-data install fonts clean
 
 all: build
 
@@ -35,6 +35,10 @@ run: build
 	else \
 		$(BUILD_DIR)/bin/vorda-cli --help; \
 	fi
+
+# The church calendar's window.
+run-nestrel: build
+	$(BUILD_DIR)/bin/nestrel
 
 bench: build
 	$(BUILD_DIR)/bin/vorda-bench

@@ -1,0 +1,6 @@
+#pragma once
+// The calendar program's start: settings, instance marker, splash picture,
+// the main window.
+
+// Runs the program in the running QApplication; answers its exit code.
+int startCalendar();
