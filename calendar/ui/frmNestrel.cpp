@@ -5,6 +5,7 @@
 #include <QCloseEvent>
 #include <QComboBox>
 #include <QDialog>
+#include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -22,6 +23,7 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
+#include <QUrl>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
@@ -34,6 +36,7 @@
 #include "platform/AtomicFile.h"
 #include "platform/SettingsStore.h"
 #include "platform/CodePage.h"
+#include "platform/ProgramFolder.h"
 #include "platform/qt/Beep.h"
 #include "platform/qt/Clipboard.h"
 #include "richtext/RtfReader.h"
@@ -328,6 +331,9 @@ void frmNestrel::BuildMenus() {
     setup->addAction("&Диапазон годов...", this, [this] { RangeDialog(); });
 
     QMenu* help = menuBar()->addMenu("&Справка");
+    help->addAction("&Помощь", QKeySequence("F1"), this, [] {
+        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ProgramFolder() + "/Help/Index.html")));
+    });
     help->addAction("&О программе", this, [this] {
         QMessageBox::about(this, kCaption, "Нестрель\nВерсия 1.0.0\nЦерковный календарь в трех стилях");
     });
@@ -453,8 +459,12 @@ void frmNestrel::ShowPage(int page) {
     }
     for (int p = 0; p < 7; ++p) mnuTab[static_cast<std::size_t>(p)]->setChecked(p == page);
     if (page == 5) {
+        // What was selected on the page left is what the reader wants to find.
+        const QString selected = View(FPage)->textCursor().selectedText().trimmed();
+        if (FPage != 5 && !selected.isEmpty()) strFind->setText(selected);
         strFind->setFocus();
     }
+    FPage = page;
     BuildCurrentReport();
 }
 

@@ -86,6 +86,7 @@ private:
     TNavigator FNavigator{FState, FBases};
     std::string FSelection;  // the last selection document
     bool FSuppress = false;  // set while the program itself fills the lists
+    int FPage = 0;           // the page shown before the current one
 
     std::array<QComboBox*, 5> Combo1{};
     QTableWidget* MSFlexGrid1 = nullptr;

@@ -7,6 +7,7 @@
 #include <stdlib.h>
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <filesystem>
@@ -136,7 +137,12 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndTextAndFind) {
     EXPECT_FALSE(window->FindInView("никогда-не-встретится", false));
     window->ShowPage(3);
     EXPECT_EQ(window->ProposedFileName(), "2026 от Р.Х. (новый стиль)");
-    window->RunSelection("Лествичника", false);
+    // A selection carried to the selection page becomes its search line.
+    ASSERT_TRUE(window->FindInView("Лествичника", false));
+    window->ShowPage(5);
+    auto* line = window->findChild<QLineEdit*>("strFind");
+    EXPECT_EQ(line->text(), "Лествичника");
+    window->RunSelection(line->text(), false);
     EXPECT_TRUE(window->View(5)->toPlainText().contains("12 апреля"));
 }
 
