@@ -23,12 +23,7 @@ struct TCalendarBench {
         State.setRange(1901, 2100);
         State.onYearData = [this](CalendarState& s) { Bases.computeMovableDates(s); };
         State.onMonthData = [this](CalendarState& s) { Bases.buildMonthRedDays(s); };
-        State.style = New;
-        StyleDate& r = State.date(New);
-        r.year = 2026;
-        r.month = 1;
-        r.day = 1;
-        State.recomputeAll();
+        State.goToDate(New, 1, 1, 2026);
     }
 };
 

@@ -152,7 +152,7 @@ private:
             throw TUsageError{"Нет такого дня: " + text};
         }
         LoadData();
-        SetDay(FStyle, parts[0], parts[1], parts[2]);
+        FState.goToDate(FStyle, parts[0], parts[1], parts[2]);
         if (!FState.inRange(FState.dayNumber)) throw TUsageError{"Дата " + text + " вне рабочего диапазона"};
     }
 
@@ -162,16 +162,6 @@ private:
         FState.onYearData = [this](CalendarState& s) { FBases.computeMovableDates(s); };
         FState.onMonthData = [this](CalendarState& s) { FBases.buildMonthRedDays(s); };
         FReports.SetSettings(FSettings);
-    }
-
-    // Makes a valid date of `style` the current day, with all its data.
-    void SetDay(CalendarStyle style, int day, int month, int year) {
-        FState.style = style;
-        StyleDate& r = FState.date(style);
-        r.year = static_cast<std::int16_t>(year);
-        r.month = static_cast<std::int16_t>(month);
-        r.day = static_cast<std::int16_t>(day);
-        FState.recomputeAll();
     }
 
     int Ics(const std::vector<std::string>& words) {

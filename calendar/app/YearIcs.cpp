@@ -92,11 +92,7 @@ std::optional<std::string> YearAsIcs(TCalendarBases& bases, int minYear, int max
         const int length = month == 2 ? februaryLength(New, year)
                                       : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}[month - 1];
         for (int day = 1; day <= length; ++day) {
-            StyleDate& r = state.date(New);
-            r.year = static_cast<std::int16_t>(year);
-            r.month = static_cast<std::int16_t>(month);
-            r.day = static_cast<std::int16_t>(day);
-            state.recomputeAll();
+            state.goToDate(New, day, month, year);
             days.push_back(DayOf(state, reports, day, month, year));
         }
     }

@@ -323,6 +323,15 @@ bool CalendarState::moveBy(int days, int step) {
 bool CalendarState::moveByWeeks(int n) { return moveBy(7 * n, 7 * n); }
 bool CalendarState::moveByDays(int n) { return moveBy(n, n); }
 
+void CalendarState::goToDate(CalendarStyle s, int d, int m, int y) {
+    style = s;
+    StyleDate& r = current();
+    r.year = static_cast<std::int16_t>(y);
+    r.month = static_cast<std::int16_t>(m);
+    r.day = static_cast<std::int16_t>(d);
+    recomputeAll();
+}
+
 void CalendarState::goToToday(int d, int m, int y) {
     StyleDate& r = date(New);
     r.year = static_cast<std::int16_t>(y);

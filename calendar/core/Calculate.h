@@ -105,6 +105,8 @@ public:
     bool moveByWeeks(int n);
     bool moveByDays(int n);
     void goToToday(int day, int month, int year);  // a new-style date
+    // Makes a valid date of `s` the current day and style, with all its data.
+    void goToDate(CalendarStyle s, int day, int month, int year);
     // Sets the day without recomputing year data (report walks).
     void dateForDayNumber(std::int32_t dayNumber);
     CalendarSnapshot takeSnapshot() const;

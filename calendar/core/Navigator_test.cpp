@@ -13,15 +13,7 @@ protected:
         state.setRange(1901, 2100);
         state.onMonthData = [this](CalendarState& s) { bases.buildMonthRedDays(s); };
     }
-    // Makes a date of `style` the current day.
-    void GoTo(CalendarStyle style, int day, int month, int year) {
-        state.style = style;
-        StyleDate& r = state.date(style);
-        r.year = static_cast<std::int16_t>(year);
-        r.month = static_cast<std::int16_t>(month);
-        r.day = static_cast<std::int16_t>(day);
-        state.recomputeAll();
-    }
+    void GoTo(CalendarStyle style, int day, int month, int year) { state.goToDate(style, day, month, year); }
     std::string Today(CalendarStyle style) const {
         const StyleDate& d = state.date(style);
         return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);

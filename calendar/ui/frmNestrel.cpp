@@ -164,10 +164,8 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
     if (FSettings.WindowState == 2) setWindowState(Qt::WindowMaximized);
 
     // Today in the new style, then the stored style.
-    FState.style = New;
     const QDate date = FToday();
-    FState.goToToday(date.day(), date.month(), date.year());
-    FState.recomputeAll();
+    FState.goToDate(New, date.day(), date.month(), date.year());
     if (FSettings.Style != New) FState.changeStyle(FSettings.Style);
     RedrawNavigator();
     BuildCurrentReport();
