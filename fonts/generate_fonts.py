@@ -101,7 +101,7 @@ def build(face, style, suffix, source, glyphs, output):
     for table in font["cmap"].tables:
         table.cmap = {code: name for code, name in final.items()} if table.isUnicode() else {}
     font["cmap"].tables = [t for t in font["cmap"].tables if t.isUnicode()]
-    font["OS/2"].ulCodePageRange1 = 1  # Latin 1: the character set 0 of the specification
+    font["OS/2"].ulCodePageRange1 = 1  # Latin 1: the fonts declare character set 0
     font["OS/2"].ulCodePageRange2 = 0
     font["OS/2"].usFirstCharIndex = min(final)
     font["OS/2"].usLastCharIndex = max(final)

@@ -197,10 +197,8 @@ void frmNestrel::BuildNavigator(QWidget* panel) {
             if (!FSuppress) SelectInList(which, index);
         });
     }
-    MSFlexGrid1 = new QTableWidget(6, 7, panel);
+    MSFlexGrid1 = new QTableWidget(7, 7, panel);
     MSFlexGrid1->setObjectName("MSFlexGrid1");
-    MSFlexGrid1->setRowCount(7);
-    MSFlexGrid1->setColumnCount(7);
     MSFlexGrid1->horizontalHeader()->hide();
     MSFlexGrid1->verticalHeader()->hide();
     MSFlexGrid1->setEditTriggers(QAbstractItemView::NoEditTriggers);
