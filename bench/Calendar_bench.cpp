@@ -21,8 +21,7 @@ struct TCalendarBench {
     TCalendarBench() {
         Bases.loadDataFiles(ProgramFolder() + "/Calendar");
         State.setRange(1901, 2100);
-        State.onYearData = [this](CalendarState& s) { Bases.computeMovableDates(s); };
-        State.onMonthData = [this](CalendarState& s) { Bases.buildMonthRedDays(s); };
+        Bases.attach(State);
         State.goToDate(New, 1, 1, 2026);
     }
 };

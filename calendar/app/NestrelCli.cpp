@@ -48,12 +48,8 @@ std::optional<int> ParseInt(std::string_view text) {
 class TCli {
 public:
     TCli(const TCalendarSettings& settings, std::ostream& out)
-        : FOut(out), FMin(settings.MinYear), FMax(settings.MaxYear), FStyle(settings.Style) {
-        FSettings.FontName = settings.FontName;
-        FSettings.FontSize = settings.FontSize;
-        FSettings.Indiction = settings.ShowIndiction;
-        FSettings.AllStyles = settings.ShowAllStyles;
-    }
+        : FOut(out), FMin(settings.MinYear), FMax(settings.MaxYear), FStyle(settings.Style),
+          FSettings(ReportSettingsOf(settings)) {}
 
     int Run(const std::vector<std::string>& args) {
         std::vector<std::string> words;
@@ -146,9 +142,7 @@ private:
             throw TUsageError{"Год " + std::to_string(parts[2]) + " вне рабочего диапазона"};
         }
         if (parts[1] < 1 || parts[1] > 12 || parts[0] < 1 ||
-            parts[0] > (civilMonth(FStyle, parts[1]) == 2 ? februaryLength(FStyle, parts[2])
-                                                           : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}
-                                                                 [static_cast<std::size_t>(civilMonth(FStyle, parts[1]) - 1)])) {
+            parts[0] > monthLengthOf(FStyle, parts[1], parts[2])) {
             throw TUsageError{"Нет такого дня: " + text};
         }
         LoadData();
@@ -159,8 +153,7 @@ private:
     void LoadData() {
         FBases.loadDataFiles(FData.empty() ? ProgramFolder() + "/Calendar" : FData);
         FState.setRange(FMin, FMax);
-        FState.onYearData = [this](CalendarState& s) { FBases.computeMovableDates(s); };
-        FState.onMonthData = [this](CalendarState& s) { FBases.buildMonthRedDays(s); };
+        FBases.attach(FState);
         FReports.SetSettings(FSettings);
     }
 

@@ -1,6 +1,5 @@
 #include "calendar/app/YearIcs.h"
 
-#include <array>
 #include <ctime>
 
 #include "calendar/core/IcsWriter.h"
@@ -29,6 +28,17 @@ std::string Stamp() {
     return text;
 }
 
+// The text of each paragraph of a document, in UTF-8.
+std::vector<std::string> ParagraphTexts(const std::string& rtf) {
+    std::vector<std::string> texts;
+    for (const TRichParagraph& paragraph : ReadRtf(rtf).Paragraphs) {
+        std::string line;
+        for (const TRichRun& run : paragraph.Runs) line += run.Text;
+        texts.push_back(Windows1251ToUtf8(line));
+    }
+    return texts;
+}
+
 TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month, int year) {
     TIcsDay event;
     event.Year = year;
@@ -54,23 +64,16 @@ TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month,
 
 std::vector<std::string> PlainLinesOfFragment(const std::string& fragment) {
     std::vector<std::string> lines;
-    for (const TRichParagraph& paragraph : ReadRtf("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}").Paragraphs) {
-        std::string line;
-        for (const TRichRun& run : paragraph.Runs) line += run.Text;
+    for (const std::string& line : ParagraphTexts("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}")) {
         const auto begin = line.find_first_not_of(' ');
-        if (begin == std::string::npos) continue;
-        lines.push_back(Windows1251ToUtf8(line.substr(begin, line.find_last_not_of(' ') - begin + 1)));
+        if (begin != std::string::npos) lines.push_back(line.substr(begin, line.find_last_not_of(' ') - begin + 1));
     }
     return lines;
 }
 
 std::string PlainTextOfReport(const std::string& rtf) {
     std::string text;
-    for (const TRichParagraph& paragraph : ReadRtf(rtf).Paragraphs) {
-        std::string line;
-        for (const TRichRun& run : paragraph.Runs) line += run.Text;
-        text += Windows1251ToUtf8(line) + '\n';
-    }
+    for (const std::string& line : ParagraphTexts(rtf)) text += line + '\n';
     return text;
 }
 
@@ -80,8 +83,7 @@ std::optional<std::string> YearAsIcs(TCalendarBases& bases, int minYear, int max
     TReportBuilder reports(state, bases);
     reports.SetSettings(settings);
     state.setRange(minYear, maxYear);
-    state.onYearData = [&bases](CalendarState& s) { bases.computeMovableDates(s); };
-    state.onMonthData = [&bases](CalendarState& s) { bases.buildMonthRedDays(s); };
+    bases.attach(state);
     state.style = New;
     if (year < 1 || year > 3000 || !state.inRange(dayNumberOf(New, 1, 1, year)) ||
         !state.inRange(dayNumberOf(New, 31, 12, year))) {
@@ -89,9 +91,7 @@ std::optional<std::string> YearAsIcs(TCalendarBases& bases, int minYear, int max
     }
     std::vector<TIcsDay> days;
     for (int month = 1; month <= 12; ++month) {
-        const int length = month == 2 ? februaryLength(New, year)
-                                      : std::array{31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31}[month - 1];
-        for (int day = 1; day <= length; ++day) {
+        for (int day = 1; day <= monthLengthOf(New, month, year); ++day) {
             state.goToDate(New, day, month, year);
             days.push_back(DayOf(state, reports, day, month, year));
         }

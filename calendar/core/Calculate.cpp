@@ -78,6 +78,11 @@ int februaryLength(CalendarStyle style, int year) {
     return year % 100 == 0 && year % 400 != 0 ? 28 : 29;
 }
 
+int monthLengthOf(CalendarStyle style, int month, int year) {
+    const int civil = civilMonth(style, month);
+    return civil == 2 ? februaryLength(style, year) : kCivilLengths[static_cast<std::size_t>(civil)];
+}
+
 // --- CalendarState -------------------------------------------------------------
 
 CalendarState::CalendarState() {

@@ -74,6 +74,8 @@ TIndiction greatIndiction(int worldYear);
 
 // February's length in a style's year (Julian for World and Old).
 int februaryLength(CalendarStyle style, int year);
+// The length of month `month` (the style's own numbering) of a style's year.
+int monthLengthOf(CalendarStyle style, int month, int year);
 
 // --- Name tables ----------------------------------------------------------------
 extern const std::array<const char*, 7> kWeekdayNames;        // Monday first

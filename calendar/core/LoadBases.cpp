@@ -90,6 +90,11 @@ void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovab
     }
 }
 
+void TCalendarBases::attach(CalendarState& state) {
+    state.onYearData = [this](CalendarState& s) { computeMovableDates(s); };
+    state.onMonthData = [this](CalendarState& s) { buildMonthRedDays(s); };
+}
+
 void TCalendarBases::computeMovableDates(const CalendarState& state) {
     const int P = state.paschalYear;
     for (const bool previous : {false, true}) {

@@ -57,6 +57,9 @@ public:
     // Reads the six record files of `folder`; month files are read when needed.
     void loadDataFiles(const std::string& folder);
 
+    // Keeps `state`'s movable dates and red days up to date from now on:
+    // its year data date the records, its month data mark the red days.
+    void attach(CalendarState& state);
     // Dates every record for the state's paschal year and the year before.
     void computeMovableDates(const CalendarState& state);
     // The red days of the state's shown month, index 1 ... month length.

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "calendar/core/CalendarSettings.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -60,6 +61,15 @@ std::string EscapeRtf(const std::string& text) {
 }
 
 }  // namespace
+
+TReportSettings ReportSettingsOf(const TCalendarSettings& settings) {
+    TReportSettings report;
+    report.FontName = settings.FontName;
+    report.FontSize = settings.FontSize;
+    report.Indiction = settings.ShowIndiction;
+    report.AllStyles = settings.ShowAllStyles;
+    return report;
+}
 
 std::string LowerCase1251(std::string text) {
     for (char& c : text) {

@@ -22,6 +22,10 @@ struct TReportSettings {
     bool AllStyles = false;  // every date in all three styles
 };
 
+struct TCalendarSettings;
+// The report settings among the user's calendar settings.
+TReportSettings ReportSettingsOf(const TCalendarSettings& settings);
+
 enum class TReportView { Day = 0, Week = 1, Month = 2, Year = 3, Feasts = 4 };
 
 class TReportBuilder {

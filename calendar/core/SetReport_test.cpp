@@ -31,8 +31,7 @@ protected:
         Write("January.DAT", Cp("[1]\nred=1\n0={1}Обрезание\n1=Василия Великого\n"));
         bases.loadDataFiles(folder);
         state.setRange(1901, 2100);
-        state.onYearData = [this](CalendarState& s) { bases.computeMovableDates(s); };
-        state.onMonthData = [this](CalendarState& s) { bases.buildMonthRedDays(s); };
+        bases.attach(state);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }

@@ -88,15 +88,9 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
     setMinimumSize(640, 460);
     FBases.loadDataFiles(dataFolder);
     FState.setRange(FSettings.MinYear, FSettings.MaxYear);
-    FState.onYearData = [this](CalendarState& s) { FBases.computeMovableDates(s); };
-    FState.onMonthData = [this](CalendarState& s) { FBases.buildMonthRedDays(s); };
+    FBases.attach(FState);
     FNavigator.SetFirstWeekday(FSettings.FirstWeekday);
-    TReportSettings report;
-    report.FontName = FSettings.FontName;
-    report.FontSize = FSettings.FontSize;
-    report.Indiction = FSettings.ShowIndiction;
-    report.AllStyles = FSettings.ShowAllStyles;
-    FReports.SetSettings(report);
+    FReports.SetSettings(ReportSettingsOf(FSettings));
 
     auto* central = new QWidget(this);
     auto* layout = new QHBoxLayout(central);
