@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test run run-nestrel bench bench-data install fonts clean
+.PHONY: all bootstrap configure build test format run run-nestrel bench bench-data install fonts clean
 
 all: build
 
@@ -60,6 +60,11 @@ fonts: build
 	$(BUILD_DIR)/bin/vorda-glyphs > $(BUILD_DIR)/glyphs.tsv
 	/usr/bin/python3 fonts/generate_fonts.py $(BUILD_DIR)/glyphs.tsv fonts
 	/usr/bin/python3 fonts/make_specimen.py $(BUILD_DIR)/glyphs.tsv fonts fonts/specimen.png
+
+# Rewrites every C++ source the way .clang-format says; `make test` checks it.
+format:
+	find platform richtext letterport dictionary calendar bench setup \( -name '*.cpp' -o -name '*.h' \) \
+		-print 2>/dev/null | xargs clang-format -i
 
 clean:
 	rm -rf build build-sanitize

@@ -38,13 +38,18 @@ void RunView(benchmark::State& state, TReportView view, bool cold) {
             bytes += warm.Reports.BuildCurrentReport(view).size();
         }
     }
-    state.counters["doc_bytes"] = static_cast<double>(bytes) / static_cast<double>(state.iterations());
+    state.counters["doc_bytes"] =
+        static_cast<double>(bytes) / static_cast<double>(state.iterations());
 }
 
-void BM_CalendarYearView(benchmark::State& state) { RunView(state, TReportView::Year, state.range(0) != 0); }
+void BM_CalendarYearView(benchmark::State& state) {
+    RunView(state, TReportView::Year, state.range(0) != 0);
+}
 BENCHMARK(BM_CalendarYearView)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
-void BM_CalendarFeastsView(benchmark::State& state) { RunView(state, TReportView::Feasts, state.range(0) != 0); }
+void BM_CalendarFeastsView(benchmark::State& state) {
+    RunView(state, TReportView::Feasts, state.range(0) != 0);
+}
 BENCHMARK(BM_CalendarFeastsView)->ArgName("cold")->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void BM_CalendarSearch(benchmark::State& state) {

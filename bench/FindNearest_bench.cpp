@@ -26,12 +26,15 @@ const std::vector<std::string>& Keys() {
         const std::string letters = "abcdeghiklmnopqstuvwxy";
         for (int i = 0; i < kKeys; ++i) {
             if (i % 2 == 0) {
-                const std::string typed = GreekDisplayText(dictionary.HeadwordText(static_cast<int>(random() % kArticles)));
+                const std::string typed = GreekDisplayText(
+                    dictionary.HeadwordText(static_cast<int>(random() % kArticles)));
                 const std::string key = TMainDictionary::NormalizeKey(GlyphTextToGreek(typed));
-                result.push_back(key.substr(0, 1 + random() % std::max<std::size_t>(key.size(), 1)));
+                result.push_back(
+                    key.substr(0, 1 + random() % std::max<std::size_t>(key.size(), 1)));
             } else {
                 std::string key;
-                for (int j = 1 + static_cast<int>(random() % 8); j > 0; --j) key.push_back(letters[random() % letters.size()]);
+                for (int j = 1 + static_cast<int>(random() % 8); j > 0; --j)
+                    key.push_back(letters[random() % letters.size()]);
                 result.push_back(key);
             }
         }
@@ -94,4 +97,3 @@ void BM_LoadIndex(benchmark::State& state) {
 BENCHMARK(BM_LoadIndex)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-

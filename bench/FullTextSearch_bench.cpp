@@ -3,8 +3,8 @@
 // covers all articles (fewer hits than ListSearchMaxCount = 99).
 
 #include <benchmark/benchmark.h>
-#include <spawn.h>
 #include <fcntl.h>
+#include <spawn.h>
 #include <sys/wait.h>
 
 #include <chrono>
@@ -31,7 +31,8 @@ const TPatterns& Patterns() {
         TMainDictionary& dictionary = BenchDictionary().Dictionary;
         TPatterns p;
         p.GreekLiteral = dictionary.HeadwordKey(35000);
-        p.GreekSuffix = p.GreekLiteral.substr(p.GreekLiteral.size() >= 5 ? p.GreekLiteral.size() - 5 : 0);
+        p.GreekSuffix =
+            p.GreekLiteral.substr(p.GreekLiteral.size() >= 5 ? p.GreekLiteral.size() - 5 : 0);
         // The first word of the first meaning of a late article (plain Russian).
         for (int n = 50000; p.RussianWord.size() < 5; ++n) {
             const std::string_view text = dictionary.ArticleView(n);
@@ -39,7 +40,8 @@ const TPatterns& Patterns() {
             while (start < text.size() && (text[start] < 0x0A || text[start] > 0x0D)) ++start;
             std::size_t end = start + 1;
             while (end < text.size() && static_cast<unsigned char>(text[end]) >= 0xC0) ++end;
-            if (start < text.size()) p.RussianWord = std::string(text.substr(start + 1, end - start - 1));
+            if (start < text.size())
+                p.RussianWord = std::string(text.substr(start + 1, end - start - 1));
         }
         return p;
     }();
@@ -59,17 +61,24 @@ void Search(benchmark::State& state, const std::string& searchString) {
         hits = list.Count();
     }
     state.counters["hits"] = hits;
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * bench.Dictionary.Size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            bench.Dictionary.Size());
     bench.Dictionary.SetPreference(nullptr);
 }
 
-void BM_SearchGreekLiteral(benchmark::State& state) { Search(state, "\x08" + Patterns().GreekLiteral); }
+void BM_SearchGreekLiteral(benchmark::State& state) {
+    Search(state, "\x08" + Patterns().GreekLiteral);
+}
 BENCHMARK(BM_SearchGreekLiteral)->Unit(benchmark::kMillisecond);
 
-void BM_SearchGreekStar(benchmark::State& state) { Search(state, "\x08*" + Patterns().GreekSuffix); }
+void BM_SearchGreekStar(benchmark::State& state) {
+    Search(state, "\x08*" + Patterns().GreekSuffix);
+}
 BENCHMARK(BM_SearchGreekStar)->Unit(benchmark::kMillisecond);
 
-void BM_SearchRussianWord(benchmark::State& state) { Search(state, "\x07" + Patterns().RussianWord); }
+void BM_SearchRussianWord(benchmark::State& state) {
+    Search(state, "\x07" + Patterns().RussianWord);
+}
 BENCHMARK(BM_SearchRussianWord)->Unit(benchmark::kMillisecond);
 
 // grep -c -F of the Russian word on the same vorda.dic: the yardstick.
@@ -77,8 +86,9 @@ void BM_GrepRussianWord(benchmark::State& state) {
     const std::string file = BenchDictionary().FileName();
     const std::string word = Patterns().RussianWord;
     for (auto _ : state) {
-        std::vector<char*> argv = {const_cast<char*>("grep"), const_cast<char*>("-c"), const_cast<char*>("-F"),
-                                   const_cast<char*>(word.c_str()), const_cast<char*>(file.c_str()), nullptr};
+        std::vector<char*> argv = {const_cast<char*>("grep"),       const_cast<char*>("-c"),
+                                   const_cast<char*>("-F"),         const_cast<char*>(word.c_str()),
+                                   const_cast<char*>(file.c_str()), nullptr};
         posix_spawn_file_actions_t actions;
         posix_spawn_file_actions_init(&actions);
         posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
@@ -91,7 +101,8 @@ void BM_GrepRussianWord(benchmark::State& state) {
         waitpid(pid, &status, 0);
         posix_spawn_file_actions_destroy(&actions);
     }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) * BenchDictionary().Dictionary.Size());
+    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
+                            BenchDictionary().Dictionary.Size());
 }
 BENCHMARK(BM_GrepRussianWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 

@@ -40,9 +40,13 @@ void TConvertor::Append(unsigned char c) {
     Output[Length++] = c;
 }
 
-bool TLikeGraeca::IsCapitalLetter(unsigned char c) { return (c >= 'A' && c <= 'Q') || (c >= 'S' && c <= 'Y'); }
+bool TLikeGraeca::IsCapitalLetter(unsigned char c) {
+    return (c >= 'A' && c <= 'Q') || (c >= 'S' && c <= 'Y');
+}
 
-bool TLikeGraeca::IsSmallLetter(unsigned char c) { return c >= 'a' && c <= 'y'; }
+bool TLikeGraeca::IsSmallLetter(unsigned char c) {
+    return c >= 'a' && c <= 'y';
+}
 
 bool TLikeGraeca::IsPrefix(unsigned char c) {
     // 0xD4 and 0xD6 have no glyphs of their own in the dictionary's font.

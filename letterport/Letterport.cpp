@@ -25,7 +25,8 @@ const TConvertorEntry kConvertors[] = {
 // the font `faceName`) into 0x08 and internal Greek, written back into
 // `buffer`. Non-zero on success; zero for an unknown face or a failure, the
 // buffer then untouched.
-extern "C" __attribute__((visibility("default"))) unsigned char Convert(const char* faceName, char* buffer) {
+extern "C" __attribute__((visibility("default"))) unsigned char Convert(const char* faceName,
+                                                                        char* buffer) {
     if (faceName == nullptr || buffer == nullptr) return 0;
     for (const TConvertorEntry& entry : kConvertors) {
         if (std::strcmp(entry.FaceName, faceName) != 0) continue;

@@ -37,20 +37,39 @@ TEST_F(LetterportTest, Cases) {
         std::string input;
         std::string output;
     } cases[] = {
-        {"lovgo~", "\x08k\xC0ocor"},          // λόγος: the acute typed after its vowel
-        {"a/v", "\x08\xCE" "a"},             // iota subscript, then acute
-        {"av/", "\x08\xCE" "a"},             // acute, then iota subscript
-        {"a]/", "\x08" "a"},                 // smooth + grave + iota: no glyph of its own, dropped
-        {" JA", "\x08\xC4" "A"},             // a breathing after a space goes to the capital
-        {"AJ", "\x08" "A"},                  // after a capital it is dropped
-        {"rJ", "\x08\xC4q"},                 // after a small letter it is the letter's
-        {" j ", "\x08z "},                   // a smooth breathing standing alone: elision
-        {"a,1b", "\x08" "a b"},              // unknown bytes become one space
-        {"a,,b", "\x08" "a b"},
-        {"  a", "\x08" "a"},                 // never a leading space
-        {"\xC6" "A", "\x08\xC3" "A"},        // a combined sign before a capital
+        {"lovgo~", "\x08k\xC0ocor"},  // λόγος: the acute typed after its vowel
+        {"a/v",
+         "\x08\xCE"
+         "a"},  // iota subscript, then acute
+        {"av/",
+         "\x08\xCE"
+         "a"},  // acute, then iota subscript
+        {"a]/",
+         "\x08"
+         "a"},  // smooth + grave + iota: no glyph of its own, dropped
+        {" JA",
+         "\x08\xC4"
+         "A"},  // a breathing after a space goes to the capital
+        {"AJ",
+         "\x08"
+         "A"},                // after a capital it is dropped
+        {"rJ", "\x08\xC4q"},  // after a small letter it is the letter's
+        {" j ", "\x08z "},    // a smooth breathing standing alone: elision
+        {"a,1b",
+         "\x08"
+         "a b"},  // unknown bytes become one space
+        {"a,,b",
+         "\x08"
+         "a b"},
+        {"  a",
+         "\x08"
+         "a"},  // never a leading space
+        {"\xC6"
+         "A",
+         "\x08\xC3"
+         "A"},  // a combined sign before a capital
         {"Cc\"", "\x08Wwr"},
-        {"j", "\x08"},                       // a mark at the very start
+        {"j", "\x08"},  // a mark at the very start
         {"", "\x08"},
     };
     for (const auto& c : cases) EXPECT_EQ(Convert(c.input), c.output) << c.input;

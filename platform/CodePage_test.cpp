@@ -52,21 +52,23 @@ TEST(CodePage, MalformedUtf8IsReplacedWithoutOverrun) {
         std::string input;
         std::string expected;
     } cases[] = {
-        {"\xD0", "?"},                  // truncated two-byte sequence
-        {"\xE2\x80", "??"},             // truncated three-byte sequence
-        {"\xC0\xAF", "??"},             // overlong '/'
-        {"\xED\xA0\x80", "???"},        // encoded surrogate
-        {"\xFF" "a", "?a"},             // byte that never starts a sequence
-        {"\xD0\x96\x80", "\xC6?"},      // valid 'Ж' then a stray continuation
+        {"\xD0", "?"},            // truncated two-byte sequence
+        {"\xE2\x80", "??"},       // truncated three-byte sequence
+        {"\xC0\xAF", "??"},       // overlong '/'
+        {"\xED\xA0\x80", "???"},  // encoded surrogate
+        {"\xFF"
+         "a",
+         "?a"},                     // byte that never starts a sequence
+        {"\xD0\x96\x80", "\xC6?"},  // valid 'Ж' then a stray continuation
     };
     for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1251(c.input), c.expected) << c.input;
 }
 
 TEST(Utf8, Utf16LeDecoding) {
     EXPECT_EQ(Utf16LeToUtf8(std::string("\x16\x04\x41\x00", 4)), "ЖA");
-    EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8\x00\xDE", 4)), "😀");  // surrogate pair
+    EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8\x00\xDE", 4)), "😀");     // surrogate pair
     EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8", 2)), "\xEF\xBF\xBD");  // lone high surrogate
-    EXPECT_EQ(Utf16LeToUtf8(std::string("\x41\x00\x42", 3)), "A");          // odd byte ignored
+    EXPECT_EQ(Utf16LeToUtf8(std::string("\x41\x00\x42", 3)), "A");         // odd byte ignored
 }
 
 }  // namespace

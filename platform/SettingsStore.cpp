@@ -60,7 +60,8 @@ std::string ReadWholeFile(const std::string& fileName) {
 }  // namespace
 
 std::string TSettingsStore::DefaultFileName() {
-    if (const char* file = std::getenv("QUELL_REGISTRY"); file != nullptr && *file != '\0') return file;
+    if (const char* file = std::getenv("QUELL_REGISTRY"); file != nullptr && *file != '\0')
+        return file;
     std::string base;
     if (const char* config = std::getenv("XDG_CONFIG_HOME"); config != nullptr && *config != '\0') {
         base = config;
@@ -114,7 +115,8 @@ std::string TSettingsStore::Format(const std::map<std::string, TKey>& keys) {
     std::string out = "REGEDIT4\n\n";
     for (const auto& [lower, key] : keys) {
         out += "[" + std::string(kRoot) + key.Name + "]\n";
-        for (const TValue& value : key.Values) out += "\"" + Escape(value.Name) + "\"=" + value.Data + "\n";
+        for (const TValue& value : key.Values)
+            out += "\"" + Escape(value.Name) + "\"=" + value.Data + "\n";
         out += "\n";
     }
     return out;
@@ -142,9 +144,12 @@ void TSettingsStore::Change(TChange change) {
     FChanges.push_back(std::move(change));
 }
 
-bool TSettingsStore::KeyExists(const std::string& key) const { return FKeys.count(Lower(key)) != 0; }
+bool TSettingsStore::KeyExists(const std::string& key) const {
+    return FKeys.count(Lower(key)) != 0;
+}
 
-std::optional<std::string> TSettingsStore::ReadString(const std::string& key, const std::string& name) const {
+std::optional<std::string> TSettingsStore::ReadString(const std::string& key,
+                                                      const std::string& name) const {
     const auto it = FKeys.find(Lower(key));
     if (it == FKeys.end()) return std::nullopt;
     for (const TValue& value : it->second.Values) {
@@ -157,21 +162,27 @@ std::optional<std::string> TSettingsStore::ReadString(const std::string& key, co
     return std::nullopt;
 }
 
-std::optional<std::uint32_t> TSettingsStore::ReadNumber(const std::string& key, const std::string& name) const {
+std::optional<std::uint32_t> TSettingsStore::ReadNumber(const std::string& key,
+                                                        const std::string& name) const {
     const auto it = FKeys.find(Lower(key));
     if (it == FKeys.end()) return std::nullopt;
     for (const TValue& value : it->second.Values) {
         if (Lower(value.Name) != Lower(name)) continue;
         const std::string prefix = "dword:";
-        if (Lower(value.Data).rfind(prefix, 0) != 0 || value.Data.size() != prefix.size() + 8) return std::nullopt;
+        if (Lower(value.Data).rfind(prefix, 0) != 0 || value.Data.size() != prefix.size() + 8)
+            return std::nullopt;
         std::uint32_t number = 0;
         for (std::size_t i = prefix.size(); i < value.Data.size(); ++i) {
             const char c = value.Data[i];
             int digit;
-            if (c >= '0' && c <= '9') digit = c - '0';
-            else if (c >= 'a' && c <= 'f') digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F') digit = c - 'A' + 10;
-            else return std::nullopt;
+            if (c >= '0' && c <= '9')
+                digit = c - '0';
+            else if (c >= 'a' && c <= 'f')
+                digit = c - 'a' + 10;
+            else if (c >= 'A' && c <= 'F')
+                digit = c - 'A' + 10;
+            else
+                return std::nullopt;
             number = number << 4 | static_cast<std::uint32_t>(digit);
         }
         return number;
@@ -179,13 +190,17 @@ std::optional<std::uint32_t> TSettingsStore::ReadNumber(const std::string& key, 
     return std::nullopt;
 }
 
-void TSettingsStore::CreateKey(const std::string& key) { Change({TChangeKind::CreateKey, key, {}, {}}); }
+void TSettingsStore::CreateKey(const std::string& key) {
+    Change({TChangeKind::CreateKey, key, {}, {}});
+}
 
-void TSettingsStore::WriteString(const std::string& key, const std::string& name, const std::string& value) {
+void TSettingsStore::WriteString(const std::string& key, const std::string& name,
+                                 const std::string& value) {
     Change({TChangeKind::Write, key, name, "\"" + Escape(value) + "\""});
 }
 
-void TSettingsStore::WriteNumber(const std::string& key, const std::string& name, std::uint32_t value) {
+void TSettingsStore::WriteNumber(const std::string& key, const std::string& name,
+                                 std::uint32_t value) {
     char buffer[16];
     std::snprintf(buffer, sizeof buffer, "dword:%08x", value);
     Change({TChangeKind::Write, key, name, buffer});

@@ -57,11 +57,11 @@ public:
 
 private:
     struct TValue {
-        std::string Name;   // as written
-        std::string Data;   // the text after '=' as the file holds it
+        std::string Name;  // as written
+        std::string Data;  // the text after '=' as the file holds it
     };
     struct TKey {
-        std::string Name;   // as written, without the HKEY_CURRENT_USER part
+        std::string Name;  // as written, without the HKEY_CURRENT_USER part
         std::vector<TValue> Values;
     };
     enum class TChangeKind { CreateKey, Write, Delete };

@@ -50,13 +50,14 @@ TEST_F(SettingsStoreTest, WritesTheRegeditFormat) {
 }
 
 TEST_F(SettingsStoreTest, ReadsWhatOtherProgramsWriteAndKeepsIt) {
-    Write("REGEDIT4\r\n\r\n"
-          "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n\"X\"=\"y\"\r\n\r\n"
-          "[HKEY_CURRENT_USER\\Software\\Quell\\Vorda\\Preference]\r\n"
-          "\"ListFontSize\"=dword:0000000A\r\n"
-          "\"Binary\"=hex:01,02\r\n"
-          "\"NotANumber\"=\"20\"\r\n"
-          "\"BadNumber\"=dword:12\r\n");
+    Write(
+        "REGEDIT4\r\n\r\n"
+        "[HKEY_LOCAL_MACHINE\\Software\\Other]\r\n\"X\"=\"y\"\r\n\r\n"
+        "[HKEY_CURRENT_USER\\Software\\Quell\\Vorda\\Preference]\r\n"
+        "\"ListFontSize\"=dword:0000000A\r\n"
+        "\"Binary\"=hex:01,02\r\n"
+        "\"NotANumber\"=\"20\"\r\n"
+        "\"BadNumber\"=dword:12\r\n");
     TSettingsStore store(file);
     EXPECT_EQ(store.ReadNumber(kKey, "ListFontSize"), 10u);
     EXPECT_EQ(store.ReadNumber(kKey, "NotANumber"), std::nullopt);  // a string is no number
@@ -94,7 +95,8 @@ TEST_F(SettingsStoreTest, TwoProcessesSavingAtOnce) {
             TSettingsStore store(file);
             bool ok = true;
             for (int i = 0; i < kValues; ++i) {
-                store.WriteNumber(kKey, "P" + std::to_string(child) + "_" + std::to_string(i), static_cast<std::uint32_t>(i));
+                store.WriteNumber(kKey, "P" + std::to_string(child) + "_" + std::to_string(i),
+                                  static_cast<std::uint32_t>(i));
                 ok = store.Save() && ok;
             }
             _exit(ok ? 0 : 1);

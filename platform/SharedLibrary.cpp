@@ -13,7 +13,9 @@ bool TSharedLibrary::Open(const std::string& path, std::string& error) {
     return true;
 }
 
-void* TSharedLibrary::Symbol(const char* name) const { return FHandle != nullptr ? dlsym(FHandle, name) : nullptr; }
+void* TSharedLibrary::Symbol(const char* name) const {
+    return FHandle != nullptr ? dlsym(FHandle, name) : nullptr;
+}
 
 void TSharedLibrary::Close() {
     if (FHandle != nullptr) dlclose(FHandle);

@@ -7,7 +7,8 @@ TRichDocumentView::TRichDocumentView(const TRichDocument& document) {
     for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
         if (p > 0) FChars.push_back({'\r', last});
         for (const TRichRun& run : document.Paragraphs[p].Runs) {
-            for (const char c : run.Text) FChars.push_back({static_cast<unsigned char>(c), run.Format});
+            for (const char c : run.Text)
+                FChars.push_back({static_cast<unsigned char>(c), run.Format});
             last = run.Format;
         }
     }

@@ -31,10 +31,13 @@ struct TGroup {
 // Destinations whose text is not document text.
 bool IsSkippedDestination(std::string_view word) {
     static const char* const kSkipped[] = {
-        "stylesheet", "info", "pict", "header", "headerl", "headerr", "headerf", "footer", "footerl", "footerr",
-        "footerf", "footnote", "fldinst", "listtable", "listoverridetable", "rsidtbl", "generator", "xmlnstbl",
-        "themedata", "colorschememapping", "latentstyles", "datastore", "object", "nonshppict", "mmathPr",
-        "filetbl", "revtbl", "pgdsctbl", "bkmkstart", "bkmkend", "private", "userprops", "docvar", "xmlopen",
+        "stylesheet",   "info",      "pict",     "header",     "headerl",
+        "headerr",      "headerf",   "footer",   "footerl",    "footerr",
+        "footerf",      "footnote",  "fldinst",  "listtable",  "listoverridetable",
+        "rsidtbl",      "generator", "xmlnstbl", "themedata",  "colorschememapping",
+        "latentstyles", "datastore", "object",   "nonshppict", "mmathPr",
+        "filetbl",      "revtbl",    "pgdsctbl", "bkmkstart",  "bkmkend",
+        "private",      "userprops", "docvar",   "xmlopen",
     };
     for (const char* skipped : kSkipped) {
         if (word == skipped) return true;
@@ -57,8 +60,10 @@ public:
                     if (FStack.size() >= kMaxDepth) throw TException(kRtfTooDeepMessage);
                     FStack.push_back(Top());
                     Top().Ignorable = false;
-                    if (Top().Destination == TDestination::FontEntry) Top().Destination = TDestination::Skip;
-                    if (Top().Destination == TDestination::FontTable) Top().Destination = TDestination::FontEntry;
+                    if (Top().Destination == TDestination::FontEntry)
+                        Top().Destination = TDestination::Skip;
+                    if (Top().Destination == TDestination::FontTable)
+                        Top().Destination = TDestination::FontEntry;
                     FSkipCount = 0;
                     break;
                 case '}':
@@ -176,7 +181,9 @@ private:
             return;
         }
         const std::size_t start = FPos;
-        while (FPos < FRtf.size() && FPos - start < 32 && std::isalpha(static_cast<unsigned char>(FRtf[FPos]))) ++FPos;
+        while (FPos < FRtf.size() && FPos - start < 32 &&
+               std::isalpha(static_cast<unsigned char>(FRtf[FPos])))
+            ++FPos;
         const std::string_view word = FRtf.substr(start, FPos - start);
         bool hasValue = false;
         long value = 0;
@@ -201,9 +208,13 @@ private:
         switch (c) {
             case '\'': {
                 int byte = 0;
-                for (int i = 0; i < 2 && FPos < FRtf.size() && std::isxdigit(static_cast<unsigned char>(FRtf[FPos])); ++i) {
+                for (int i = 0; i < 2 && FPos < FRtf.size() &&
+                                std::isxdigit(static_cast<unsigned char>(FRtf[FPos]));
+                     ++i) {
                     const char h = FRtf[FPos++];
-                    byte = byte * 16 + (std::isdigit(static_cast<unsigned char>(h)) ? h - '0' : (h | 0x20) - 'a' + 10);
+                    byte = byte * 16 + (std::isdigit(static_cast<unsigned char>(h))
+                                            ? h - '0'
+                                            : (h | 0x20) - 'a' + 10);
                 }
                 Text(static_cast<unsigned char>(byte));
                 break;
@@ -212,7 +223,9 @@ private:
                 Top().Ignorable = true;
                 Top().Destination = TDestination::Skip;
                 break;
-            case '\\': case '{': case '}':
+            case '\\':
+            case '{':
+            case '}':
                 Text(static_cast<unsigned char>(c));
                 break;
             case '~':
@@ -221,7 +234,8 @@ private:
             case '_':
                 Text('-');
                 break;
-            case '\r': case '\n':
+            case '\r':
+            case '\n':
                 ControlWord("par", false, 0);
                 break;
             default:
@@ -240,14 +254,23 @@ private:
             FColors.clear();
         } else if (IsSkippedDestination(word)) {
             group.Destination = TDestination::Skip;
-        } else if (group.Destination == TDestination::FontEntry || group.Destination == TDestination::FontTable) {
-            if (word == "f") group.FontNumber = number;
-            else if (word == "fcharset") FFontCharset = number;
+        } else if (group.Destination == TDestination::FontEntry ||
+                   group.Destination == TDestination::FontTable) {
+            if (word == "f")
+                group.FontNumber = number;
+            else if (word == "fcharset")
+                FFontCharset = number;
         } else if (group.Destination == TDestination::ColorTable) {
             const int component = std::clamp(number, 0, 255);
-            if (word == "red") FColor = (FColor & 0xFFFF00) | static_cast<std::uint32_t>(component), FColorSet = true;
-            else if (word == "green") FColor = (FColor & 0xFF00FF) | static_cast<std::uint32_t>(component) << 8, FColorSet = true;
-            else if (word == "blue") FColor = (FColor & 0x00FFFF) | static_cast<std::uint32_t>(component) << 16, FColorSet = true;
+            if (word == "red")
+                FColor = (FColor & 0xFFFF00) | static_cast<std::uint32_t>(component),
+                FColorSet = true;
+            else if (word == "green")
+                FColor = (FColor & 0xFF00FF) | static_cast<std::uint32_t>(component) << 8,
+                FColorSet = true;
+            else if (word == "blue")
+                FColor = (FColor & 0x00FFFF) | static_cast<std::uint32_t>(component) << 16,
+                FColorSet = true;
         } else if (group.Destination == TDestination::Text) {
             TextControl(word, hasValue, number);
         }
@@ -266,7 +289,8 @@ private:
         } else if (word == "i") {
             group.Format.Italic = !hasValue || value != 0;
         } else if (word == "cf") {
-            group.Format.Color = value > 0 && static_cast<std::size_t>(value) < FColors.size() ? FColors[value] : 0;
+            group.Format.Color =
+                value > 0 && static_cast<std::size_t>(value) < FColors.size() ? FColors[value] : 0;
         } else if (word == "plain") {
             group.Format = TRichFormat();
             SelectFont(FDefaultFont);
@@ -282,10 +306,10 @@ private:
             UnicodeChar(value);
             FSkipCount = group.UnicodeSkip;
             return;
-        } else if (word == "emdash" || word == "endash" || word == "bullet" || word == "lquote" || word == "rquote" ||
-                   word == "ldblquote" || word == "rdblquote") {
+        } else if (word == "emdash" || word == "endash" || word == "bullet" || word == "lquote" ||
+                   word == "rquote" || word == "ldblquote" || word == "rdblquote") {
             static const std::map<std::string_view, char32_t> kSpecial = {
-                {"emdash", 0x2014}, {"endash", 0x2013}, {"bullet", 0x2022}, {"lquote", 0x2018},
+                {"emdash", 0x2014}, {"endash", 0x2013},    {"bullet", 0x2022},   {"lquote", 0x2018},
                 {"rquote", 0x2019}, {"ldblquote", 0x201C}, {"rdblquote", 0x201D}};
             UnicodeChar(static_cast<long>(kSpecial.at(word)));
         }
@@ -308,4 +332,6 @@ private:
 
 }  // namespace
 
-TRichDocument ReadRtf(std::string_view rtf) { return TRtfReader(rtf).Run(); }
+TRichDocument ReadRtf(std::string_view rtf) {
+    return TRtfReader(rtf).Run();
+}

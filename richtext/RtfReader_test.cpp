@@ -24,12 +24,14 @@ std::string Failure(const std::string& rtf) {
 TEST(RtfReader, WordProcessorText) {
     const std::string rtf =
         "{\\rtf1\\ansi\\deff0\\adeflang1025\r\n"
-        "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New Roman;}{\\f1\\froman\\fprq2\\fcharset204 Liberation "
+        "{\\fonttbl{\\f0\\froman\\fprq2\\fcharset0 Times New "
+        "Roman;}{\\f1\\froman\\fprq2\\fcharset204 Liberation "
         "Serif;}}\r\n"
         "{\\colortbl;\\red0\\green0\\blue0;\\red255\\green0\\blue0;}\r\n"
         "{\\stylesheet{\\s0\\snext0\\ql\\cf0\\loch\\f0\\fs24\\lang1049 Normal;}}\r\n"
         "{\\*\\generator LibreOffice/7.4}{\\info{\\creatim\\yr2026\\mo12\\dy13}}\r\n"
-        "\\pard\\plain \\s0\\ql{\\f1\\fs28\\lang1049 \\u1057\\'d1\\u1083\\'eb\\u1086\\'ee\\u1074\\'e2\\u1086\\'ee}"
+        "\\pard\\plain \\s0\\ql{\\f1\\fs28\\lang1049 "
+        "\\u1057\\'d1\\u1083\\'eb\\u1086\\'ee\\u1074\\'e2\\u1086\\'ee}"
         "{\\cf2\\b\\f1 \\u1088\\'f0}\\par\r\n"
         "\\pard\\plain \\s0{\\i\\f0 Latin \\'e9t\\'e9\\tab x}\\par}";
     const TRichDocument document = ReadRtf(rtf);
@@ -52,15 +54,16 @@ TEST(RtfReader, WordProcessorText) {
 }
 
 TEST(RtfReader, UnicodeTakesTheCharacterSetOfItsScript) {
-    const TRichDocument document = ReadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\uc1 a\\u945?\\u946?\\u1078?\\u8364?}");
+    const TRichDocument document =
+        ReadRtf("{\\rtf1{\\fonttbl{\\f0 Arial;}}\\f0\\uc1 a\\u945?\\u946?\\u1078?\\u8364?}");
     const auto& runs = document.Paragraphs[0].Runs;
     ASSERT_EQ(runs.size(), 4u);
     EXPECT_EQ(runs[0].Text, "a");
     EXPECT_EQ(runs[1].Text, "\xE1\xE2");  // α β in Windows-1253
     EXPECT_EQ(runs[1].Format.Charset, 161);
-    EXPECT_EQ(runs[2].Text, "\xE6");      // ж in Windows-1251
+    EXPECT_EQ(runs[2].Text, "\xE6");  // ж in Windows-1251
     EXPECT_EQ(runs[2].Format.Charset, 204);
-    EXPECT_EQ(runs[3].Text, "?");         // no single-byte form at all
+    EXPECT_EQ(runs[3].Text, "?");  // no single-byte form at all
     // \uc0: nothing to skip; \uc2: two characters skipped.
     EXPECT_EQ(ReadRtf("{\\rtf1\\uc0\\u97 b}").PlainText(), "ab");
     EXPECT_EQ(ReadRtf("{\\rtf1\\uc2\\u97\\'e1\\'e2b}").PlainText(), "ab");
@@ -79,8 +82,9 @@ TEST(RtfReader, BrokenInputGivesADocumentOrAMessage) {
     EXPECT_EQ(Failure("plain text"), "Текст не в формате RTF");
     EXPECT_EQ(Failure(""), "Текст не в формате RTF");
     EXPECT_EQ(Failure("{\\rtf1" + std::string(5000, '{')), "Текст RTF вложен слишком глубоко");
-    for (const std::string rtf : {"{\\rtf1 \\'", "{\\rtf1 \\'4", "{\\rtf1 \\u", "{\\rtf1 \\u-", "{\\rtf1 }}}}} a",
-                                  "{\\rtf1 {\\fonttbl{\\f0", "{\\rtf1 \\fs99999999999999999 x", "{\\rtf1\\"}) {
+    for (const std::string rtf :
+         {"{\\rtf1 \\'", "{\\rtf1 \\'4", "{\\rtf1 \\u", "{\\rtf1 \\u-", "{\\rtf1 }}}}} a",
+          "{\\rtf1 {\\fonttbl{\\f0", "{\\rtf1 \\fs99999999999999999 x", "{\\rtf1\\"}) {
         EXPECT_EQ(Failure(rtf), "") << rtf;
     }
     EXPECT_EQ(ReadRtf("{\\rtf1 }}}}} a").PlainText(), " a");
@@ -89,7 +93,8 @@ TEST(RtfReader, BrokenInputGivesADocumentOrAMessage) {
     const std::string alphabet = "{}\\'abcfu0123456789*-; \xE1\r\n";
     for (int i = 0; i < 3000; ++i) {
         std::string rtf = "{\\rtf1";
-        for (int n = static_cast<int>(random() % 60); n > 0; --n) rtf.push_back(alphabet[random() % alphabet.size()]);
+        for (int n = static_cast<int>(random() % 60); n > 0; --n)
+            rtf.push_back(alphabet[random() % alphabet.size()]);
         const std::string message = Failure(rtf);
         EXPECT_TRUE(message.empty() || message == "Текст RTF вложен слишком глубоко") << rtf;
     }

@@ -6,8 +6,8 @@
 #include <optional>
 #include <ostream>
 
-#include "calendar/core/Calculate.h"
 #include "calendar/app/YearIcs.h"
+#include "calendar/core/Calculate.h"
 #include "calendar/core/LoadBases.h"
 #include "calendar/core/SetReport.h"
 #include "platform/ProgramFolder.h"
@@ -48,7 +48,10 @@ std::optional<int> ParseInt(std::string_view text) {
 class TCli {
 public:
     TCli(const TCalendarSettings& settings, std::ostream& out)
-        : FOut(out), FMin(settings.MinYear), FMax(settings.MaxYear), FStyle(settings.Style),
+        : FOut(out),
+          FMin(settings.MinYear),
+          FMax(settings.MaxYear),
+          FStyle(settings.Style),
           FSettings(ReportSettingsOf(settings)) {}
 
     int Run(const std::vector<std::string>& args) {
@@ -60,10 +63,14 @@ public:
             }
             if (args[i] == "--style") {
                 const std::string value = i + 1 < args.size() ? args[++i] : std::string();
-                if (value == "world") FStyle = World;
-                else if (value == "old") FStyle = Old;
-                else if (value == "new") FStyle = New;
-                else throw TUsageError{"После --style нужен стиль: world, old или new"};
+                if (value == "world")
+                    FStyle = World;
+                else if (value == "old")
+                    FStyle = Old;
+                else if (value == "new")
+                    FStyle = New;
+                else
+                    throw TUsageError{"После --style нужен стиль: world, old или new"};
                 continue;
             }
             if (args[i] == "--data") {
@@ -71,11 +78,26 @@ public:
                 FData = args[++i];
                 continue;
             }
-            if (args[i] == "--indiction") { FSettings.Indiction = true; continue; }
-            if (args[i] == "--all-styles") { FSettings.AllStyles = true; continue; }
-            if (args[i] == "--whole-word") { FWholeWord = true; continue; }
-            if (args[i] == "--rtf") { FRtf = true; continue; }
-            if (args[i] == "--text") { FRtf = false; continue; }
+            if (args[i] == "--indiction") {
+                FSettings.Indiction = true;
+                continue;
+            }
+            if (args[i] == "--all-styles") {
+                FSettings.AllStyles = true;
+                continue;
+            }
+            if (args[i] == "--whole-word") {
+                FWholeWord = true;
+                continue;
+            }
+            if (args[i] == "--rtf") {
+                FRtf = true;
+                continue;
+            }
+            if (args[i] == "--text") {
+                FRtf = false;
+                continue;
+            }
             if (args[i] == "--range") {
                 if (i + 1 >= args.size()) throw TUsageError{"После --range нужен диапазон MIN-MAX"};
                 Range(args[++i]);
@@ -98,8 +120,12 @@ public:
 private:
     void Range(const std::string& text) {
         const auto dash = text.find('-', 1);
-        const auto min = dash == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(0, dash));
-        const auto max = dash == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(dash + 1));
+        const auto min = dash == std::string::npos
+                             ? std::nullopt
+                             : ParseInt(std::string_view(text).substr(0, dash));
+        const auto max = dash == std::string::npos
+                             ? std::nullopt
+                             : ParseInt(std::string_view(text).substr(dash + 1));
         if (!min || !max || *min < 1 || *max > 3000 || *min > *max) {
             throw TUsageError{"Рабочий диапазон задается как MIN-MAX в пределах 1-3000: " + text};
         }
@@ -111,8 +137,8 @@ private:
         const auto year = words.size() == 2 ? ParseInt(words[1]) : std::nullopt;
         if (!year) throw TUsageError{"Команде easter нужен год"};
         if (*year < FMin || *year > FMax) {
-            throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " + std::to_string(FMin) + "-" +
-                              std::to_string(FMax)};
+            throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " +
+                              std::to_string(FMin) + "-" + std::to_string(FMax)};
         }
         CalendarState state;
         state.dateForDayNumber(easterOf(*year));
@@ -132,7 +158,9 @@ private:
         std::size_t start = 0;
         for (int i = 0; i < 3; ++i) {
             const std::size_t end = i < 2 ? text.find('.', start) : text.size();
-            const auto value = end == std::string::npos ? std::nullopt : ParseInt(std::string_view(text).substr(start, end - start));
+            const auto value = end == std::string::npos
+                                   ? std::nullopt
+                                   : ParseInt(std::string_view(text).substr(start, end - start));
             if (!value) throw TUsageError{"Дата задается как Д.М.Г: " + text};
             parts[i] = *value;
             start = end + 1;
@@ -147,7 +175,8 @@ private:
         }
         LoadData();
         FState.goToDate(FStyle, parts[0], parts[1], parts[2]);
-        if (!FState.inRange(FState.dayNumber)) throw TUsageError{"Дата " + text + " вне рабочего диапазона"};
+        if (!FState.inRange(FState.dayNumber))
+            throw TUsageError{"Дата " + text + " вне рабочего диапазона"};
     }
 
     void LoadData() {
@@ -163,8 +192,8 @@ private:
         LoadData();
         const std::optional<std::string> ics = YearAsIcs(FBases, FMin, FMax, FSettings, *year);
         if (!ics) {
-            throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " + std::to_string(FMin) + "-" +
-                              std::to_string(FMax)};
+            throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " +
+                              std::to_string(FMin) + "-" + std::to_string(FMax)};
         }
         FOut << *ics;
         return 0;
@@ -183,19 +212,22 @@ private:
         line("new: ", New);
         FReports.DayBlock(false, false, false);
         const TIndiction indiction = FState.indiction();
-        FOut << "week: " << FState.dayWeekName() << "\ntone: " << FState.toneOfDay() << "\nindiction: "
-             << indiction.YearInCycle << '/' << indiction.Cycle << "\nred: " << (FReports.Red() ? 1 : 0) << '\n';
+        FOut << "week: " << FState.dayWeekName() << "\ntone: " << FState.toneOfDay()
+             << "\nindiction: " << indiction.YearInCycle << '/' << indiction.Cycle
+             << "\nred: " << (FReports.Red() ? 1 : 0) << '\n';
         return 0;
     }
 
     int Report(const std::vector<std::string>& words) {
         if (words.size() != 3) throw TUsageError{"Команде report нужны вид и дата"};
-        static const std::pair<const char*, TReportView> kViews[] = {{"day", TReportView::Day},
-                                                                     {"week", TReportView::Week},
-                                                                     {"month", TReportView::Month},
-                                                                     {"year", TReportView::Year},
-                                                                     {"feasts", TReportView::Feasts}};
-        const auto view = std::find_if(std::begin(kViews), std::end(kViews), [&](const auto& v) { return words[1] == v.first; });
+        static const std::pair<const char*, TReportView> kViews[] = {
+            {"day", TReportView::Day},
+            {"week", TReportView::Week},
+            {"month", TReportView::Month},
+            {"year", TReportView::Year},
+            {"feasts", TReportView::Feasts}};
+        const auto view = std::find_if(std::begin(kViews), std::end(kViews),
+                                       [&](const auto& v) { return words[1] == v.first; });
         if (view == std::end(kViews)) throw TUsageError{"Неизвестный вид отчета: " + words[1]};
         GoTo(words[2]);
         Print(FReports.BuildCurrentReport(view->second));
@@ -227,8 +259,8 @@ private:
 
 }  // namespace
 
-int RunNestrelCli(const std::vector<std::string>& args, const TCalendarSettings& settings, std::ostream& out,
-                  std::ostream& err) {
+int RunNestrelCli(const std::vector<std::string>& args, const TCalendarSettings& settings,
+                  std::ostream& out, std::ostream& err) {
     try {
         return TCli(settings, out).Run(args);
     } catch (const TUsageError& e) {

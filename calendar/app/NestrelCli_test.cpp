@@ -19,15 +19,18 @@ TCalendarSettings NewStyleSettings() {
     return settings;
 }
 
-TResult RunCli(const std::vector<std::string>& args, const TCalendarSettings& settings = NewStyleSettings()) {
+TResult RunCli(const std::vector<std::string>& args,
+               const TCalendarSettings& settings = NewStyleSettings()) {
     std::ostringstream out, err;
     const int status = RunNestrelCli(args, settings, out, err);
     return {status, out.str(), err.str()};
 }
 
 TEST(NestrelCli, Easter) {
-    EXPECT_EQ(RunCli({"easter", "2003"}).Out, "old: 14.4.2003\nnew: 27.4.2003\ndaynumber: 2452757\n");
-    EXPECT_EQ(RunCli({"easter", "2026"}).Out, "old: 30.3.2026\nnew: 12.4.2026\ndaynumber: 2461143\n");
+    EXPECT_EQ(RunCli({"easter", "2003"}).Out,
+              "old: 14.4.2003\nnew: 27.4.2003\ndaynumber: 2452757\n");
+    EXPECT_EQ(RunCli({"easter", "2026"}).Out,
+              "old: 30.3.2026\nnew: 12.4.2026\ndaynumber: 2461143\n");
     EXPECT_EQ(RunCli({"--range", "1-3000", "easter", "33"}).Status, 0);
 }
 
@@ -35,8 +38,12 @@ TEST(NestrelCli, RefusesWhatIsOutsideTheRange) {
     TResult r = RunCli({"easter", "1800"});
     EXPECT_EQ(r.Status, 2);
     EXPECT_EQ(r.Err.rfind("Год 1800 вне рабочего диапазона 1901-2100", 0), 0u);
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"easter"}, {"easter", "x"}, {"--range", "0-10", "easter", "5"}, {"--range", "10"}, {"unknown"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"easter"},
+                                               {"easter", "x"},
+                                               {"--range", "0-10", "easter", "5"},
+                                               {"--range", "10"},
+                                               {"unknown"}}) {
         EXPECT_EQ(RunCli(args).Status, 2) << args.back();
     }
 }
@@ -49,11 +56,14 @@ TEST(NestrelCli, DateInThreeStyles) {
     const std::string expected =
         "daynumber: 2451558\nweekday: 5\nworld: 1.5.7508\nold: 1.1.2000\nnew: 14.1.2000\n"
         "week: 33-ой седмицы по Пятидесятнице.\ntone: 7\nindiction: 60/15\nred: 0\n";
-    EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "1.1.2000", "--style", "old"}).Out, expected);
+    EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "1.1.2000", "--style", "old"}).Out,
+              expected);
     EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "14.1.2000"}).Out, expected);
-    EXPECT_EQ(RunCli({"--data", "/nonexistent", "--style", "world", "date", "1.5.7508"}).Out, expected);
+    EXPECT_EQ(RunCli({"--data", "/nonexistent", "--style", "world", "date", "1.5.7508"}).Out,
+              expected);
     // A Sunday is red even without data.
-    EXPECT_NE(RunCli({"--data", "/nonexistent", "date", "13.12.2026"}).Out.find("red: 1\n"), std::string::npos);
+    EXPECT_NE(RunCli({"--data", "/nonexistent", "date", "13.12.2026"}).Out.find("red: 1\n"),
+              std::string::npos);
     for (const char* bad : {"31.2.2000", "0.1.2000", "1.13.2000", "1.1", "x.1.2000", "1.1.1800"}) {
         EXPECT_EQ(RunCli({"date", bad}).Status, 2) << bad;
     }
@@ -80,7 +90,8 @@ TEST(NestrelCli, SettingsAreTheDefaultsOptionsOverride) {
     EXPECT_NE(old.Out.find("new: 14.1.2000\n"), std::string::npos) << old.Out;
     EXPECT_EQ(RunCli({"easter", "2026"}, settings).Status, 2);
     EXPECT_EQ(RunCli({"--range", "1900-2100", "easter", "2026"}, settings).Status, 0);
-    const TResult overridden = RunCli({"--data", "/nonexistent", "--style", "new", "date", "14.1.2000"}, settings);
+    const TResult overridden =
+        RunCli({"--data", "/nonexistent", "--style", "new", "date", "14.1.2000"}, settings);
     EXPECT_NE(overridden.Out.find("old: 1.1.2000\n"), std::string::npos) << overridden.Out;
     // The indiction switch of the settings shows the indiction line.
     const TResult day = RunCli({"--data", "/nonexistent", "report", "day", "1.1.2000"}, settings);
@@ -91,7 +102,8 @@ TEST(NestrelCli, IcsHasEveryDayOfTheNewStyleYear) {
     const TResult ics = RunCli({"--data", "/nonexistent", "ics", "2024"});
     ASSERT_EQ(ics.Status, 0) << ics.Err;
     std::size_t events = 0;
-    for (std::size_t at = ics.Out.find("BEGIN:VEVENT"); at != std::string::npos; at = ics.Out.find("BEGIN:VEVENT", at + 1)) {
+    for (std::size_t at = ics.Out.find("BEGIN:VEVENT"); at != std::string::npos;
+         at = ics.Out.find("BEGIN:VEVENT", at + 1)) {
         ++events;
     }
     EXPECT_EQ(events, 366u);

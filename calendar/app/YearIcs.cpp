@@ -44,7 +44,8 @@ TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month,
     event.Year = year;
     event.Month = month;
     event.Day = day;
-    const std::vector<std::string> lines = PlainLinesOfFragment(reports.DayBlock(false, false, false));
+    const std::vector<std::string> lines =
+        PlainLinesOfFragment(reports.DayBlock(false, false, false));
     event.Red = reports.Red();
     const StyleDate& old = state.date(Old);
     // Lines: the date, the weekday line, then the texts with their rank signs.
@@ -52,11 +53,13 @@ TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month,
         if (!event.Description.empty()) event.Description += '\n';
         event.Description += lines[i];
         if (i == 1) {
-            event.Description += "\nПо старому стилю: " + std::to_string(old.day) + "." + std::to_string(old.month) +
-                                 "." + std::to_string(old.year);
+            event.Description += "\nПо старому стилю: " + std::to_string(old.day) + "." +
+                                 std::to_string(old.month) + "." + std::to_string(old.year);
         }
     }
-    event.Summary = lines.size() > 2 ? WithoutRankSign(lines[2]) : lines.size() > 1 ? lines[1] : std::string();
+    event.Summary = lines.size() > 2   ? WithoutRankSign(lines[2])
+                    : lines.size() > 1 ? lines[1]
+                                       : std::string();
     return event;
 }
 
@@ -66,7 +69,8 @@ std::vector<std::string> PlainLinesOfFragment(const std::string& fragment) {
     std::vector<std::string> lines;
     for (const std::string& line : ParagraphTexts("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}")) {
         const auto begin = line.find_first_not_of(' ');
-        if (begin != std::string::npos) lines.push_back(line.substr(begin, line.find_last_not_of(' ') - begin + 1));
+        if (begin != std::string::npos)
+            lines.push_back(line.substr(begin, line.find_last_not_of(' ') - begin + 1));
     }
     return lines;
 }

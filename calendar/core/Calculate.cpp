@@ -3,24 +3,30 @@
 #include <algorithm>
 
 const std::array<const char*, 7> kWeekdayNames = {"Понедельник", "Вторник", "Среда",      "Четверг",
-                                                   "Пятница",     "Суббота", "Воскресенье"};
-const std::array<const char*, 7> kChurchWeekdayNames = {"Понедельник", "Вторник", "Среда", "Четверг",
-                                                         "Пятница",     "Суббота", "Неделя"};
-const std::array<const char*, 7> kWeekdayAbbreviations = {"Пн.", "Вт.", "Ср.", "Чт.", "Пт.", "Сб.", "Вс."};
-const std::array<const char*, 12> kMonthNames = {"Январь", "Февраль", "Март",     "Апрель",  "Май",    "Июнь",
-                                                  "Июль",   "Август",  "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
-const std::array<const char*, 12> kMonthNamesGenitive = {"января", "февраля", "марта",    "апреля",  "мая",    "июня",
-                                                          "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
+                                                  "Пятница",     "Суббота", "Воскресенье"};
+const std::array<const char*, 7> kChurchWeekdayNames = {
+    "Понедельник", "Вторник", "Среда", "Четверг", "Пятница", "Суббота", "Неделя"};
+const std::array<const char*, 7> kWeekdayAbbreviations = {"Пн.", "Вт.", "Ср.", "Чт.",
+                                                          "Пт.", "Сб.", "Вс."};
+const std::array<const char*, 12> kMonthNames = {"Январь",   "Февраль", "Март",   "Апрель",
+                                                 "Май",      "Июнь",    "Июль",   "Август",
+                                                 "Сентябрь", "Октябрь", "Ноябрь", "Декабрь"};
+const std::array<const char*, 12> kMonthNamesGenitive = {
+    "января", "февраля", "марта",    "апреля",  "мая",    "июня",
+    "июля",   "августа", "сентября", "октября", "ноября", "декабря"};
 const std::array<const char*, 3> kEraNames = {" от Сотворения Мира", " от Р.Х. по старому стилю",
-                                               " от Р.Х. по новому стилю"};
+                                              " от Р.Х. по новому стилю"};
 
 namespace {
 
-constexpr std::array<std::int16_t, 13> kCivilLengths = {0, 31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+constexpr std::array<std::int16_t, 13> kCivilLengths = {0,  31, 28, 31, 30, 31, 30,
+                                                        31, 31, 30, 31, 30, 31};
 
 }  // namespace
 
-int civilMonth(CalendarStyle style, int month) { return style == World ? ((month + 7) % 12) + 1 : month; }
+int civilMonth(CalendarStyle style, int month) {
+    return style == World ? ((month + 7) % 12) + 1 : month;
+}
 
 std::int32_t dayNumberOf(CalendarStyle style, int d, int m, int y) {
     int a;
@@ -28,8 +34,10 @@ std::int32_t dayNumberOf(CalendarStyle style, int d, int m, int y) {
     int q = d;
     switch (style) {
         case World:
-            if (m >= 5) a = m - 4, year = y - 5508;
-            else a = m + 8, year = y - 5509;
+            if (m >= 5)
+                a = m - 4, year = y - 5508;
+            else
+                a = m + 8, year = y - 5509;
             break;
         case Old:
             a = m, year = y;
@@ -45,7 +53,9 @@ std::int32_t dayNumberOf(CalendarStyle style, int d, int m, int y) {
     return (306 * month) / 10 + (1461 * y2) / 4 + q + 1720995;
 }
 
-int weekdayOf(std::int32_t n) { return n % 7 + 1; }
+int weekdayOf(std::int32_t n) {
+    return n % 7 + 1;
+}
 
 std::int32_t easterOf(int y) {
     const int d = (19 * (y % 19) + 15) % 30;
@@ -58,7 +68,9 @@ int weekOfYear(std::int32_t start, int startWeekday, std::int32_t n) {
     return static_cast<int>(a / 7 + (a % 7 != 0 ? 1 : 0));
 }
 
-int positionInWeek(int firstWeekday, int weekday) { return ((weekday - ((firstWeekday - 1) % 7) + 13) % 7) + 1; }
+int positionInWeek(int firstWeekday, int weekday) {
+    return ((weekday - ((firstWeekday - 1) % 7) + 13) % 7) + 1;
+}
 
 std::int32_t shiftToWeekday(std::int32_t n, int code) {
     const int v = weekdayOf(n);
@@ -80,7 +92,8 @@ int februaryLength(CalendarStyle style, int year) {
 
 int monthLengthOf(CalendarStyle style, int month, int year) {
     const int civil = civilMonth(style, month);
-    return civil == 2 ? februaryLength(style, year) : kCivilLengths[static_cast<std::size_t>(civil)];
+    return civil == 2 ? februaryLength(style, year)
+                      : kCivilLengths[static_cast<std::size_t>(civil)];
 }
 
 // --- CalendarState -------------------------------------------------------------
@@ -89,7 +102,8 @@ CalendarState::CalendarState() {
     for (int s = World; s <= New; ++s) {
         StyleDate& r = dates[s - 1];
         r.februaryIndex = s == World ? 6 : 2;
-        for (int m = 1; m <= 12; ++m) r.monthLength[m] = kCivilLengths[civilMonth(static_cast<CalendarStyle>(s), m)];
+        for (int m = 1; m <= 12; ++m)
+            r.monthLength[m] = kCivilLengths[civilMonth(static_cast<CalendarStyle>(s), m)];
     }
     setRange(1901, 2100);
 }
@@ -104,7 +118,9 @@ void CalendarState::setRange(int min, int max) {
     }
 }
 
-bool CalendarState::inRange(std::int32_t n) const { return n >= rangeStart[style - 1] && n <= rangeEnd[style - 1]; }
+bool CalendarState::inRange(std::int32_t n) const {
+    return n >= rangeStart[style - 1] && n <= rangeEnd[style - 1];
+}
 
 void CalendarState::setFebruary(CalendarStyle s) {
     StyleDate& r = date(s);
@@ -230,18 +246,21 @@ void CalendarState::computeYearData() {
     r.yearStart = dayNumber - r.day + 1 - before;
     r.yearStartWeekday = static_cast<std::int16_t>(weekdayOf(r.yearStart));
     r.yearEnd = r.yearStart + r.yearLength - 1;
-    r.weekOfYear = static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, dayNumber));
+    r.weekOfYear =
+        static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, dayNumber));
     paschalYear = static_cast<std::int16_t>(style == World ? r.year - 5508 : r.year);
     previousEaster = easterOf(paschalYear - 1);
     easter = easterOf(paschalYear);
-    pentecostWeekAtYearStart = static_cast<std::int16_t>(weekOfYear(previousEaster + 49, 7, r.yearStart));
+    pentecostWeekAtYearStart =
+        static_cast<std::int16_t>(weekOfYear(previousEaster + 49, 7, r.yearStart));
     weeksAfterPentecost = static_cast<std::int16_t>(weekOfYear(easter + 49, 7, r.yearEnd));
     easterWeek = static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, easter));
 }
 
 void CalendarState::recomputeWeekOfYear() {
     StyleDate& r = current();
-    r.weekOfYear = static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, dayNumber));
+    r.weekOfYear =
+        static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, dayNumber));
 }
 
 void CalendarState::computeMonthData() {
@@ -325,8 +344,12 @@ bool CalendarState::moveBy(int days, int step) {
     return true;
 }
 
-bool CalendarState::moveByWeeks(int n) { return moveBy(7 * n, 7 * n); }
-bool CalendarState::moveByDays(int n) { return moveBy(n, n); }
+bool CalendarState::moveByWeeks(int n) {
+    return moveBy(7 * n, 7 * n);
+}
+bool CalendarState::moveByDays(int n) {
+    return moveBy(n, n);
+}
 
 void CalendarState::goToDate(CalendarStyle s, int d, int m, int y) {
     style = s;
@@ -362,8 +385,15 @@ void CalendarState::dateForDayNumber(std::int32_t n) {
 }
 
 CalendarSnapshot CalendarState::takeSnapshot() const {
-    return {dates, paschalYear, easter, previousEaster, easterWeek, pentecostWeekAtYearStart,
-            weeksAfterPentecost, dayNumber, weekday};
+    return {dates,
+            paschalYear,
+            easter,
+            previousEaster,
+            easterWeek,
+            pentecostWeekAtYearStart,
+            weeksAfterPentecost,
+            dayNumber,
+            weekday};
 }
 
 void CalendarState::restoreSnapshot(const CalendarSnapshot& s) {
@@ -381,7 +411,8 @@ void CalendarState::restoreSnapshot(const CalendarSnapshot& s) {
 int CalendarState::toneOfDay() const {
     auto b = static_cast<std::int16_t>(dayNumber - easter);
     if ((b >= -7 && b < 7) || (b > 48 && b < 56)) return 0;
-    b = b < 0 ? static_cast<std::int16_t>(dayNumber - previousEaster - 7) : static_cast<std::int16_t>(b - 7);
+    b = b < 0 ? static_cast<std::int16_t>(dayNumber - previousEaster - 7)
+              : static_cast<std::int16_t>(b - 7);
     const int tone = (b / 7 + 1) % 8;
     return tone == 0 ? 8 : tone;
 }
@@ -391,11 +422,13 @@ std::vector<std::string> CalendarState::weekListNames() const {
     const int H = pentecostWeekAtYearStart;
     const int K = weeksAfterPentecost;
     std::vector<std::string> names;
-    for (int w = 1; w <= W - 11; ++w) names.push_back(std::to_string(w - 1 + H) + "-я по Пятидесятнице");
+    for (int w = 1; w <= W - 11; ++w)
+        names.push_back(std::to_string(w - 1 + H) + "-я по Пятидесятнице");
     names.push_back("О мытаре и фарисее");
     names.push_back("О блудном сыне");
     names.push_back("Сырная седмица");
-    for (int w = W - 7; w <= W - 2; ++w) names.push_back(std::to_string(w - W + 8) + "-я Великого поста");
+    for (int w = W - 7; w <= W - 2; ++w)
+        names.push_back(std::to_string(w - W + 8) + "-я Великого поста");
     names.push_back("Страстная седмица");
     names.push_back("Светлая седмица");
     for (int w = W + 1; w <= W + 6; ++w) names.push_back(std::to_string(w - W + 1) + "-я по Пасхе");

@@ -18,7 +18,7 @@ enum CalendarStyle : std::int16_t { World = 1, Old = 2, New = 3 };
 // One reckoning's view of the current day.
 struct StyleDate {
     std::int16_t year = 0;
-    std::int16_t februaryIndex = 2;  // 6 for World
+    std::int16_t februaryIndex = 2;              // 6 for World
     std::array<std::int16_t, 13> monthLength{};  // [1..12]
     std::int32_t yearStart = 0;
     std::int32_t yearEnd = 0;
@@ -81,9 +81,9 @@ int monthLengthOf(CalendarStyle style, int month, int year);
 extern const std::array<const char*, 7> kWeekdayNames;        // Monday first
 extern const std::array<const char*, 7> kChurchWeekdayNames;  // Sunday is "Неделя"
 extern const std::array<const char*, 7> kWeekdayAbbreviations;
-extern const std::array<const char*, 12> kMonthNames;         // nominative, January first
+extern const std::array<const char*, 12> kMonthNames;  // nominative, January first
 extern const std::array<const char*, 12> kMonthNamesGenitive;
-extern const std::array<const char*, 3> kEraNames;            // by style 1..3
+extern const std::array<const char*, 3> kEraNames;  // by style 1..3
 // The civil month (1 = January) of a month number of `style`.
 int civilMonth(CalendarStyle style, int month);
 

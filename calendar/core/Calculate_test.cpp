@@ -40,7 +40,11 @@ TEST(Calculate, EdgeCasesOfTheArithmetic) {
     EXPECT_EQ(dayNumberOf(New, 1, 1, 2000), 2451545);
     const struct {
         int year, oldDay, oldMonth, newDay, newMonth;
-    } easters[] = {{2003, 14, 4, 27, 4}, {2010, 22, 3, 4, 4}, {2021, 19, 4, 2, 5}, {1901, 1, 4, 14, 4}, {2100, 18, 4, 2, 5}};
+    } easters[] = {{2003, 14, 4, 27, 4},
+                   {2010, 22, 3, 4, 4},
+                   {2021, 19, 4, 2, 5},
+                   {1901, 1, 4, 14, 4},
+                   {2100, 18, 4, 2, 5}};
     for (const auto& e : easters) {
         EXPECT_EQ(easterOf(e.year), dayNumberOf(Old, e.oldDay, e.oldMonth, e.year)) << e.year;
         EXPECT_EQ(easterOf(e.year), dayNumberOf(New, e.newDay, e.newMonth, e.year)) << e.year;
@@ -98,7 +102,8 @@ TEST(Calculate, EveryDayOfTheWidestRange) {
         ASSERT_EQ(dayNumberOf(Old, o.day, o.month, o.year), n);
         ASSERT_EQ(JulianReference(o.day, o.month, o.year), n);
         ASSERT_EQ(dayNumberOf(World, w.day, w.month, w.year), n);
-        ASSERT_EQ(dayNumberOf(New, g.day, g.month, g.year), n) << o.day << "." << o.month << "." << o.year;
+        ASSERT_EQ(dayNumberOf(New, g.day, g.month, g.year), n)
+            << o.day << "." << o.month << "." << o.year;
         ASSERT_EQ(GregorianReference(g.day, g.month, g.year), n);
         ASSERT_TRUE(o.day >= 1 && o.day <= o.monthLength[o.month]);
         ASSERT_TRUE(g.day >= 1 && g.day <= g.monthLength[g.month]);
@@ -117,7 +122,8 @@ TEST(Calculate, EveryEaster) {
         const auto [day, month] = MeeusEaster(year);
         ASSERT_EQ(easter, dayNumberOf(Old, day, month, year)) << year;
         if (year + 532 <= 3000) {
-            ASSERT_EQ(easterOf(year + 532) - dayNumberOf(Old, 1, 1, year + 532), easter - dayNumberOf(Old, 1, 1, year));
+            ASSERT_EQ(easterOf(year + 532) - dayNumberOf(Old, 1, 1, year + 532),
+                      easter - dayNumberOf(Old, 1, 1, year));
         }
     }
 }
@@ -134,7 +140,7 @@ TEST(Calculate, Tones) {
     for (int i = 49; i <= 55; ++i) EXPECT_EQ(toneAt(easter + i), 0) << i;
     EXPECT_EQ(toneAt(easter - 7), 0);  // Palm Sunday
     EXPECT_EQ(toneAt(easter), 0);
-    EXPECT_EQ(toneAt(easter + 7), 1);  // Thomas Sunday
+    EXPECT_EQ(toneAt(easter + 7), 1);   // Thomas Sunday
     EXPECT_EQ(toneAt(easter + 56), 8);  // All Saints
 }
 
@@ -154,7 +160,8 @@ TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
             ASSERT_EQ(state.dayNumber, before + n);
             for (const CalendarStyle s : {World, Old, New}) {
                 const StyleDate& r = state.date(s);
-                ASSERT_EQ(dayNumberOf(s, r.day, r.month, r.year), state.dayNumber) << style << " " << s;
+                ASSERT_EQ(dayNumberOf(s, r.day, r.month, r.year), state.dayNumber)
+                    << style << " " << s;
             }
             const StyleDate& r = state.current();
             ASSERT_LE(r.yearStart, state.dayNumber);
@@ -185,7 +192,7 @@ TEST(CalendarState, WeekNames) {
     EXPECT_EQ(state.dayWeekName(), "Светлой седмицы.");  // Thursday of Bright Week
     state.moveByDays(3);
     EXPECT_EQ(state.weekday, 7);
-    EXPECT_EQ(state.dayWeekName(), "2-я по Пасхе.");     // Thomas Sunday
+    EXPECT_EQ(state.dayWeekName(), "2-я по Пасхе.");  // Thomas Sunday
     state.moveByWeeks(-2);
     EXPECT_EQ(state.dayWeekName(), "Страстной седмицы.");  // Palm Sunday's week
 }

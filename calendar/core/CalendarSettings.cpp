@@ -7,7 +7,8 @@
 
 #include "platform/SettingsStore.h"
 
-const char* const kCalendarSettingsKey = "Software\\VB and VBA Program Settings\\Nestrel Calendar\\Settings";
+const char* const kCalendarSettingsKey =
+    "Software\\VB and VBA Program Settings\\Nestrel Calendar\\Settings";
 
 namespace {
 
@@ -47,7 +48,9 @@ std::string Text(double value) {
 
 TCalendarSettings ReadCalendarSettings(const TSettingsStore& store, int currentYear) {
     TCalendarSettings s;
-    const auto read = [&](const char* name) { return store.ReadString(kCalendarSettingsKey, name); };
+    const auto read = [&](const char* name) {
+        return store.ReadString(kCalendarSettingsKey, name);
+    };
     if (const auto style = Whole(read("Calendar")); style && *style >= World && *style <= New) {
         s.Style = static_cast<CalendarStyle>(*style);
     }
@@ -58,7 +61,8 @@ TCalendarSettings ReadCalendarSettings(const TSettingsStore& store, int currentY
     s.Left = Number(read("Left"));
     s.Top = Number(read("Top"));
     if (const auto face = read("FontName"); face && !face->empty()) s.FontName = *face;
-    if (const auto size = Whole(read("FontSize")); size && *size >= 1 && *size <= 1638) s.FontSize = *size;
+    if (const auto size = Whole(read("FontSize")); size && *size >= 1 && *size <= 1638)
+        s.FontSize = *size;
     s.ShowIndiction = Flag(read("ShowIndiction"), false);
     s.ShowAllStyles = Flag(read("ShowAllStyles"), false);
     s.LastDir = read("LastDir").value_or(std::string());
@@ -96,9 +100,11 @@ void WriteCalendarSettings(TSettingsStore& store, const TCalendarSettings& s, bo
     write("MaxYear", std::to_string(s.MaxYear));
 }
 
-std::optional<std::pair<int, int>> CheckedRange(const std::string& minText, const std::string& maxText, int currentYear) {
+std::optional<std::pair<int, int>> CheckedRange(const std::string& minText,
+                                                const std::string& maxText, int currentYear) {
     const auto min = Whole(minText);
     const auto max = Whole(maxText);
-    if (!min || !max || *min < 1 || *min >= currentYear || *max <= currentYear || *max > 3000) return std::nullopt;
+    if (!min || !max || *min < 1 || *min >= currentYear || *max <= currentYear || *max > 3000)
+        return std::nullopt;
     return std::make_pair(*min, *max);
 }

@@ -38,8 +38,10 @@ TCalendarSettings ReadCalendarSettings(const TSettingsStore& store, int currentY
 
 // Puts every setting into `store` (the geometry only when `normalWindow`);
 // the caller saves the store.
-void WriteCalendarSettings(TSettingsStore& store, const TCalendarSettings& settings, bool normalWindow);
+void WriteCalendarSettings(TSettingsStore& store, const TCalendarSettings& settings,
+                           bool normalWindow);
 
 // The range typed into the range dialog: the whole parts of the two numbers,
 // accepted only when 1 <= min < currentYear < max <= 3000.
-std::optional<std::pair<int, int>> CheckedRange(const std::string& minText, const std::string& maxText, int currentYear);
+std::optional<std::pair<int, int>> CheckedRange(const std::string& minText,
+                                                const std::string& maxText, int currentYear);

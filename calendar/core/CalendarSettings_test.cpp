@@ -21,7 +21,8 @@ protected:
     // A store holding `values` (name, text) under the calendar's key.
     TSettingsStore StoreWith(const std::vector<std::pair<std::string, std::string>>& values) {
         TSettingsStore store(folder + "/registry.reg");
-        for (const auto& [name, value] : values) store.WriteString(kCalendarSettingsKey, name, value);
+        for (const auto& [name, value] : values)
+            store.WriteString(kCalendarSettingsKey, name, value);
         return store;
     }
 
@@ -59,7 +60,8 @@ TEST_F(CalendarSettingsTest, WrittenSettingsReadBackAfterSave) {
         WriteCalendarSettings(store, s, true);
         ASSERT_TRUE(store.Save());
     }
-    const TCalendarSettings r = ReadCalendarSettings(TSettingsStore(folder + "/registry.reg"), 2026);
+    const TCalendarSettings r =
+        ReadCalendarSettings(TSettingsStore(folder + "/registry.reg"), 2026);
     EXPECT_EQ(r.Style, New);
     EXPECT_EQ(r.FirstWeekday, 1);
     EXPECT_EQ(r.WindowState, 2);
@@ -91,7 +93,12 @@ TEST_F(CalendarSettingsTest, OddValuesFallBackToDefaults) {
         int WindowState;
     } cases[] = {
         {{{"Calendar", "3"}, {"ShowIndiction", "True"}}, New, 1901, 2100, true, 0},
-        {{{"Calendar", "7"}, {"ShowIndiction", "yes"}, {"WindowState", "1"}}, Old, 1901, 2100, false, 0},
+        {{{"Calendar", "7"}, {"ShowIndiction", "yes"}, {"WindowState", "1"}},
+         Old,
+         1901,
+         2100,
+         false,
+         0},
         {{{"MinYear", "1500.9"}, {"MaxYear", "2500abc"}}, Old, 1500, 2500, false, 0},
         // The range must hold the current year.
         {{{"MinYear", "2030"}, {"MaxYear", "2020"}}, Old, 1901, 2100, false, 0},
@@ -112,8 +119,12 @@ TEST_F(CalendarSettingsTest, OddValuesFallBackToDefaults) {
 TEST(CalendarRange, TheDialogsRule) {
     EXPECT_EQ(CheckedRange("1", "3000", 2026), std::make_pair(1, 3000));
     EXPECT_EQ(CheckedRange(" 1900.7", "2100", 2026), std::make_pair(1900, 2100));
-    for (const auto& [min, max] : std::vector<std::pair<const char*, const char*>>{
-             {"0", "3000"}, {"1", "3001"}, {"1901", "2026"}, {"2026", "2100"}, {"", "2100"}, {"x", "y"}}) {
+    for (const auto& [min, max] : std::vector<std::pair<const char*, const char*>>{{"0", "3000"},
+                                                                                   {"1", "3001"},
+                                                                                   {"1901", "2026"},
+                                                                                   {"2026", "2100"},
+                                                                                   {"", "2100"},
+                                                                                   {"x", "y"}}) {
         EXPECT_FALSE(CheckedRange(min, max, 2026).has_value()) << min << "-" << max;
     }
 }

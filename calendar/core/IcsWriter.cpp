@@ -41,9 +41,11 @@ std::string FoldIcsLine(const std::string& line) {
     return out;
 }
 
-std::string WriteIcs(const std::string& name, const std::vector<TIcsDay>& days, const std::string& stamp) {
-    std::string out = "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quell//Nestrel Calendar//RU\r\n"
-                      "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n";
+std::string WriteIcs(const std::string& name, const std::vector<TIcsDay>& days,
+                     const std::string& stamp) {
+    std::string out =
+        "BEGIN:VCALENDAR\r\nVERSION:2.0\r\nPRODID:-//Quell//Nestrel Calendar//RU\r\n"
+        "CALSCALE:GREGORIAN\r\nMETHOD:PUBLISH\r\n";
     out += FoldIcsLine("X-WR-CALNAME:" + IcsEscape(name));
     for (const TIcsDay& day : days) {
         char date[16];
@@ -54,7 +56,8 @@ std::string WriteIcs(const std::string& name, const std::vector<TIcsDay>& days, 
         out += std::string("DTSTART;VALUE=DATE:") + date + "\r\n";
         // A one-day event needs no DTEND: its duration is one day.
         out += FoldIcsLine("SUMMARY:" + IcsEscape(day.Summary));
-        if (!day.Description.empty()) out += FoldIcsLine("DESCRIPTION:" + IcsEscape(day.Description));
+        if (!day.Description.empty())
+            out += FoldIcsLine("DESCRIPTION:" + IcsEscape(day.Description));
         if (day.Red) out += FoldIcsLine("CATEGORIES:" + IcsEscape("Праздник"));
         out += "TRANSP:TRANSPARENT\r\nEND:VEVENT\r\n";
     }

@@ -23,4 +23,5 @@ std::string FoldIcsLine(const std::string& line);
 // A whole VCALENDAR named `name`; `stamp` is the creation time as
 // YYYYMMDDTHHMMSSZ. Event ids are stable, so importing the file again
 // updates the events instead of doubling them.
-std::string WriteIcs(const std::string& name, const std::vector<TIcsDay>& days, const std::string& stamp);
+std::string WriteIcs(const std::string& name, const std::vector<TIcsDay>& days,
+                     const std::string& stamp);

@@ -24,10 +24,13 @@ TEST(IcsWriter, FoldsAt75OctetsBetweenCharacters) {
     }
     EXPECT_EQ(unfolded, line);
     // Two-octet letters are never cut in half.
-    const std::string russian = "SUMMARY:" + std::string(40, ' ') + "Святых отцов Вселенских Соборов";
-    for (std::size_t at = 0, end; (end = FoldIcsLine(russian).find("\r\n", at)) != std::string::npos; at = end + 2) {
+    const std::string russian =
+        "SUMMARY:" + std::string(40, ' ') + "Святых отцов Вселенских Соборов";
+    for (std::size_t at = 0, end;
+         (end = FoldIcsLine(russian).find("\r\n", at)) != std::string::npos; at = end + 2) {
         const std::string text = FoldIcsLine(russian);
-        EXPECT_NE(static_cast<unsigned char>(text[end - 1]) & 0xE0, 0xC0u) << "cut after a lead octet";
+        EXPECT_NE(static_cast<unsigned char>(text[end - 1]) & 0xE0, 0xC0u)
+            << "cut after a lead octet";
     }
     EXPECT_EQ(FoldIcsLine("VERSION:2.0"), "VERSION:2.0\r\n");
 }
@@ -41,12 +44,14 @@ TEST(IcsWriter, WritesAllDayEventsWithStableIds) {
     day.Description = "Неделя\nтекст";
     day.Red = true;
     const std::string ics = WriteIcs("Календарь", {day}, "20261213T120000Z");
-    for (const char* line : {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", "UID:20260412-nestrel@quell.invalid\r\n",
-                             "DTSTAMP:20261213T120000Z\r\n", "DTSTART;VALUE=DATE:20260412\r\n", "SUMMARY:ПАСХА\r\n",
-                             "DESCRIPTION:Неделя\\nтекст\r\n", "CATEGORIES:Праздник\r\n", "END:VEVENT\r\nEND:VCALENDAR\r\n"}) {
+    for (const char* line :
+         {"BEGIN:VCALENDAR\r\nVERSION:2.0\r\n", "UID:20260412-nestrel@quell.invalid\r\n",
+          "DTSTAMP:20261213T120000Z\r\n", "DTSTART;VALUE=DATE:20260412\r\n", "SUMMARY:ПАСХА\r\n",
+          "DESCRIPTION:Неделя\\nтекст\r\n", "CATEGORIES:Праздник\r\n",
+          "END:VEVENT\r\nEND:VCALENDAR\r\n"}) {
         EXPECT_NE(ics.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(ics.find("\n", 0) , ics.find("\r\n") + 1);
+    EXPECT_EQ(ics.find("\n", 0), ics.find("\r\n") + 1);
 }
 
 }  // namespace

@@ -26,7 +26,8 @@ std::int16_t LeadingNumber(std::string_view value) {
     value = Trim(value);
     std::size_t pos = 0;
     bool negative = false;
-    if (pos < value.size() && (value[pos] == '-' || value[pos] == '+')) negative = value[pos++] == '-';
+    if (pos < value.size() && (value[pos] == '-' || value[pos] == '+'))
+        negative = value[pos++] == '-';
     double number = 0;
     bool digits = false;
     while (pos < value.size() && value[pos] >= '0' && value[pos] <= '9') {
@@ -36,7 +37,8 @@ std::int16_t LeadingNumber(std::string_view value) {
     }
     if (pos < value.size() && value[pos] == '.') {
         double scale = 0.1;
-        for (++pos; pos < value.size() && value[pos] >= '0' && value[pos] <= '9'; ++pos, scale /= 10) {
+        for (++pos; pos < value.size() && value[pos] >= '0' && value[pos] <= '9';
+             ++pos, scale /= 10) {
             number += (value[pos] - '0') * scale;
             digits = true;
         }
@@ -80,7 +82,9 @@ std::string TIniSection::LastText(std::string_view key) const {
     return texts.empty() ? std::string() : texts.back();
 }
 
-std::int16_t TIniSection::Number(std::string_view key) const { return LeadingNumber(LastText(key)); }
+std::int16_t TIniSection::Number(std::string_view key) const {
+    return LeadingNumber(LastText(key));
+}
 
 TIniFile TIniFile::Parse(std::string_view text) {
     TIniFile file;
@@ -89,7 +93,8 @@ TIniFile TIniFile::Parse(std::string_view text) {
     std::size_t size = 0;  // of the section's text as the profile functions hand it over
     bool inSection = false;
     const auto finish = [&] {
-        if (inSection && file.FSections.count(Lower(name)) == 0) file.FSections.emplace(Lower(name), TIniSection(lines));
+        if (inSection && file.FSections.count(Lower(name)) == 0)
+            file.FSections.emplace(Lower(name), TIniSection(lines));
         lines.clear();
         size = 0;
     };
@@ -98,7 +103,8 @@ TIniFile TIniFile::Parse(std::string_view text) {
     while (std::getline(input, line)) {
         if (!line.empty() && line.back() == '\r') line.pop_back();
         const std::string_view trimmed = Trim(line);
-        if (trimmed.size() >= 2 && trimmed.front() == '[' && trimmed.find(']') != std::string_view::npos) {
+        if (trimmed.size() >= 2 && trimmed.front() == '[' &&
+            trimmed.find(']') != std::string_view::npos) {
             finish();
             name = std::string(Trim(trimmed.substr(1, trimmed.find(']') - 1)));
             inSection = true;
@@ -108,7 +114,8 @@ TIniFile TIniFile::Parse(std::string_view text) {
         // Each line and its terminating NUL count against the section's buffer.
         if (size >= TIniSection::kMaxText) continue;
         std::string kept(trimmed);
-        if (size + kept.size() + 1 > TIniSection::kMaxText) kept.resize(TIniSection::kMaxText - size - 1);
+        if (size + kept.size() + 1 > TIniSection::kMaxText)
+            kept.resize(TIniSection::kMaxText - size - 1);
         size += kept.size() + 1;
         lines.push_back(std::move(kept));
     }

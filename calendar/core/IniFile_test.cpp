@@ -34,17 +34,19 @@ TEST(IniFile, LeadingNumbers) {
     const struct {
         const char* value;
         int number;
-    } cases[] = {{"42", 42}, {"-7", -7}, {" 3 days", 3}, {"", 0}, {"abc", 0}, {"-", 0},
-                 {"2.5", 2}, {"3.5", 4}, {"-2.5", -2}, {"2.6", 3}, {"99999", 32767}, {"+4", 4}};
+    } cases[] = {{"42", 42}, {"-7", -7}, {" 3 days", 3}, {"", 0},    {"abc", 0},       {"-", 0},
+                 {"2.5", 2}, {"3.5", 4}, {"-2.5", -2},   {"2.6", 3}, {"99999", 32767}, {"+4", 4}};
     for (const auto& c : cases) EXPECT_EQ(LeadingNumber(c.value), c.number) << c.value;
 }
 
 TEST(IniFile, ALongSectionIsCutAt3071Characters) {
     std::string text = "[1]\n";
-    for (int i = 0; i < 100; ++i) text += "0=" + std::string(48, 'x') + "\n";  // 51 characters a line
+    for (int i = 0; i < 100; ++i)
+        text += "0=" + std::string(48, 'x') + "\n";  // 51 characters a line
     const TIniFile file = TIniFile::Parse(text);
     std::size_t size = 0;
-    for (const auto& [key, value] : file.Section("1")->Entries()) size += key.size() + 1 + value.size() + 1;
+    for (const auto& [key, value] : file.Section("1")->Entries())
+        size += key.size() + 1 + value.size() + 1;
     EXPECT_LE(size, 3071u);
     EXPECT_EQ(file.Section("1")->Texts("0").size(), 61u);  // 60 whole lines and a cut one
 }

@@ -9,8 +9,9 @@ constexpr const char* kBlankPrefix = "\\f1    \\f0  ";
 
 // The month files, January first (February by the length of the year).
 constexpr std::array<const char*, 12> kMonthFiles = {
-    "January.DAT", "February28.DAT", "March.DAT",     "April.DAT",   "May.DAT",      "June.DAT",
-    "July.DAT",    "August.DAT",     "September.DAT", "October.DAT", "November.DAT", "December.DAT"};
+    "January.DAT",   "February28.DAT", "March.DAT",    "April.DAT",
+    "May.DAT",       "June.DAT",       "July.DAT",     "August.DAT",
+    "September.DAT", "October.DAT",    "November.DAT", "December.DAT"};
 
 // Sets a record's date for this year or the year before.
 void SetDate(TMovableRecord& record, bool previous, std::int32_t date) {
@@ -18,20 +19,24 @@ void SetDate(TMovableRecord& record, bool previous, std::int32_t date) {
 }
 
 TMovableRecord* Record(std::vector<TMovableRecord>& table, int number) {
-    return number >= 1 && number <= static_cast<int>(table.size()) ? &table[static_cast<std::size_t>(number - 1)] : nullptr;
+    return number >= 1 && number <= static_cast<int>(table.size())
+               ? &table[static_cast<std::size_t>(number - 1)]
+               : nullptr;
 }
 
 void SetRecord(std::vector<TMovableRecord>& table, int number, bool previous, std::int32_t date) {
     if (TMovableRecord* record = Record(table, number)) SetDate(*record, previous, date);
 }
 
-bool HasDate(const TMovableRecord& r, std::int32_t n) { return (r.Date != 0 && r.Date == n) || (r.PreviousDate != 0 && r.PreviousDate == n); }
+bool HasDate(const TMovableRecord& r, std::int32_t n) {
+    return (r.Date != 0 && r.Date == n) || (r.PreviousDate != 0 && r.PreviousDate == n);
+}
 
 }  // namespace
 
 std::string ConvertTextLine(const std::string& value) {
     static const std::pair<const char*, const char*> kMarkers[] = {
-        {"{1}", "\\f1 (+)\\f0  "}, {"{2}", "\\f1  +)\\f0  "}, {"{3}", "\\f1  + \\f0  "},
+        {"{1}", "\\f1 (+)\\f0  "}, {"{2}", "\\f1  +)\\f0  "},    {"{3}", "\\f1  + \\f0  "},
         {"{5}", "\\f1  c \\f0  "}, {"{6}", "\\f1  \xF8 \\f0  "},  // ш in Windows-1251
     };
     for (const auto& [marker, prefix] : kMarkers) {
@@ -44,7 +49,9 @@ std::string ConvertTextLine(const std::string& value) {
     return std::string("\\f1  \xB7 \\f0  ") + value + kParagraph;  // a middle dot
 }
 
-std::string NoteLine(const std::string& value) { return kBlankPrefix + value + kParagraph; }
+std::string NoteLine(const std::string& value) {
+    return kBlankPrefix + value + kParagraph;
+}
 
 std::string monthFileFor(int oldMonth, int oldYearLength) {
     if (oldMonth == 2) return oldYearLength == 366 ? "February29.DAT" : "February28.DAT";
@@ -62,7 +69,8 @@ void TCalendarBases::loadDataFiles(const std::string& folder) {
     loadRecords("Special.DAT", SpecialTexts, false);
 }
 
-void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovableRecord>& table, bool names) {
+void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovableRecord>& table,
+                                 bool names) {
     table.clear();
     const std::optional<TIniFile> file = TIniFile::Load(FFolder + "/" + fileName);
     if (!file) return;
@@ -70,21 +78,36 @@ void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovab
     for (int k = 1; k <= count; ++k) {
         TMovableRecord record;
         for (const auto& [key, value] : file->Section(std::to_string(k))->Entries()) {
-            if (key == "red") record.Red = record.Red || !value.empty();
-            else if (key == "days") record.Days = LeadingNumber(value);
-            else if (key == "day") record.Day = LeadingNumber(value);
-            else if (key == "month") record.Month = LeadingNumber(value);
-            else if (key == "weekday") record.Weekday = LeadingNumber(value);
-            else if (names && key == "0") record.Name = value;
-            else if (names) continue;
-            else if (key == "0") record.Slots.Group0 += ConvertTextLine(value);
-            else if (key == "11") record.Slots.Before1 += ConvertTextLine(value);
-            else if (key == "19") record.Slots.After1 += ConvertTextLine(value);
-            else if (key == "21") record.Slots.Before2 += ConvertTextLine(value);
-            else if (key == "29") record.Slots.After2 += ConvertTextLine(value);
-            else if (key == "31") record.Slots.Before3 += ConvertTextLine(value);
-            else if (key == "39") record.Slots.After3 += ConvertTextLine(value);
-            else if (key == "4") record.Slots.Notes += NoteLine(value);
+            if (key == "red")
+                record.Red = record.Red || !value.empty();
+            else if (key == "days")
+                record.Days = LeadingNumber(value);
+            else if (key == "day")
+                record.Day = LeadingNumber(value);
+            else if (key == "month")
+                record.Month = LeadingNumber(value);
+            else if (key == "weekday")
+                record.Weekday = LeadingNumber(value);
+            else if (names && key == "0")
+                record.Name = value;
+            else if (names)
+                continue;
+            else if (key == "0")
+                record.Slots.Group0 += ConvertTextLine(value);
+            else if (key == "11")
+                record.Slots.Before1 += ConvertTextLine(value);
+            else if (key == "19")
+                record.Slots.After1 += ConvertTextLine(value);
+            else if (key == "21")
+                record.Slots.Before2 += ConvertTextLine(value);
+            else if (key == "29")
+                record.Slots.After2 += ConvertTextLine(value);
+            else if (key == "31")
+                record.Slots.Before3 += ConvertTextLine(value);
+            else if (key == "39")
+                record.Slots.After3 += ConvertTextLine(value);
+            else if (key == "4")
+                record.Slots.Notes += NoteLine(value);
         }
         table.push_back(std::move(record));
     }
@@ -107,7 +130,8 @@ void TCalendarBases::computeMovableDates(const CalendarState& state) {
         }
         for (auto* table : {&WeekdayRuleTexts, &WeekdayRuleNames}) {
             for (TMovableRecord& r : *table) {
-                SetDate(r, previous, shiftToWeekday(dayNumberOf(Old, r.Day, r.Month, year), r.Weekday));
+                SetDate(r, previous,
+                        shiftToWeekday(dayNumberOf(Old, r.Day, r.Month, year), r.Weekday));
             }
         }
         std::int32_t g = 0;
@@ -121,8 +145,10 @@ void TCalendarBases::specialDayNames(int year, std::int32_t E, std::int32_t& g, 
     for (TMovableRecord& r : t) SetDate(r, previous, 0);
     const auto old = [year](int d, int m) { return dayNumberOf(Old, d, m, year); };
     const std::int32_t x = E - 57;
-    if (x == old(2, 2)) SetRecord(t, 2, previous, x);
-    else SetRecord(t, 1, previous, x);
+    if (x == old(2, 2))
+        SetRecord(t, 2, previous, x);
+    else
+        SetRecord(t, 1, previous, x);
     if (t.size() >= 3) {
         g = E - 17;
         if (g == old(25, 3)) g = E - 19;
@@ -159,12 +185,18 @@ void TCalendarBases::specialTexts(int year, std::int32_t E, std::int32_t g, bool
         set(3, meeting);
         set(2, meeting - 1);
         const std::int32_t d = E - meeting;
-        if (d >= 64) record10 = meeting + 7;
-        else if (d >= 61) record10 = E - 58;
-        else if (d >= 57) record10 = E - 54;
-        else if (d >= 55) record10 = E - 52;
-        else if (d >= 53) record10 = E - 50;
-        else if (d >= 50) record10 = E - 49;
+        if (d >= 64)
+            record10 = meeting + 7;
+        else if (d >= 61)
+            record10 = E - 58;
+        else if (d >= 57)
+            record10 = E - 54;
+        else if (d >= 55)
+            record10 = E - 52;
+        else if (d >= 53)
+            record10 = E - 50;
+        else if (d >= 50)
+            record10 = E - 49;
         set(10, record10);
     }
     // 4 to 9: the days of the afterfeast.
@@ -182,9 +214,12 @@ void TCalendarBases::specialTexts(int year, std::int32_t E, std::int32_t g, bool
     }
     // 13: the Forty Martyrs.
     x = old(9, 3);
-    if (x == E - 25) x -= 1;
-    else if (g != 0 && x == g) x -= 2;
-    else if (x == E - 15) x += 1;
+    if (x == E - 25)
+        x -= 1;
+    else if (g != 0 && x == g)
+        x -= 2;
+    else if (x == E - 15)
+        x += 1;
     set(13, x);
     // 14, 15: the Annunciation moved.
     x = old(25, 3);
@@ -204,10 +239,14 @@ void TCalendarBases::specialTexts(int year, std::int32_t E, std::int32_t g, bool
     set(19, dayNumberOf(New, 9, 5, year));
     // 20: 25 May moved off the days around Pentecost.
     x = old(25, 5);
-    if (x == E + 48) x -= 2;
-    else if (x == E + 49) x -= 3;
-    else if (x == E + 50) x += 1;
-    else if (x == E + 56) x -= 2;
+    if (x == E + 48)
+        x -= 2;
+    else if (x == E + 49)
+        x -= 3;
+    else if (x == E + 50)
+        x += 1;
+    else if (x == E + 56)
+        x -= 2;
     set(20, x);
     // 21 to 62: the days from E + 58 to 28 June.
     const std::int32_t last = old(28, 6) - E - 57;
@@ -219,9 +258,11 @@ void TCalendarBases::specialTexts(int year, std::int32_t E, std::int32_t g, bool
     }
 }
 
-const TIniSection* TCalendarBases::readSection(const std::string& file, const std::string& section) {
+const TIniSection* TCalendarBases::readSection(const std::string& file,
+                                               const std::string& section) {
     auto it = FMonthFiles.find(file);
-    if (it == FMonthFiles.end()) it = FMonthFiles.emplace(file, TIniFile::Load(FFolder + "/" + file)).first;
+    if (it == FMonthFiles.end())
+        it = FMonthFiles.emplace(file, TIniFile::Load(FFolder + "/" + file)).first;
     return it->second ? it->second->Section(section) : nullptr;
 }
 
@@ -233,16 +274,19 @@ void TCalendarBases::buildMonthRedDays(const CalendarState& state) {
     for (int d = 1; d <= length; ++d) {
         walker.dateForDayNumber(r.monthStart + d - 1);
         const StyleDate& o = walker.date(Old);
-        const TIniSection* section = readSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day));
+        const TIniSection* section =
+            readSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day));
         // The profile functions read the first "Red" of a section.
-        if (section != nullptr && section->Has("red") && section->Texts("red").front() == "1") MonthRedDays[d] = true;
+        if (section != nullptr && section->Has("red") && section->Texts("red").front() == "1")
+            MonthRedDays[d] = true;
     }
-    for (const auto* table : {&EasterTexts, &WeekdayRuleTexts, &SpecialTexts, &EasterDayNames, &WeekdayRuleNames,
-                              &SpecialDayNames}) {
+    for (const auto* table : {&EasterTexts, &WeekdayRuleTexts, &SpecialTexts, &EasterDayNames,
+                              &WeekdayRuleNames, &SpecialDayNames}) {
         for (const TMovableRecord& record : *table) {
             if (!record.Red) continue;
             for (const std::int32_t n : {record.Date, record.PreviousDate}) {
-                if (n != 0 && n >= r.monthStart && n <= r.monthEnd) MonthRedDays[static_cast<std::size_t>(n - r.monthStart + 1)] = true;
+                if (n != 0 && n >= r.monthStart && n <= r.monthEnd)
+                    MonthRedDays[static_cast<std::size_t>(n - r.monthStart + 1)] = true;
             }
         }
     }
@@ -253,11 +297,15 @@ std::string TCalendarBases::composeDayTexts(const CalendarState& state, bool& re
     if (weekdayOf(D) == 7) red = true;
     std::array<std::string, 5> groups;
     const StyleDate& o = state.date(Old);
-    if (const TIniSection* section = readSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day))) {
+    if (const TIniSection* section =
+            readSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day))) {
         for (const auto& [key, value] : section->Entries()) {
-            if (key == "red") red = true;
-            else if (key == "0" || key == "1" || key == "2" || key == "3") groups[static_cast<std::size_t>(key[0] - '0')] += ConvertTextLine(value);
-            else if (key == "4") groups[4] += NoteLine(value);
+            if (key == "red")
+                red = true;
+            else if (key == "0" || key == "1" || key == "2" || key == "3")
+                groups[static_cast<std::size_t>(key[0] - '0')] += ConvertTextLine(value);
+            else if (key == "4")
+                groups[4] += NoteLine(value);
         }
     }
     const auto apply = [&](const TMovableRecord& r, bool groupFirst) {
@@ -284,7 +332,8 @@ std::string TCalendarBases::composeDayTexts(const CalendarState& state, bool& re
     return result;
 }
 
-void TCalendarBases::weekdayLineNames(const CalendarState& state, bool& red, std::vector<std::string>& replacing,
+void TCalendarBases::weekdayLineNames(const CalendarState& state, bool& red,
+                                      std::vector<std::string>& replacing,
                                       std::vector<std::string>& appended) const {
     const std::int32_t D = state.dayNumber;
     const auto take = [&](const TMovableRecord& r) {

@@ -34,12 +34,12 @@ struct TTextSlots {
 // One record of a movable file.
 struct TMovableRecord {
     bool Red = false;
-    std::int16_t Days = 0;     // offset from Easter
-    std::int16_t Day = 0;      // an old-style date ...
+    std::int16_t Days = 0;  // offset from Easter
+    std::int16_t Day = 0;   // an old-style date ...
     std::int16_t Month = 0;
-    std::int16_t Weekday = 0;  // ... and the weekday code after or before it
-    TTextSlots Slots;          // the day-text files
-    std::string Name;          // the weekday-line files
+    std::int16_t Weekday = 0;       // ... and the weekday code after or before it
+    TTextSlots Slots;               // the day-text files
+    std::string Name;               // the weekday-line files
     std::int32_t Date = 0;          // in the current paschal year (0: none)
     std::int32_t PreviousDate = 0;  // in the year before
 };
@@ -68,7 +68,8 @@ public:
     std::string composeDayTexts(const CalendarState& state, bool& red);
     // The weekday-line names of the current day: those that replace the
     // computed name and those appended to it (beginning with ",").
-    void weekdayLineNames(const CalendarState& state, bool& red, std::vector<std::string>& replacing,
+    void weekdayLineNames(const CalendarState& state, bool& red,
+                          std::vector<std::string>& replacing,
                           std::vector<std::string>& appended) const;
 
     // A section of a month file (nullptr when there is none).

@@ -14,18 +14,25 @@ protected:
         char pattern[] = "/tmp/calendar-XXXXXX";
         folder = mkdtemp(pattern);
         std::string special, names;
-        for (int k = 1; k <= 64; ++k) special += "[" + std::to_string(k) + "]\n0=special " + std::to_string(k) + "\n";
-        for (int k = 1; k <= 6; ++k) names += "[" + std::to_string(k) + "]\n0=name " + std::to_string(k) + "\n";
+        for (int k = 1; k <= 64; ++k)
+            special += "[" + std::to_string(k) + "]\n0=special " + std::to_string(k) + "\n";
+        for (int k = 1; k <= 6; ++k)
+            names += "[" + std::to_string(k) + "]\n0=name " + std::to_string(k) + "\n";
         Write("Special.DAT", special);
         Write("SpecWeekDays.DAT", names);
-        Write("Relocatable.DAT", "[1]\ndays=0\nred=1\n0={1} Easter\n[2]\ndays=-7\n0=Palm\n[4]\ndays=1\n");
+        Write("Relocatable.DAT",
+              "[1]\ndays=0\nred=1\n0={1} Easter\n[2]\ndays=-7\n0=Palm\n[4]\ndays=1\n");
         Write("Weekdays.DAT", "[1]\ndays=-7\n0=Вход\n[2]\ndays=1\n0=, second\n");
         Write("Relocatable1.DAT", "[1]\nday=25\nmonth=12\nweekday=-7\n11=before\n19=after\n");
-        Write("March.DAT", "[22]\n1=Saint\n0=Feast\n[9]\nred=0\n1=Forty martyrs\n[25]\nred=1\n0={2}Annunciation\n4=note\n");
+        Write("March.DAT",
+              "[22]\n1=Saint\n0=Feast\n[9]\nred=0\n1=Forty "
+              "martyrs\n[25]\nred=1\n0={2}Annunciation\n4=note\n");
         bases.loadDataFiles(folder);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder + "/" + name) << text;
+    }
 
     // The state on an old-style date.
     CalendarState At(int day, int month, int year) {
@@ -39,9 +46,13 @@ protected:
         bases.computeMovableDates(state);
         return state;
     }
-    static std::int32_t OldDay(int day, int month, int year) { return dayNumberOf(Old, day, month, year); }
+    static std::int32_t OldDay(int day, int month, int year) {
+        return dayNumberOf(Old, day, month, year);
+    }
     std::int32_t Special(int k) { return bases.SpecialTexts[static_cast<std::size_t>(k - 1)].Date; }
-    std::int32_t SpecialName(int k) { return bases.SpecialDayNames[static_cast<std::size_t>(k - 1)].Date; }
+    std::int32_t SpecialName(int k) {
+        return bases.SpecialDayNames[static_cast<std::size_t>(k - 1)].Date;
+    }
 
     std::string folder;
     TCalendarBases bases;

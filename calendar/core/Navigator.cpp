@@ -19,20 +19,23 @@ std::vector<std::string> TNavigator::Entries(TNavigatorList list) const {
             entries = {"от Сотворения Мира", "от Р.Х. (старый стиль)", "от Р.Х. (новый стиль)"};
             break;
         case TNavigatorList::Year:
-            for (int y = FState.minYear[FState.style - 1]; y <= FState.maxYear[FState.style - 1]; ++y) {
+            for (int y = FState.minYear[FState.style - 1]; y <= FState.maxYear[FState.style - 1];
+                 ++y) {
                 entries.push_back(std::to_string(y));
             }
             break;
         case TNavigatorList::Month:
             for (int m = 1; m <= 12; ++m) {
-                entries.push_back("(" + std::to_string(m) + ") " + kMonthNames[civilMonth(FState.style, m) - 1]);
+                entries.push_back("(" + std::to_string(m) + ") " +
+                                  kMonthNames[civilMonth(FState.style, m) - 1]);
             }
             break;
         case TNavigatorList::Week:
             entries = FState.weekListNames();
             break;
         case TNavigatorList::Weekday:
-            for (int row = 0; row < 7; ++row) entries.push_back(kWeekdayNames[WeekdayAtRow(row) - 1]);
+            for (int row = 0; row < 7; ++row)
+                entries.push_back(kWeekdayNames[WeekdayAtRow(row) - 1]);
             break;
     }
     return entries;
@@ -41,18 +44,24 @@ std::vector<std::string> TNavigator::Entries(TNavigatorList list) const {
 int TNavigator::Index(TNavigatorList list) const {
     const StyleDate& r = FState.current();
     switch (list) {
-        case TNavigatorList::Style: return FState.style - 1;
-        case TNavigatorList::Year: return r.year - FState.minYear[FState.style - 1];
-        case TNavigatorList::Month: return r.month - 1;
-        case TNavigatorList::Week: return r.weekOfYear - 1;
-        case TNavigatorList::Weekday: return positionInWeek(FFirstWeekday, FState.weekday) - 1;
+        case TNavigatorList::Style:
+            return FState.style - 1;
+        case TNavigatorList::Year:
+            return r.year - FState.minYear[FState.style - 1];
+        case TNavigatorList::Month:
+            return r.month - 1;
+        case TNavigatorList::Week:
+            return r.weekOfYear - 1;
+        case TNavigatorList::Weekday:
+            return positionInWeek(FFirstWeekday, FState.weekday) - 1;
     }
     return 0;
 }
 
 bool TNavigator::ChangeStyle(CalendarStyle style) {
     const int s = style - 1;
-    if (FState.dayNumber < FState.rangeStart[s] || FState.dayNumber > FState.rangeEnd[s]) return false;
+    if (FState.dayNumber < FState.rangeStart[s] || FState.dayNumber > FState.rangeEnd[s])
+        return false;
     FState.changeStyle(style);
     return true;
 }
@@ -63,7 +72,8 @@ bool TNavigator::MoveMonth(int delta, int day) {
     int year = r.year;
     if (month < 1) month = 12, --year;
     if (month > 12) month = 1, ++year;
-    if (year < FState.minYear[FState.style - 1] || year > FState.maxYear[FState.style - 1]) return false;
+    if (year < FState.minYear[FState.style - 1] || year > FState.maxYear[FState.style - 1])
+        return false;
     r.day = static_cast<std::int16_t>(day);
     r.month = static_cast<std::int16_t>(month);
     if (year == r.year) {
@@ -82,14 +92,18 @@ bool TNavigator::Step(TNavigatorList list, int delta) {
             return ChangeStyle(static_cast<CalendarStyle>((FState.style - 1 + delta + 3) % 3 + 1));
         case TNavigatorList::Year: {
             const int year = r.year + delta;
-            if (year < FState.minYear[FState.style - 1] || year > FState.maxYear[FState.style - 1]) return false;
+            if (year < FState.minYear[FState.style - 1] || year > FState.maxYear[FState.style - 1])
+                return false;
             r.year = static_cast<std::int16_t>(year);
             FState.recomputeAll();
             return true;
         }
-        case TNavigatorList::Month: return MoveMonth(delta, r.day);
-        case TNavigatorList::Week: return FState.moveByWeeks(delta);
-        case TNavigatorList::Weekday: return FState.moveByDays(delta);
+        case TNavigatorList::Month:
+            return MoveMonth(delta, r.day);
+        case TNavigatorList::Week:
+            return FState.moveByWeeks(delta);
+        case TNavigatorList::Weekday:
+            return FState.moveByDays(delta);
     }
     return false;
 }
@@ -113,8 +127,10 @@ bool TNavigator::Select(TNavigatorList list, int index) {
             r.month = static_cast<std::int16_t>(index + 1);
             FState.changeMonth();
             return true;
-        case TNavigatorList::Week: return FState.moveByWeeks(index - old);
-        case TNavigatorList::Weekday: return index >= 0 && index < 7 && FState.moveByDays(index - old);
+        case TNavigatorList::Week:
+            return FState.moveByWeeks(index - old);
+        case TNavigatorList::Weekday:
+            return index >= 0 && index < 7 && FState.moveByDays(index - old);
     }
     return false;
 }
@@ -124,12 +140,15 @@ TMonthGrid TNavigator::MonthGrid() const {
     const CalendarStyle s = FState.style;
     const StyleDate& r = FState.current();
     const TStyleColours colours = ColoursOf(s);
-    for (int row = 0; row < 7; ++row) grid.Labels[static_cast<std::size_t>(row)] = kWeekdayAbbreviations[WeekdayAtRow(row) - 1];
+    for (int row = 0; row < 7; ++row)
+        grid.Labels[static_cast<std::size_t>(row)] = kWeekdayAbbreviations[WeekdayAtRow(row) - 1];
     grid.SundayRow = positionInWeek(FFirstWeekday, 7) - 1;
 
     const bool firstMonthOfRange = r.year == FState.minYear[s - 1] && r.month == 1;
     const bool lastMonthOfRange = r.year == FState.maxYear[s - 1] && r.month == 12;
-    int previous = firstMonthOfRange ? 0 : r.month == 1 ? 31 : r.monthLength[static_cast<std::size_t>(r.month - 1)];
+    int previous = firstMonthOfRange ? 0
+                   : r.month == 1    ? 31
+                                     : r.monthLength[static_cast<std::size_t>(r.month - 1)];
     const int h = positionInWeek(FFirstWeekday, r.monthStartWeekday);
     const int length = r.monthLength[static_cast<std::size_t>(r.month)];
     const auto cell = [&](int index) -> TGridCell& {
@@ -137,19 +156,22 @@ TMonthGrid TNavigator::MonthGrid() const {
     };
     for (int index = h - 2; index >= 0; --index) {
         TGridCell& c = cell(index);
-        c = {previous >= 1 ? previous : 0, TGridCell::Previous, colours.Background, colours.OtherMonth, false};
+        c = {previous >= 1 ? previous : 0, TGridCell::Previous, colours.Background,
+             colours.OtherMonth, false};
         --previous;
     }
     for (int d = 1; d <= length; ++d) {
         const int index = h - 1 + d - 1;
-        const bool red = static_cast<std::size_t>(d) < FBases.MonthRedDays.size() && FBases.MonthRedDays[static_cast<std::size_t>(d)];
+        const bool red = static_cast<std::size_t>(d) < FBases.MonthRedDays.size() &&
+                         FBases.MonthRedDays[static_cast<std::size_t>(d)];
         const bool sunday = index % 7 == grid.SundayRow;
         cell(index) = {d, TGridCell::Current, red ? colours.RedDay : colours.Background,
                        sunday ? colours.SundayText : colours.Text, sunday};
     }
     int next = 1;
     for (int index = h - 1 + length; index < 42; ++index) {
-        cell(index) = {lastMonthOfRange ? 0 : next++, TGridCell::Next, colours.Background, colours.OtherMonth, false};
+        cell(index) = {lastMonthOfRange ? 0 : next++, TGridCell::Next, colours.Background,
+                       colours.OtherMonth, false};
     }
     TGridCell& today = cell(h - 1 + r.day - 1);
     today.Background = colours.CurrentDay;
@@ -160,7 +182,8 @@ TMonthGrid TNavigator::MonthGrid() const {
 
 bool TNavigator::ClickDay(int column, int row) {
     if (column < 0 || column > 5 || row < 0 || row > 6) return false;
-    const TGridCell c = MonthGrid().Cells[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+    const TGridCell c =
+        MonthGrid().Cells[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
     StyleDate& r = FState.current();
     if (c.Number == 0) return false;
     if (c.Kind == TGridCell::Current) {
@@ -177,15 +200,18 @@ bool TNavigator::ClickLabel(int row) {
     return Select(TNavigatorList::Weekday, row);
 }
 
-void TNavigator::GoToToday(int day, int month, int year) { FState.goToToday(day, month, year); }
+void TNavigator::GoToToday(int day, int month, int year) {
+    FState.goToToday(day, month, year);
+}
 
 std::array<std::string, 3> TNavigator::StyleDates() const {
     std::array<std::string, 3> dates;
     for (int s = World; s <= New; ++s) {
         const StyleDate& d = FState.date(static_cast<CalendarStyle>(s));
-        dates[static_cast<std::size_t>(s - 1)] = std::to_string(d.day) + " " +
-                                                 kMonthNamesGenitive[civilMonth(static_cast<CalendarStyle>(s), d.month) - 1] +
-                                                 " " + std::to_string(d.year) + " ";
+        dates[static_cast<std::size_t>(s - 1)] =
+            std::to_string(d.day) + " " +
+            kMonthNamesGenitive[civilMonth(static_cast<CalendarStyle>(s), d.month) - 1] + " " +
+            std::to_string(d.year) + " ";
     }
     return dates;
 }

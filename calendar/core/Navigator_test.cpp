@@ -13,7 +13,9 @@ protected:
         state.setRange(1901, 2100);
         state.onMonthData = [this](CalendarState& s) { bases.buildMonthRedDays(s); };
     }
-    void GoTo(CalendarStyle style, int day, int month, int year) { state.goToDate(style, day, month, year); }
+    void GoTo(CalendarStyle style, int day, int month, int year) {
+        state.goToDate(style, day, month, year);
+    }
     std::string Today(CalendarStyle style) const {
         const StyleDate& d = state.date(style);
         return std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
@@ -30,7 +32,8 @@ TEST_F(NavigatorTest, MonthGridOfApril2026) {
     EXPECT_EQ(grid.Labels[0], "Вс.");
     EXPECT_EQ(grid.SundayRow, 0);
     const int expectedFirstColumn[7] = {29, 30, 31, 1, 2, 3, 4};
-    for (int row = 0; row < 7; ++row) EXPECT_EQ(grid.Cells[0][static_cast<std::size_t>(row)].Number, expectedFirstColumn[row]);
+    for (int row = 0; row < 7; ++row)
+        EXPECT_EQ(grid.Cells[0][static_cast<std::size_t>(row)].Number, expectedFirstColumn[row]);
     const TGridCell& march31 = grid.Cells[0][2];
     EXPECT_EQ(march31.Kind, TGridCell::Previous);
     EXPECT_EQ(march31.TextColour, 0xA0A0A0u);

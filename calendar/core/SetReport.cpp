@@ -10,10 +10,14 @@ namespace {
 constexpr const char* kIndent = "\\f1    \\f0  ";
 constexpr const char* kPar = "\\par\r\n";
 
-std::string Rule() { return std::string(99, '.') + kPar; }
+std::string Rule() {
+    return std::string(99, '.') + kPar;
+}
 
 // A text of the program (UTF-8) in the documents' Windows-1251.
-std::string Cp(const std::string& utf8) { return Utf8ToWindows1251(utf8); }
+std::string Cp(const std::string& utf8) {
+    return Utf8ToWindows1251(utf8);
+}
 
 std::string GenitiveMonth(CalendarStyle style, int month) {
     return Cp(kMonthNamesGenitive[static_cast<std::size_t>(civilMonth(style, month) - 1)]);
@@ -21,9 +25,13 @@ std::string GenitiveMonth(CalendarStyle style, int month) {
 std::string NominativeMonth(CalendarStyle style, int month) {
     return Cp(kMonthNames[static_cast<std::size_t>(civilMonth(style, month) - 1)]);
 }
-std::string Era(CalendarStyle style) { return Cp(kEraNames[static_cast<std::size_t>(style - 1)]); }
+std::string Era(CalendarStyle style) {
+    return Cp(kEraNames[static_cast<std::size_t>(style - 1)]);
+}
 
-bool IsCyrillic1251(unsigned char b) { return b >= 0xC0 || b == 0xA8 || b == 0xB8; }
+bool IsCyrillic1251(unsigned char b) {
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
 
 // The fixed great feasts: old-style day, month and title.
 struct TFixedFeast {
@@ -74,20 +82,23 @@ TReportSettings ReportSettingsOf(const TCalendarSettings& settings) {
 std::string LowerCase1251(std::string text) {
     for (char& c : text) {
         const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = static_cast<char>(b + 32);
-        else if (b == 0xA8) c = static_cast<char>(0xB8);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF))
+            c = static_cast<char>(b + 32);
+        else if (b == 0xA8)
+            c = static_cast<char>(0xB8);
     }
     return text;
 }
 
 int FindText(int start, const std::string& text, const std::string& term, bool wholeWord) {
     if (term.empty() || start < 1) return 0;
-    for (std::size_t pos = text.find(term, static_cast<std::size_t>(start - 1)); pos != std::string::npos;
-         pos = text.find(term, pos + 1)) {
+    for (std::size_t pos = text.find(term, static_cast<std::size_t>(start - 1));
+         pos != std::string::npos; pos = text.find(term, pos + 1)) {
         if (!wholeWord) return static_cast<int>(pos) + 1;
         const bool before = pos > 0 && IsCyrillic1251(static_cast<unsigned char>(text[pos - 1]));
         const std::size_t end = pos + term.size();
-        const bool after = end < text.size() && IsCyrillic1251(static_cast<unsigned char>(text[end]));
+        const bool after =
+            end < text.size() && IsCyrillic1251(static_cast<unsigned char>(text[end]));
         if (!before && !after) return static_cast<int>(pos) + 1;
     }
     return 0;
@@ -112,11 +123,13 @@ void TReportBuilder::SetSettings(const TReportSettings& settings) {
 }
 
 std::string TReportBuilder::Header() const {
-    std::string header = "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset204 " +
-                         FSettings.FontName +
-                         ";}{\\f1\\fmodern\\fprq1\\fcharset204 Courier New;}}\r\n{\\colortbl "
-                         ";\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" +
-                         std::to_string(FSettings.FontSize * 2) + "\r\n";
+    std::string header =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{"
+        "\\f0\\fswiss\\fprq2\\fcharset204 " +
+        FSettings.FontName +
+        ";}{\\f1\\fmodern\\fprq1\\fcharset204 Courier New;}}\r\n{\\colortbl "
+        ";\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" +
+        std::to_string(FSettings.FontSize * 2) + "\r\n";
     if (FSettings.Bold) header += "\\b ";
     if (FSettings.Italic) header += "\\i ";
     return header;
@@ -132,7 +145,8 @@ std::string TReportBuilder::IndictionLine() const {
 std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
     const CalendarStyle s = FState.style;
     const StyleDate& r = FState.current();
-    std::string line = kPar + std::string(kIndent) + std::to_string(r.day) + " " + GenitiveMonth(s, r.month);
+    std::string line =
+        kPar + std::string(kIndent) + std::to_string(r.day) + " " + GenitiveMonth(s, r.month);
     if (showYear || FSettings.AllStyles) line += " " + std::to_string(r.year) + Cp(" года");
     if (showEra || FSettings.AllStyles) line += Era(s);
     line += kPar;
@@ -140,8 +154,8 @@ std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
         const CalendarStyle others[3][2] = {{Old, New}, {New, World}, {Old, World}};
         for (const CalendarStyle o : others[s - 1]) {
             const StyleDate& d = FState.date(o);
-            line += kIndent + std::to_string(d.day) + " " + GenitiveMonth(o, d.month) + " " + std::to_string(d.year) +
-                    Cp(" года") + Era(o) + kPar;
+            line += kIndent + std::to_string(d.day) + " " + GenitiveMonth(o, d.month) + " " +
+                    std::to_string(d.year) + Cp(" года") + Era(o) + kPar;
         }
     }
     return line + kPar;
@@ -162,20 +176,22 @@ std::string TReportBuilder::WeekdayLine() {
     std::string line;
     if (!replacing.empty()) line = kIndent + replacing;
     if (replacing.empty() || !appendedNames.empty()) {
-        line += kIndent + Cp(kChurchWeekdayNames[static_cast<std::size_t>(FState.weekday - 1)]) + " " +
-                Cp(FState.dayWeekName());
+        line += kIndent + Cp(kChurchWeekdayNames[static_cast<std::size_t>(FState.weekday - 1)]) +
+                " " + Cp(FState.dayWeekName());
     }
     if (!appendedNames.empty()) {
         if (!line.empty() && line.back() == '.') line.pop_back();
         line += appended;
     }
-    if (const int tone = FState.toneOfDay()) line += Cp(" Глас ") + std::to_string(tone) + Cp("-й.");
+    if (const int tone = FState.toneOfDay())
+        line += Cp(" Глас ") + std::to_string(tone) + Cp("-й.");
     return line + kPar;
 }
 
 std::string TReportBuilder::DayBlock(bool withIndiction, bool showYear, bool showEra) {
     FRed = false;
-    std::string block = (withIndiction ? IndictionLine() : std::string()) + DateLine(showYear, showEra) + WeekdayLine();
+    std::string block = (withIndiction ? IndictionLine() : std::string()) +
+                        DateLine(showYear, showEra) + WeekdayLine();
     block += FBases.composeDayTexts(FState, FRed);
     return (FRed ? "\\cf2 " : "\\cf1 ") + block;
 }
@@ -192,28 +208,35 @@ bool TReportBuilder::WalkTo(std::int32_t n, int startYear) {
 }
 
 std::string TReportBuilder::Title(int day, int month, int year) const {
-    return std::to_string(day) + " " + GenitiveMonth(FState.style, month) + " " + std::to_string(year) + Cp(" года");
+    return std::to_string(day) + " " + GenitiveMonth(FState.style, month) + " " +
+           std::to_string(year) + Cp(" года");
 }
 
-std::string TReportBuilder::DayView() { return Header() + DayBlock(true, true, true) + "\\par\r\n}"; }
+std::string TReportBuilder::DayView() {
+    return Header() + DayBlock(true, true, true) + "\\par\r\n}";
+}
 
 std::string TReportBuilder::WeekView() {
     const CalendarSnapshot snapshot = FState.takeSnapshot();
     const StyleDate start = FState.current();
-    const bool showYear = FSettings.AllStyles || start.weekStart < start.yearStart || start.weekEnd > start.yearEnd;
+    const bool showYear =
+        FSettings.AllStyles || start.weekStart < start.yearStart || start.weekEnd > start.yearEnd;
     std::string title, blocks;
     bool enteredOtherYear = false;
     for (std::int32_t n = start.weekStart; n <= start.weekEnd; ++n) {
         enteredOtherYear = WalkTo(n, start.year) || enteredOtherYear;
         const StyleDate& r = FState.current();
         if (n == start.weekStart) {
-            title = kPar + std::string(kIndent) + Cp("Седмица") + kPar + kIndent + Cp("с ") + Title(r.day, r.month, r.year) + kPar;
+            title = kPar + std::string(kIndent) + Cp("Седмица") + kPar + kIndent + Cp("с ") +
+                    Title(r.day, r.month, r.year) + kPar;
         }
         const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
-        blocks += DayBlock(n == start.weekStart || firstOfWorldYear, showYear, false) + "\\cf1 \r\n" + kPar + Rule();
+        blocks += DayBlock(n == start.weekStart || firstOfWorldYear, showYear, false) +
+                  "\\cf1 \r\n" + kPar + Rule();
     }
     const StyleDate& last = FState.current();
-    title += kIndent + Cp("по ") + Title(last.day, last.month, last.year) + Era(FState.style) + kPar + Rule();
+    title += kIndent + Cp("по ") + Title(last.day, last.month, last.year) + Era(FState.style) +
+             kPar + Rule();
     FState.restoreSnapshot(snapshot);
     if (enteredOtherYear) FBases.computeMovableDates(FState);
     return Header() + "\\cf1 " + title + blocks + "\\par\r\n}";
@@ -222,13 +245,15 @@ std::string TReportBuilder::WeekView() {
 std::string TReportBuilder::MonthView() {
     const CalendarSnapshot snapshot = FState.takeSnapshot();
     const StyleDate start = FState.current();
-    std::string doc = Header() + "\\cf1 " + kPar + kIndent + NominativeMonth(FState.style, start.month) + " " +
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent +
+                      NominativeMonth(FState.style, start.month) + " " +
                       std::to_string(start.year) + Cp(" года") + Era(FState.style) + kPar + Rule();
     for (std::int32_t n = start.monthStart; n <= start.monthEnd; ++n) {
         FState.dateForDayNumber(n);
         FState.recomputeWeekOfYear();
         const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
-        doc += DayBlock(n == start.monthStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar + Rule();
+        doc += DayBlock(n == start.monthStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar +
+               Rule();
     }
     FState.restoreSnapshot(snapshot);
     return doc + "\\par\r\n}";
@@ -237,19 +262,21 @@ std::string TReportBuilder::MonthView() {
 std::string TReportBuilder::YearView() {
     const CalendarSnapshot snapshot = FState.takeSnapshot();
     const StyleDate start = FState.current();
-    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) + Cp(" год") + Era(FState.style) +
-                      kPar + Rule();
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) +
+                      Cp(" год") + Era(FState.style) + kPar + Rule();
     int previousMonth = 0;
     for (std::int32_t n = start.yearStart; n <= start.yearEnd; ++n) {
         FState.dateForDayNumber(n);
         FState.recomputeWeekOfYear();
         const StyleDate& r = FState.current();
         if (r.month != previousMonth) {
-            doc += "\\cf1 " + std::string(kPar) + kIndent + NominativeMonth(FState.style, r.month) + kPar + Rule();
+            doc += "\\cf1 " + std::string(kPar) + kIndent + NominativeMonth(FState.style, r.month) +
+                   kPar + Rule();
             previousMonth = r.month;
         }
         const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
-        doc += DayBlock(n == start.yearStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar + Rule();
+        doc += DayBlock(n == start.yearStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar +
+               Rule();
     }
     FState.restoreSnapshot(snapshot);
     return doc + "\\par\r\n}";
@@ -261,8 +288,10 @@ std::string TReportBuilder::PlaceDate(int day, int month, std::int32_t& key) {
     const std::int32_t yearEnd = r.yearEnd;
     int year = FState.date(Old).year;
     std::int32_t n = dayNumberOf(Old, day, month, year);
-    if (n < yearStart) n = dayNumberOf(Old, day, month, year + 1);
-    else if (n > yearEnd) n = dayNumberOf(Old, day, month, year - 1);
+    if (n < yearStart)
+        n = dayNumberOf(Old, day, month, year + 1);
+    else if (n > yearEnd)
+        n = dayNumberOf(Old, day, month, year - 1);
     if (n < yearStart || n > yearEnd) {
         key = 0;
         return {};
@@ -276,12 +305,13 @@ std::string TReportBuilder::PlaceDate(int day, int month, std::int32_t& key) {
 std::string TReportBuilder::FeastsView() {
     const CalendarSnapshot snapshot = FState.takeSnapshot();
     const StyleDate start = FState.current();
-    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) + Cp(" год") + Era(FState.style) +
-                      kPar + Rule();
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) +
+                      Cp(" год") + Era(FState.style) + kPar + Rule();
     FState.dateForDayNumber(FState.easter);
-    doc += "\\cf2 " + DateLine(false, false) + kIndent + Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА.") + "\\cf1 " + kPar +
-           kPar + Rule() + kPar;
-    doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые переходящие праздники") + "\\cf1 " + kPar + Rule();
+    doc += "\\cf2 " + DateLine(false, false) + kIndent +
+           Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА.") + "\\cf1 " + kPar + kPar + Rule() + kPar;
+    doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые переходящие праздники") + "\\cf1 " +
+           kPar + Rule();
     const std::pair<int, const char*> movable[] = {{-7, "ВХОД ГОСПОДЕНЬ В ИЕРУСАЛИМ."},
                                                    {39, "ВОЗНЕСЕНИЕ ГОСПОДНЕ."},
                                                    {49, "ДЕНЬ СВЯТОЙ ТРОИЦЫ. ПЯТИДЕСЯТНИЦА."}};
@@ -289,7 +319,8 @@ std::string TReportBuilder::FeastsView() {
     for (const auto& [offset, title] : movable) {
         FState.dateForDayNumber(easter + offset);
         FState.recomputeWeekOfYear();
-        doc += DateLine(false, false) + WeekdayLine() + kPar + kIndent + Cp(title) + kPar + kPar + Rule();
+        doc += DateLine(false, false) + WeekdayLine() + kPar + kIndent + Cp(title) + kPar + kPar +
+               Rule();
     }
     doc += kPar;
     const auto table = [&](const auto& feasts) {
@@ -300,12 +331,15 @@ std::string TReportBuilder::FeastsView() {
             const std::string datePart = PlaceDate(feast.Day, feast.Month, key);
             if (key != 0) entries.emplace_back(key, datePart + ConvertTextLine(Cp(feast.Title)));
         }
-        std::stable_sort(entries.begin(), entries.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+        std::stable_sort(entries.begin(), entries.end(),
+                         [](const auto& a, const auto& b) { return a.first < b.first; });
         for (const auto& entry : entries) doc += entry.second + kPar + Rule();
     };
-    doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые непереходящие праздники") + "\\cf1 " + kPar + Rule();
+    doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые непереходящие праздники") + "\\cf1 " +
+           kPar + Rule();
     table(kTwelveFixed);
-    doc += kPar + std::string(kIndent) + "\\cf2 " + Cp("Великие праздники") + "\\cf1 " + kPar + Rule();
+    doc +=
+        kPar + std::string(kIndent) + "\\cf2 " + Cp("Великие праздники") + "\\cf1 " + kPar + Rule();
     table(kGreatFixed);
     FState.restoreSnapshot(snapshot);
     return doc + "\\par\r\n}";
@@ -315,19 +349,37 @@ const std::string& TReportBuilder::BuildCurrentReport(TReportView view) {
     const StyleDate& r = FState.current();
     std::int32_t key = 0;
     switch (view) {
-        case TReportView::Day: key = FState.dayNumber; break;
-        case TReportView::Week: key = r.weekStart; break;
-        case TReportView::Month: key = r.monthStart; break;
-        default: key = r.yearStart; break;
+        case TReportView::Day:
+            key = FState.dayNumber;
+            break;
+        case TReportView::Week:
+            key = r.weekStart;
+            break;
+        case TReportView::Month:
+            key = r.monthStart;
+            break;
+        default:
+            key = r.yearStart;
+            break;
     }
     TCacheEntry& entry = FCache[static_cast<std::size_t>(view)];
     if (entry.Style == FState.style && entry.Key == key) return entry.Document;
     switch (view) {
-        case TReportView::Day: entry.Document = DayView(); break;
-        case TReportView::Week: entry.Document = WeekView(); break;
-        case TReportView::Month: entry.Document = MonthView(); break;
-        case TReportView::Year: entry.Document = YearView(); break;
-        case TReportView::Feasts: entry.Document = FeastsView(); break;
+        case TReportView::Day:
+            entry.Document = DayView();
+            break;
+        case TReportView::Week:
+            entry.Document = WeekView();
+            break;
+        case TReportView::Month:
+            entry.Document = MonthView();
+            break;
+        case TReportView::Year:
+            entry.Document = YearView();
+            break;
+        case TReportView::Feasts:
+            entry.Document = FeastsView();
+            break;
     }
     entry.Style = FState.style;
     entry.Key = key;
@@ -348,8 +400,9 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
     std::vector<TEntry> entries;
     const auto addMovable = [&](std::int32_t date, const TTextSlots& slots) {
         if (date == 0 || date < start.yearStart || date > start.yearEnd) return;
-        for (const std::string* slot : {&slots.Group0, &slots.Before1, &slots.After1, &slots.Before2, &slots.After2,
-                                        &slots.Before3, &slots.After3, &slots.Notes}) {
+        for (const std::string* slot :
+             {&slots.Group0, &slots.Before1, &slots.After1, &slots.Before2, &slots.After2,
+              &slots.Before3, &slots.After3, &slots.Notes}) {
             if (FindText(1, LowerCase1251(*slot), s, wholeWord) == 0) continue;
             const std::string highlighted = HighlightHits(*slot, s, wholeWord);
             if (!entries.empty() && entries.back().Key == date) {
@@ -381,18 +434,24 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
                 std::int32_t n = 0;
                 std::string datePart = PlaceDate(day, month, n);
                 if (n == 0) continue;
-                entries.push_back({n, std::move(datePart), ConvertTextLine(HighlightHits(value, s, wholeWord))});
+                entries.push_back(
+                    {n, std::move(datePart), ConvertTextLine(HighlightHits(value, s, wholeWord))});
             }
         }
     }
-    std::stable_sort(entries.begin(), entries.end(), [](const TEntry& a, const TEntry& b) { return a.Key < b.Key; });
+    std::stable_sort(entries.begin(), entries.end(),
+                     [](const TEntry& a, const TEntry& b) { return a.Key < b.Key; });
     std::vector<TEntry> merged;
     for (TEntry& entry : entries) {
-        if (!merged.empty() && merged.back().Key == entry.Key) merged.back().TextPart += entry.TextPart;
-        else merged.push_back(std::move(entry));
+        if (!merged.empty() && merged.back().Key == entry.Key)
+            merged.back().TextPart += entry.TextPart;
+        else
+            merged.push_back(std::move(entry));
     }
-    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) + Cp(" год") + Era(FState.style) +
-                      kPar + kPar + kIndent + Cp("Строка поиска: ") + "\"\\cf2 " + EscapeRtf(typed) + "\\cf1 \"" + kPar + kPar;
+    std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) +
+                      Cp(" год") + Era(FState.style) + kPar + kPar + kIndent +
+                      Cp("Строка поиска: ") + "\"\\cf2 " + EscapeRtf(typed) + "\\cf1 \"" + kPar +
+                      kPar;
     for (const TEntry& entry : merged) doc += Rule() + entry.DatePart + entry.TextPart + kPar;
     if (merged.empty()) doc += Rule() + kPar + kIndent + Cp("Ничего не найдено") + kPar + kPar;
     FState.restoreSnapshot(snapshot);

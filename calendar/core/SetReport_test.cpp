@@ -10,7 +10,9 @@
 
 namespace {
 
-std::string Cp(const std::string& utf8) { return Utf8ToWindows1251(utf8); }
+std::string Cp(const std::string& utf8) {
+    return Utf8ToWindows1251(utf8);
+}
 
 const std::string kIndent = "\\f1    \\f0  ";
 const std::string kPar = "\\par\r\n";
@@ -26,7 +28,8 @@ protected:
     void SetUp() override {
         char pattern[] = "/tmp/reports-XXXXXX";
         folder = mkdtemp(pattern);
-        Write("Relocatable.DAT", Cp("[1]\ndays=1\n0=Понедельник Светлой седмицы\n21=Апостол 1-го дня\n"));
+        Write("Relocatable.DAT",
+              Cp("[1]\ndays=1\n0=Понедельник Светлой седмицы\n21=Апостол 1-го дня\n"));
         Write("July.DAT", Cp("[7]\n1=Преподобной Фомаиды\n[8]\nred=1\n1=Казанской иконы\n"));
         Write("January.DAT", Cp("[1]\nred=1\n0={1}Обрезание\n1=Василия Великого\n"));
         bases.loadDataFiles(folder);
@@ -34,7 +37,9 @@ protected:
         bases.attach(state);
     }
     void TearDown() override { std::filesystem::remove_all(folder); }
-    void Write(const std::string& name, const std::string& text) { std::ofstream(folder + "/" + name) << text; }
+    void Write(const std::string& name, const std::string& text) {
+        std::ofstream(folder + "/" + name) << text;
+    }
     void GoToOld(int day, int month, int year) {
         state.changeStyle(Old);
         state.date(Old) = state.date(Old);
@@ -57,8 +62,10 @@ TEST_F(ReportTest, HeaderFollowsTheFontSettings) {
     settings.Bold = true;
     reports.SetSettings(settings);
     EXPECT_EQ(reports.Header(),
-              "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{\\f0\\fswiss\\fprq2\\fcharset204 Arial;}{\\f1\\fmodern"
-              "\\fprq1\\fcharset204 Courier New;}}\r\n{\\colortbl ;\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n"
+              "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{"
+              "\\f0\\fswiss\\fprq2\\fcharset204 Arial;}{\\f1\\fmodern"
+              "\\fprq1\\fcharset204 Courier New;}}\r\n{\\colortbl "
+              ";\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n"
               "\\viewkind4\\uc1\\pard\\f0\\fs24\r\n\\b ");
 }
 
@@ -66,9 +73,11 @@ TEST_F(ReportTest, HeaderFollowsTheFontSettings) {
 // fifth Sunday after Pentecost (2 June), tone 4.
 TEST_F(ReportTest, DayViewOfASunday) {
     GoToOld(7, 7, 2003);
-    const std::string expected = reports.Header() + "\\cf2 " + kPar + kIndent + Cp("7 июля 2003 года от Р.Х. по старому стилю") +
-                                 kPar + kPar + kIndent + Cp("Неделя 5-я по Пятидесятнице. Глас 4-й.") + kPar + kPar +
-                                 "\\f1  \xB7 \\f0  " + Cp("Преподобной Фомаиды") + kPar + "\\par\r\n}";
+    const std::string expected = reports.Header() + "\\cf2 " + kPar + kIndent +
+                                 Cp("7 июля 2003 года от Р.Х. по старому стилю") + kPar + kPar +
+                                 kIndent + Cp("Неделя 5-я по Пятидесятнице. Глас 4-й.") + kPar +
+                                 kPar + "\\f1  \xB7 \\f0  " + Cp("Преподобной Фомаиды") + kPar +
+                                 "\\par\r\n}";
     EXPECT_EQ(reports.BuildCurrentReport(TReportView::Day), expected);
 }
 
@@ -82,8 +91,8 @@ TEST_F(ReportTest, EasterAndItsMonday) {
     EXPECT_NE(day.find("\\cf1 "), std::string::npos);
     EXPECT_NE(day.find(kIndent + Cp("Понедельник Светлой седмицы.") + kPar), std::string::npos);
     // The movable texts: group 0, then the apostle before group 2.
-    EXPECT_NE(day.find(kPar + "\\f1  \xB7 \\f0  " + Cp("Понедельник Светлой седмицы") + kPar + kPar + "\\f1  \xB7 \\f0  " +
-                       Cp("Апостол 1-го дня")),
+    EXPECT_NE(day.find(kPar + "\\f1  \xB7 \\f0  " + Cp("Понедельник Светлой седмицы") + kPar +
+                       kPar + "\\f1  \xB7 \\f0  " + Cp("Апостол 1-го дня")),
               std::string::npos);
 }
 
@@ -93,9 +102,12 @@ TEST_F(ReportTest, WeekAcrossTheNewYearLeavesTheDayAsItWas) {
     const std::int32_t dayNumber = state.dayNumber;
     const std::string week = reports.BuildCurrentReport(TReportView::Week);
     EXPECT_NE(week.find(kIndent + Cp("с 29 декабря 2003 года") + kPar), std::string::npos);
-    EXPECT_NE(week.find(kIndent + Cp("по 4 января 2004 года от Р.Х. по старому стилю") + kPar), std::string::npos);
-    EXPECT_NE(week.find(Cp("1 января 2004 года")), std::string::npos);  // every date line with its year
-    EXPECT_NE(week.find("\\cf2 " + kPar + kIndent + Cp("1 января 2004 года")), std::string::npos);  // red by the data
+    EXPECT_NE(week.find(kIndent + Cp("по 4 января 2004 года от Р.Х. по старому стилю") + kPar),
+              std::string::npos);
+    EXPECT_NE(week.find(Cp("1 января 2004 года")),
+              std::string::npos);  // every date line with its year
+    EXPECT_NE(week.find("\\cf2 " + kPar + kIndent + Cp("1 января 2004 года")),
+              std::string::npos);  // red by the data
     EXPECT_EQ(Count(week, std::string(99, '.')), 8);
     EXPECT_EQ(state.dayNumber, dayNumber);
     reports.SetSettings(reports.Settings());  // forget the cache
@@ -112,12 +124,13 @@ TEST_F(ReportTest, IndictionLinesAndAllStyles) {
     EXPECT_EQ(Count(reports.BuildCurrentReport(TReportView::Year), Cp("-го индиктиона")), 1);
     state.changeStyle(Old);
     EXPECT_EQ(Count(reports.BuildCurrentReport(TReportView::Year), Cp("-го индиктиона")), 2);
-    EXPECT_NE(reports.IndictionLine().find(Cp("64-й год 15-го индиктиона")), std::string::npos);  // world year 7512
+    EXPECT_NE(reports.IndictionLine().find(Cp("64-й год 15-го индиктиона")),
+              std::string::npos);  // world year 7512
     settings.AllStyles = true;
     reports.SetSettings(settings);
     EXPECT_EQ(reports.DateLine(false, false),
-              kPar + kIndent + Cp("10 сентября 2003 года от Р.Х. по старому стилю") + kPar + kIndent +
-                  Cp("23 сентября 2003 года от Р.Х. по новому стилю") + kPar + kIndent +
+              kPar + kIndent + Cp("10 сентября 2003 года от Р.Х. по старому стилю") + kPar +
+                  kIndent + Cp("23 сентября 2003 года от Р.Х. по новому стилю") + kPar + kIndent +
                   Cp("10 сентября 7512 года от Сотворения Мира") + kPar + kPar);
 }
 
@@ -139,12 +152,16 @@ TEST_F(ReportTest, Selection) {
     std::string found = reports.RunSelection("казанской", false);
     EXPECT_NE(found.find(Cp("Строка поиска: \"\\cf2 казанской\\cf1 \"")), std::string::npos);
     EXPECT_NE(found.find("\\cf2 " + Cp("Казанской") + "\\cf1 " + Cp(" иконы")), std::string::npos);
-    EXPECT_EQ(reports.RunSelection("нигде", false).find(Cp("Ничего не найдено")) != std::string::npos, true);
+    EXPECT_EQ(
+        reports.RunSelection("нигде", false).find(Cp("Ничего не найдено")) != std::string::npos,
+        true);
     // Whole words: not inside a longer Cyrillic word.
     EXPECT_NE(reports.RunSelection("казан", true).find(Cp("Ничего не найдено")), std::string::npos);
-    EXPECT_EQ(reports.RunSelection("казан", false).find(Cp("Ничего не найдено")), std::string::npos);
+    EXPECT_EQ(reports.RunSelection("казан", false).find(Cp("Ничего не найдено")),
+              std::string::npos);
     // A term with rich-text signs cannot change the document.
-    EXPECT_NE(reports.RunSelection("a}b{\\par", false).find("\\cf2 a\\}b\\{\\\\par\\cf1 "), std::string::npos);
+    EXPECT_NE(reports.RunSelection("a}b{\\par", false).find("\\cf2 a\\}b\\{\\\\par\\cf1 "),
+              std::string::npos);
     // A term of a digit: the colour words stay intact.
     const std::string digits = reports.RunSelection("1", false);
     EXPECT_NE(digits.find(Cp("Апостол ") + "\\cf2 1\\cf1 " + Cp("-го дня")), std::string::npos);
@@ -156,7 +173,8 @@ TEST(FindText, WholeWords) {
     EXPECT_EQ(FindText(1, text, Cp("казан"), false), 1);
     EXPECT_EQ(FindText(1, text, Cp("казан"), true), 12);  // after a Latin letter
     EXPECT_EQ(FindText(13, text, Cp("казан"), true), 18);
-    EXPECT_EQ(HighlightHits(Cp("а1б1"), "1", false), Cp("а") + "\\cf2 1\\cf1 " + Cp("б") + "\\cf2 1\\cf1 ");
+    EXPECT_EQ(HighlightHits(Cp("а1б1"), "1", false),
+              Cp("а") + "\\cf2 1\\cf1 " + Cp("б") + "\\cf2 1\\cf1 ");
 }
 
 }  // namespace

@@ -1,10 +1,10 @@
 // The shipped calendar data read through the command-line front end: the
 // year 2026 must come out as a printed church calendar shows it.
-#include "calendar/app/NestrelCli.h"
-
 #include <gtest/gtest.h>
 
 #include <sstream>
+
+#include "calendar/app/NestrelCli.h"
 
 namespace {
 
@@ -24,8 +24,9 @@ bool IsRed(const std::string& date) {
 
 TEST(CalendarData, RedDaysOf2026) {
     // Great feasts fixed and movable (new style), on weekdays where possible.
-    for (const char* date : {"7.1.2026", "19.1.2026", "7.4.2026", "13.4.2026", "17.4.2026", "21.5.2026",
-                             "19.8.2026", "28.8.2026", "21.9.2026", "14.10.2026", "4.12.2026"}) {
+    for (const char* date :
+         {"7.1.2026", "19.1.2026", "7.4.2026", "13.4.2026", "17.4.2026", "21.5.2026", "19.8.2026",
+          "28.8.2026", "21.9.2026", "14.10.2026", "4.12.2026"}) {
         EXPECT_TRUE(IsRed(date)) << date;
     }
     for (const char* date : {"10.3.2026", "6.4.2026", "20.4.2026", "1.6.2026", "16.12.2026"}) {
@@ -40,10 +41,13 @@ TEST(CalendarData, DayReportsOf2026) {
     } cases[] = {
         {"12.4.2026", {"Неделя Святой Пасхи.", "(+) СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА."}},
         // The Annunciation falls on Great Tuesday this year.
-        {"7.4.2026", {"Великий Вторник.", "(+) БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ.", "притча о десяти девах"}},
+        {"7.4.2026",
+         {"Великий Вторник.", "(+) БЛАГОВЕЩЕНИЕ ПРЕСВЯТОЙ БОГОРОДИЦЫ.", "притча о десяти девах"}},
         {"1.3.2026", {"Неделя 1-я Великого поста, Торжество Православия. Глас 5-й."}},
-        {"14.2.2026", {"Вселенская родительская (мясопустная) суббота.", "Предпразднство Сретения Господня."}},
-        {"15.2.2026", {"Неделя 36-я по Пятидесятнице, мясопустная, о Страшном Суде.", "(+) СРЕТЕНИЕ ГОСПОДА"}},
+        {"14.2.2026",
+         {"Вселенская родительская (мясопустная) суббота.", "Предпразднство Сретения Господня."}},
+        {"15.2.2026",
+         {"Неделя 36-я по Пятидесятнице, мясопустная, о Страшном Суде.", "(+) СРЕТЕНИЕ ГОСПОДА"}},
         {"31.5.2026", {"Неделя Пятидесятницы.", "(+) ДЕНЬ СВЯТОЙ ТРОИЦЫ. ПЯТИДЕСЯТНИЦА."}},
         {"9.6.2026", {"Петров пост."}},
         {"9.5.2026", {"День Победы."}},
@@ -53,7 +57,8 @@ TEST(CalendarData, DayReportsOf2026) {
     for (const auto& c : cases) {
         const std::string report = RunWithData({"report", "day", c.Date, "--text"});
         for (const char* line : c.Lines) {
-            EXPECT_NE(report.find(line), std::string::npos) << c.Date << ": " << line << "\n" << report;
+            EXPECT_NE(report.find(line), std::string::npos) << c.Date << ": " << line << "\n"
+                                                            << report;
         }
     }
 }

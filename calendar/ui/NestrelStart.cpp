@@ -30,7 +30,8 @@ std::unique_ptr<QLabel> ShowSplash() {
         splash->resize(picture.size());
         if (const QScreen* screen = QGuiApplication::primaryScreen()) {
             const QRect area = screen->geometry();
-            splash->move((area.width() - picture.width()) / 2, (area.height() - picture.height()) / 3);
+            splash->move((area.width() - picture.width()) / 2,
+                         (area.height() - picture.height()) / 3);
         }
         splash->show();
         QApplication::processEvents();
@@ -47,7 +48,8 @@ int startCalendar() {
     shown.start();
     std::unique_ptr<QLabel> splash = ShowSplash();
     const TInstanceMarker marker("TRELNAX");
-    const TCalendarSettings settings = ReadCalendarSettings(TSettingsStore(), QDate::currentDate().year());
+    const TCalendarSettings settings =
+        ReadCalendarSettings(TSettingsStore(), QDate::currentDate().year());
     frmNestrel window(settings, ProgramFolder() + "/Calendar");
     while (splash && shown.elapsed() < 1000) QApplication::processEvents(QEventLoop::AllEvents, 50);
     QApplication::restoreOverrideCursor();

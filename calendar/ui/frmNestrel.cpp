@@ -4,8 +4,8 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QComboBox>
-#include <QDialog>
 #include <QDesktopServices>
+#include <QDialog>
 #include <QDialogButtonBox>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -23,20 +23,20 @@
 #include <QRegularExpression>
 #include <QScreen>
 #include <QTabWidget>
-#include <QUrl>
 #include <QTableWidget>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
 #include <QToolButton>
+#include <QUrl>
 #include <QVBoxLayout>
 #include <fstream>
 #include <sstream>
 
 #include "calendar/app/YearIcs.h"
 #include "platform/AtomicFile.h"
-#include "platform/SettingsStore.h"
 #include "platform/CodePage.h"
 #include "platform/ProgramFolder.h"
+#include "platform/SettingsStore.h"
 #include "platform/qt/Beep.h"
 #include "platform/qt/Clipboard.h"
 #include "richtext/RtfReader.h"
@@ -46,11 +46,16 @@ namespace {
 
 constexpr int kTwipsPerPixel = 15;
 const char* const kCaption = "Нестрель";
-const char* const kPages[7] = {"День", "Седмица", "Месяц", "Год", "Основные", "Выборка", "Сокращения"};
+const char* const kPages[7] = {"День",     "Седмица", "Месяц",     "Год",
+                               "Основные", "Выборка", "Сокращения"};
 
-QColor Colour(std::uint32_t rgb) { return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF); }
+QColor Colour(std::uint32_t rgb) {
+    return QColor((rgb >> 16) & 0xFF, (rgb >> 8) & 0xFF, rgb & 0xFF);
+}
 
-QString Q(const std::string& utf8) { return QString::fromStdString(utf8); }
+QString Q(const std::string& utf8) {
+    return QString::fromStdString(utf8);
+}
 
 // Replaces the file at `path` with `content` at once; throws on failure.
 void WriteFileAtomically(const std::string& path, const std::string& content) {
@@ -61,7 +66,8 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
 
 // A plain selection as a small RTF document in the report's code page.
 std::string RtfOfPlainText(const QString& text, const std::string& fontName) {
-    std::string rtf = "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 " + fontName + ";}}\r\n";
+    std::string rtf =
+        "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 " + fontName + ";}}\r\n";
     for (unsigned char c : Utf8ToWindows1251(text.toStdString())) {
         if (c == '\n') {
             rtf += "\\par\r\n";
@@ -82,7 +88,8 @@ std::string RtfOfPlainText(const QString& text, const std::string& fontName) {
 
 }  // namespace
 
-frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dataFolder, std::function<QDate()> today)
+frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dataFolder,
+                       std::function<QDate()> today)
     : FSettings(settings), FToday(std::move(today)) {
     setWindowTitle(kCaption);
     setMinimumSize(640, 460);
@@ -115,7 +122,8 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
             connect(strFind, &QLineEdit::textChanged, this,
                     [this](const QString& text) { cbFind->setEnabled(!text.trimmed().isEmpty()); });
             const auto run = [this] {
-                if (!strFind->text().trimmed().isEmpty()) RunSelection(strFind->text(), WholeWord->isChecked());
+                if (!strFind->text().trimmed().isEmpty())
+                    RunSelection(strFind->text(), WholeWord->isChecked());
             };
             connect(strFind, &QLineEdit::returnPressed, this, run);
             connect(cbFind, &QPushButton::clicked, this, run);
@@ -125,8 +133,9 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
         view->setReadOnly(true);
         view->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
         view->setContextMenuPolicy(Qt::CustomContextMenu);
-        connect(view, &QTextEdit::customContextMenuRequested, this,
-                [this, view](const QPoint& at) { menuBar()->actions()[0]->menu()->popup(view->mapToGlobal(at)); });
+        connect(view, &QTextEdit::customContextMenuRequested, this, [this, view](const QPoint& at) {
+            menuBar()->actions()[0]->menu()->popup(view->mapToGlobal(at));
+        });
         RichTextBox1[static_cast<std::size_t>(page)] = view;
         column->addWidget(view, 1);
         SSTab1->addTab(holder, kPages[page]);
@@ -148,11 +157,14 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
         ShowDocument(6, text.str());
     }
 
-    resize(static_cast<int>(FSettings.Width / kTwipsPerPixel), static_cast<int>(FSettings.Height / kTwipsPerPixel));
+    resize(static_cast<int>(FSettings.Width / kTwipsPerPixel),
+           static_cast<int>(FSettings.Height / kTwipsPerPixel));
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
-        const int left = FSettings.Left ? static_cast<int>(*FSettings.Left / kTwipsPerPixel) : (free.width() - width()) / 2;
-        const int top = FSettings.Top ? static_cast<int>(*FSettings.Top / kTwipsPerPixel) : (free.height() - height()) / 3;
+        const int left = FSettings.Left ? static_cast<int>(*FSettings.Left / kTwipsPerPixel)
+                                        : (free.width() - width()) / 2;
+        const int top = FSettings.Top ? static_cast<int>(*FSettings.Top / kTwipsPerPixel)
+                                      : (free.height() - height()) / 3;
         move(left, top);
     }
     if (FSettings.WindowState == 2) setWindowState(Qt::WindowMaximized);
@@ -211,7 +223,8 @@ void frmNestrel::BuildNavigator(QWidget* panel) {
     MSFlexGrid1->setFixedSize(labelWidth + 6 * dayWidth + 2 * MSFlexGrid1->frameWidth(),
                               7 * rowHeight + 2 * MSFlexGrid1->frameWidth());
     MSFlexGrid1->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(MSFlexGrid1, &QTableWidget::cellClicked, this, [this](int row, int column) { ClickGrid(row, column); });
+    connect(MSFlexGrid1, &QTableWidget::cellClicked, this,
+            [this](int row, int column) { ClickGrid(row, column); });
     column->addWidget(MSFlexGrid1);
 
     MSFlexGrid2 = new QTableWidget(3, 2, panel);
@@ -227,13 +240,15 @@ void frmNestrel::BuildNavigator(QWidget* panel) {
     for (int r = 0; r < 3; ++r) MSFlexGrid2->setRowHeight(r, rowHeight);
     MSFlexGrid2->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     MSFlexGrid2->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-    MSFlexGrid2->setFixedSize(MSFlexGrid1->width(), 3 * MSFlexGrid2->rowHeight(0) + 2 * MSFlexGrid2->frameWidth());
+    MSFlexGrid2->setFixedSize(MSFlexGrid1->width(),
+                              3 * MSFlexGrid2->rowHeight(0) + 2 * MSFlexGrid2->frameWidth());
     const char* eras[3] = {"от С.М.", "от Р.Х.", "от Р.Х."};
     for (int r = 0; r < 3; ++r) {
         MSFlexGrid2->setItem(r, 0, new QTableWidgetItem(eras[r]));
         MSFlexGrid2->setItem(r, 1, new QTableWidgetItem);
         for (int c = 0; c < 2; ++c) {
-            MSFlexGrid2->item(r, c)->setBackground(Colour(ColoursOf(static_cast<CalendarStyle>(r + 1)).Background));
+            MSFlexGrid2->item(r, c)->setBackground(
+                Colour(ColoursOf(static_cast<CalendarStyle>(r + 1)).Background));
         }
     }
     connect(MSFlexGrid2, &QTableWidget::cellClicked, this,
@@ -261,11 +276,13 @@ void frmNestrel::BuildMenus() {
     file->addAction("Сохранить &как...", QKeySequence("Ctrl+S"), this, [this] { SaveAsDialog(); });
     file->addAction("Экспорт в iCalendar…", this, [this] { ExportIcsDialog(); });
     file->addSeparator();
-    mnuCopy = file->addAction("&Копировать", QKeySequence("Ctrl+C"), this, [this] { CopyView(false); });
+    mnuCopy =
+        file->addAction("&Копировать", QKeySequence("Ctrl+C"), this, [this] { CopyView(false); });
     file->addAction("Копировать &все", QKeySequence("Ctrl+A"), this, [this] { CopyView(true); });
     file->addSeparator();
     file->addAction("П&оиск...", QKeySequence("Ctrl+F"), this, [this] { FindDialog(); });
-    mnuFindSelText = file->addAction("&Искать выделенный текст", QKeySequence("F3"), this, [this] { FindSelectedText(); });
+    mnuFindSelText = file->addAction("&Искать выделенный текст", QKeySequence("F3"), this,
+                                     [this] { FindSelectedText(); });
     file->addSeparator();
     file->addAction("&Печать...", QKeySequence("Ctrl+P"), this, [this] {
         QPrinter printer;
@@ -286,10 +303,12 @@ void frmNestrel::BuildMenus() {
     file->addAction("В&ыход", QKeySequence("Ctrl+X"), this, &QWidget::close);
 
     QMenu* calendar = menuBar()->addMenu("&Календарь");
-    const char* styles[3] = {"от Сотворения &Мира", "от Р.Х. по &старому стилю", "от Р.Х. по &новому стилю"};
+    const char* styles[3] = {"от Сотворения &Мира", "от Р.Х. по &старому стилю",
+                             "от Р.Х. по &новому стилю"};
     for (int s = 0; s < 3; ++s) {
-        mnuCal[static_cast<std::size_t>(s)] = calendar->addAction(styles[s], QKeySequence(QString("Ctrl+F%1").arg(s + 1)), this,
-                                                                  [this, s] { ChangeStyle(static_cast<CalendarStyle>(s + 1)); });
+        mnuCal[static_cast<std::size_t>(s)] =
+            calendar->addAction(styles[s], QKeySequence(QString("Ctrl+F%1").arg(s + 1)), this,
+                                [this, s] { ChangeStyle(static_cast<CalendarStyle>(s + 1)); });
         mnuCal[static_cast<std::size_t>(s)]->setCheckable(true);
     }
     calendar->addAction("С&егодня", QKeySequence("Ctrl+F4"), this, [this] { GoToToday(); });
@@ -298,21 +317,25 @@ void frmNestrel::BuildMenus() {
             [this, calendar](const QPoint& at) { calendar->popup(MSFlexGrid1->mapToGlobal(at)); });
 
     QMenu* view = menuBar()->addMenu("&Вид");
-    const char* pages[7] = {"&День", "&Седмица", "&Месяц", "&Год", "&Основные", "&Выборка", "Сокр&ащения"};
+    const char* pages[7] = {"&День",     "&Седмица", "&Месяц",     "&Год",
+                            "&Основные", "&Выборка", "Сокр&ащения"};
     for (int page = 0; page < 7; ++page) {
-        mnuTab[static_cast<std::size_t>(page)] = view->addAction(pages[page], QKeySequence(QString("Shift+F%1").arg(page + 1)),
-                                                                 this, [this, page] { SSTab1->setCurrentIndex(page); });
+        mnuTab[static_cast<std::size_t>(page)] =
+            view->addAction(pages[page], QKeySequence(QString("Shift+F%1").arg(page + 1)), this,
+                            [this, page] { SSTab1->setCurrentIndex(page); });
         mnuTab[static_cast<std::size_t>(page)]->setCheckable(true);
     }
     mnuTab[0]->setChecked(true);
 
     QMenu* setup = menuBar()->addMenu("&Настройка");
     setup->addAction("&Шрифт...", this, [this] { FontDialog(); });
-    mnuIndiction = setup->addAction("Показывать год &индиктиона", this,
-                                    [this] { SetSwitches(!FReports.Settings().Indiction, FReports.Settings().AllStyles); });
+    mnuIndiction = setup->addAction("Показывать год &индиктиона", this, [this] {
+        SetSwitches(!FReports.Settings().Indiction, FReports.Settings().AllStyles);
+    });
     mnuIndiction->setCheckable(true);
-    mnuAllStyles = setup->addAction("Показывать даты по &трем стилям", this,
-                                    [this] { SetSwitches(FReports.Settings().Indiction, !FReports.Settings().AllStyles); });
+    mnuAllStyles = setup->addAction("Показывать даты по &трем стилям", this, [this] {
+        SetSwitches(FReports.Settings().Indiction, !FReports.Settings().AllStyles);
+    });
     mnuAllStyles->setCheckable(true);
     QMenu* first = setup->addMenu("&Первый день недели");
     mnuFirstWD[0] = first->addAction("&Воскресенье", this, [this] { SetFirstWeekday(7); });
@@ -322,14 +345,18 @@ void frmNestrel::BuildMenus() {
 
     QMenu* help = menuBar()->addMenu("&Справка");
     help->addAction("&Помощь", QKeySequence("F1"), this, [] {
-        QDesktopServices::openUrl(QUrl::fromLocalFile(QString::fromStdString(ProgramFolder() + "/Help/Index.html")));
+        QDesktopServices::openUrl(
+            QUrl::fromLocalFile(QString::fromStdString(ProgramFolder() + "/Help/Index.html")));
     });
     help->addAction("&О программе", this, [this] {
-        QMessageBox::about(this, kCaption, "Нестрель\nВерсия 1.0.0\nЦерковный календарь в трех стилях");
+        QMessageBox::about(this, kCaption,
+                           "Нестрель\nВерсия 1.0.0\nЦерковный календарь в трех стилях");
     });
 }
 
-int frmNestrel::CurrentPage() const { return SSTab1->currentIndex(); }
+int frmNestrel::CurrentPage() const {
+    return SSTab1->currentIndex();
+}
 
 void frmNestrel::FillMonthGrid() {
     const TMonthGrid grid = FNavigator.MonthGrid();
@@ -344,8 +371,10 @@ void frmNestrel::FillMonthGrid() {
         label->setBackground(Colour(colours.Background));
         MSFlexGrid1->setItem(row, 0, label);
         for (int column = 0; column < 6; ++column) {
-            const TGridCell& cell = grid.Cells[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
-            auto* item = new QTableWidgetItem(cell.Number ? QString::number(cell.Number) : QString());
+            const TGridCell& cell =
+                grid.Cells[static_cast<std::size_t>(column)][static_cast<std::size_t>(row)];
+            auto* item =
+                new QTableWidgetItem(cell.Number ? QString::number(cell.Number) : QString());
             item->setTextAlignment(Qt::AlignCenter);
             item->setBackground(Colour(cell.Background));
             item->setForeground(Colour(cell.TextColour));
@@ -360,7 +389,8 @@ void frmNestrel::FillMonthGrid() {
 void frmNestrel::RedrawNavigator() {
     FSuppress = true;
     FillMonthGrid();
-    const QString background = QString("background-color: %1").arg(Colour(ColoursOf(FState.style).Background).name());
+    const QString background =
+        QString("background-color: %1").arg(Colour(ColoursOf(FState.style).Background).name());
     for (int list = 0; list < 5; ++list) {
         QComboBox* combo = Combo1[static_cast<std::size_t>(list)];
         const auto which = static_cast<TNavigatorList>(list);
@@ -376,8 +406,10 @@ void frmNestrel::RedrawNavigator() {
         combo->setStyleSheet(background);
     }
     const std::array<std::string, 3> dates = FNavigator.StyleDates();
-    for (int r = 0; r < 3; ++r) MSFlexGrid2->item(r, 1)->setText(Q(dates[static_cast<std::size_t>(r)]));
-    for (int s = 0; s < 3; ++s) mnuCal[static_cast<std::size_t>(s)]->setChecked(FState.style == s + 1);
+    for (int r = 0; r < 3; ++r)
+        MSFlexGrid2->item(r, 1)->setText(Q(dates[static_cast<std::size_t>(r)]));
+    for (int s = 0; s < 3; ++s)
+        mnuCal[static_cast<std::size_t>(s)]->setChecked(FState.style == s + 1);
     mnuIndiction->setChecked(FReports.Settings().Indiction);
     mnuAllStyles->setChecked(FReports.Settings().AllStyles);
     mnuFirstWD[0]->setChecked(FNavigator.FirstWeekday() == 7);
@@ -469,11 +501,16 @@ QString frmNestrel::ProposedFileName() const {
     month.remove(QRegularExpression("^\\(\\d+\\) "));
     const QString year = Combo1[1]->currentText();
     switch (CurrentPage()) {
-        case 0: return month + " " + QString::number(FState.current().day) + ", " + year + " " + style;
-        case 1: return Combo1[3]->currentText() + ", " + year + " " + style;
-        case 2: return month + " " + year + " " + style;
-        case 3: return year + " " + style;
-        default: return kPages[CurrentPage()];
+        case 0:
+            return month + " " + QString::number(FState.current().day) + ", " + year + " " + style;
+        case 1:
+            return Combo1[3]->currentText() + ", " + year + " " + style;
+        case 2:
+            return month + " " + year + " " + style;
+        case 3:
+            return year + " " + style;
+        default:
+            return kPages[CurrentPage()];
     }
 }
 
@@ -497,15 +534,18 @@ void frmNestrel::SaveAsDialog() {
     const bool asText = dialog.selectedNameFilter().startsWith("Text");
     QString path = dialog.selectedFiles().front();
     if (QFileInfo(path).suffix().isEmpty()) path += asText ? ".TXT" : ".RTF";
-    if (SaveCurrentView(path, asText)) FSettings.LastDir = QFileInfo(path).absolutePath().toStdString() + "/";
+    if (SaveCurrentView(path, asText))
+        FSettings.LastDir = QFileInfo(path).absolutePath().toStdString() + "/";
 }
 
 void frmNestrel::ExportIcsDialog() {
     const int year = FState.date(New).year;
-    const QString path = QFileDialog::getSaveFileName(this, "Экспорт в iCalendar", Q(FSettings.LastDir) + QString::number(year) + ".ics",
-                                                      "iCalendar (*.ics)");
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Экспорт в iCalendar", Q(FSettings.LastDir) + QString::number(year) + ".ics",
+        "iCalendar (*.ics)");
     if (path.isEmpty()) return;
-    const std::optional<std::string> ics = YearAsIcs(FBases, FSettings.MinYear, FSettings.MaxYear, FReports.Settings(), year);
+    const std::optional<std::string> ics =
+        YearAsIcs(FBases, FSettings.MinYear, FSettings.MaxYear, FReports.Settings(), year);
     if (!ics) {
         QMessageBox::warning(this, kCaption, "Год выходит за рабочий диапазон.");
         return;
@@ -520,11 +560,14 @@ void frmNestrel::ExportIcsDialog() {
 void frmNestrel::CopyView(bool whole) {
     QTextEdit* view = View(CurrentPage());
     if (whole) {
-        PutRichTextOnClipboard(view->property("rtf").toByteArray().toStdString(), view->toPlainText().toStdString());
+        PutRichTextOnClipboard(view->property("rtf").toByteArray().toStdString(),
+                               view->toPlainText().toStdString());
         return;
     }
     const QString text = view->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
-    if (!text.isEmpty()) PutRichTextOnClipboard(RtfOfPlainText(text, FReports.Settings().FontName), text.toStdString());
+    if (!text.isEmpty())
+        PutRichTextOnClipboard(RtfOfPlainText(text, FReports.Settings().FontName),
+                               text.toStdString());
 }
 
 bool frmNestrel::FindInView(const QString& text, bool wholeWord) {
@@ -553,7 +596,8 @@ void frmNestrel::FindDialog() {
     QPushButton* find = buttons->addButton("Искать", QDialogButtonBox::AcceptRole);
     buttons->addButton("Закрыть", QDialogButtonBox::RejectRole);
     find->setEnabled(!text->text().trimmed().isEmpty());
-    connect(text, &QLineEdit::textChanged, &dialog, [find](const QString& t) { find->setEnabled(!t.trimmed().isEmpty()); });
+    connect(text, &QLineEdit::textChanged, &dialog,
+            [find](const QString& t) { find->setEnabled(!t.trimmed().isEmpty()); });
     connect(buttons, &QDialogButtonBox::rejected, &dialog, &QDialog::reject);
     connect(find, &QPushButton::clicked, &dialog, [this, text, whole, &dialog] {
         if (text->text().trimmed().isEmpty()) return;
@@ -583,7 +627,8 @@ void frmNestrel::RangeDialog() {
     QDialog dialog(this);
     dialog.setWindowTitle("Диапазон годов");
     auto* layout = new QVBoxLayout(&dialog);
-    layout->addWidget(new QLabel("Рабочий диапазон годов\nпо старому стилю\n(максимально: от 1 до 3000)", &dialog));
+    layout->addWidget(new QLabel(
+        "Рабочий диапазон годов\nпо старому стилю\n(максимально: от 1 до 3000)", &dialog));
     auto* row = new QHBoxLayout;
     auto* min = new QLineEdit(QString::number(FSettings.MinYear), &dialog);
     auto* max = new QLineEdit(QString::number(FSettings.MaxYear), &dialog);
@@ -604,7 +649,8 @@ void frmNestrel::RangeDialog() {
             dialog.accept();
             return;
         }
-        const auto range = CheckedRange(min->text().toStdString(), max->text().toStdString(), FToday().year());
+        const auto range =
+            CheckedRange(min->text().toStdString(), max->text().toStdString(), FToday().year());
         if (!range) {
             QMessageBox::warning(&dialog, "Диапазон годов", "Недопустимые значения!");
             return;

@@ -5,8 +5,8 @@
 // the navigator and the state procedures, then redraws the navigator and
 // rebuilds the current view.
 
-#include <QMainWindow>
 #include <QDate>
+#include <QMainWindow>
 #include <array>
 #include <functional>
 #include <string>
@@ -30,8 +30,9 @@ class frmNestrel : public QMainWindow {
 public:
     // The window on `settings`, with the data of `dataFolder`, showing
     // `today()` (the machine's date unless a test says otherwise).
-    frmNestrel(const TCalendarSettings& settings, const std::string& dataFolder,
-               std::function<QDate()> today = [] { return QDate::currentDate(); });
+    frmNestrel(
+        const TCalendarSettings& settings, const std::string& dataFolder,
+        std::function<QDate()> today = [] { return QDate::currentDate(); });
 
     // The settings as they stand now (what the exit writes).
     TCalendarSettings CurrentSettings() const;
@@ -39,7 +40,7 @@ public:
 
     // The commands behind the menus, for the menus and for tests.
     void GoToToday();
-    bool StepList(TNavigatorList list, int delta);   // beeps when refused
+    bool StepList(TNavigatorList list, int delta);  // beeps when refused
     bool SelectInList(TNavigatorList list, int index);
     bool ClickGrid(int row, int column);
     bool ChangeStyle(CalendarStyle style);

@@ -29,7 +29,8 @@ protected:
     void TearDown() override { std::filesystem::remove_all(folder); }
 
     std::unique_ptr<frmNestrel> Open(const TCalendarSettings& settings = TCalendarSettings()) {
-        return std::make_unique<frmNestrel>(settings, CALENDAR_DATA_DIR, [] { return QDate(2026, 4, 12); });
+        return std::make_unique<frmNestrel>(settings, CALENDAR_DATA_DIR,
+                                            [] { return QDate(2026, 4, 12); });
     }
     static QComboBox* List(frmNestrel& window, int list) {
         return window.findChild<QComboBox*>(QString("Combo1_%1").arg(list));
@@ -72,8 +73,10 @@ TEST_F(NestrelWindowTest, MonthGridOfApril2026NewStyle) {
     EXPECT_EQ(grid->item(0, 3)->text(), "12");
     EXPECT_EQ(grid->item(0, 3)->background().color(), QColor(0xFF, 0, 0));  // the current day
     EXPECT_EQ(grid->item(2, 2)->text(), "7");
-    EXPECT_EQ(grid->item(2, 2)->background().color(), QColor(0xFF, 0xC0, 0xFF));  // the Annunciation
-    EXPECT_EQ(grid->item(3, 2)->background().color(), QColor(0xD6, 0xFF, 0xFF));  // an ordinary Wednesday
+    EXPECT_EQ(grid->item(2, 2)->background().color(),
+              QColor(0xFF, 0xC0, 0xFF));  // the Annunciation
+    EXPECT_EQ(grid->item(3, 2)->background().color(),
+              QColor(0xD6, 0xFF, 0xFF));  // an ordinary Wednesday
 }
 
 TEST_F(NestrelWindowTest, NavigationAndRefusedMoves) {
@@ -132,7 +135,8 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndTextAndFind) {
     ASSERT_TRUE(window->SaveCurrentView(QString::fromStdString(folder + "/day.txt"), true));
     EXPECT_EQ(Read(folder + "/day.rtf").rfind("{\\rtf1", 0), 0u);
     EXPECT_NE(Read(folder + "/day.txt").find("12 апреля 2026 года"), std::string::npos);
-    EXPECT_FALSE(window->SaveCurrentView(QString::fromStdString(folder + "/missing/day.rtf"), false));
+    EXPECT_FALSE(
+        window->SaveCurrentView(QString::fromStdString(folder + "/missing/day.rtf"), false));
     EXPECT_TRUE(window->FindInView("пасха", false));
     EXPECT_FALSE(window->FindInView("никогда-не-встретится", false));
     window->ShowPage(3);

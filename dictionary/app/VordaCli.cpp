@@ -1,11 +1,12 @@
 #include "dictionary/app/VordaCli.h"
 
+#include <unistd.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
 #include <cstring>
 #include <iostream>
-#include <unistd.h>
 #include <optional>
 #include <ostream>
 
@@ -106,7 +107,8 @@ private:
 // A progress line on a terminal; nothing when stderr is not one.
 class TTerminalProgress : public ISearchProgress {
 public:
-    explicit TTerminalProgress(std::ostream& err) : FErr(err), FShown(&err == &std::cerr && isatty(2)) {}
+    explicit TTerminalProgress(std::ostream& err)
+        : FErr(err), FShown(&err == &std::cerr && isatty(2)) {}
     void Progress(int percent) override {
         if (FShown) FErr << "\rПоиск: " << percent << "%" << std::flush;
     }
@@ -165,7 +167,8 @@ private:
     // Whether the dictionary has article `number`; says so on stderr when not.
     bool HasArticle(const TMainDictionary& dictionary, int number) {
         if (number >= 0 && number < dictionary.ArticleCount()) return true;
-        FErr << "Нет статьи с номером " << number << " (статьи: 0–" << dictionary.LastArticle() << ")\n";
+        FErr << "Нет статьи с номером " << number << " (статьи: 0–" << dictionary.LastArticle()
+             << ")\n";
         return false;
     }
 
@@ -218,7 +221,8 @@ private:
                 continueSearch = true;
             } else if (words[i] == "--max") {
                 maxCount = i + 1 < words.size() ? ParseInt(words[++i]) : std::nullopt;
-                if (!maxCount || *maxCount < 1 || *maxCount > 99) throw TUsageError{"После --max нужно число от 1 до 99"};
+                if (!maxCount || *maxCount < 1 || *maxCount > 99)
+                    throw TUsageError{"После --max нужно число от 1 до 99"};
             } else {
                 pattern.push_back(words[i]);
             }
@@ -238,7 +242,8 @@ private:
         dictionary.NotesFolder = FolderOf(fileName) + "/User";
         dictionary.LoadNoteFiles();
         if (continueSearch && store.ReadString(kCliKey, "SearchText") == Hex(searchString)) {
-            dictionary.LastFound = static_cast<std::int32_t>(store.ReadNumber(kCliKey, "LastFound").value_or(~0u));
+            dictionary.LastFound =
+                static_cast<std::int32_t>(store.ReadNumber(kCliKey, "LastFound").value_or(~0u));
         }
         TWordList list;
         TTerminalProgress progress(FErr);
@@ -246,8 +251,8 @@ private:
         progress.Done();
         for (int i = 0; i < list.Count(); ++i) {
             const TWordDescriptor& hit = *list[i].Descriptor;
-            FOut << hit.Index << '\t' << ShownHeadword(hit.Headword) << '\t' << hit.SelStart << '\t' << hit.SelLength
-                 << '\t' << Windows1251ToUtf8(hit.NoteFile) << '\n';
+            FOut << hit.Index << '\t' << ShownHeadword(hit.Headword) << '\t' << hit.SelStart << '\t'
+                 << hit.SelLength << '\t' << Windows1251ToUtf8(hit.NoteFile) << '\n';
         }
         store.WriteString(kCliKey, "SearchText", Hex(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(dictionary.LastFound));
@@ -259,10 +264,14 @@ private:
         bool rtfWanted = false;
         std::optional<int> number;
         for (const std::string& w : words) {
-            if (w == "--rtf") rtfWanted = true;
-            else if (w == "--text") rtfWanted = false;
-            else if (!number && ParseInt(w)) number = ParseInt(w);
-            else throw TUsageError{"Неверный аргумент: " + w};
+            if (w == "--rtf")
+                rtfWanted = true;
+            else if (w == "--text")
+                rtfWanted = false;
+            else if (!number && ParseInt(w))
+                number = ParseInt(w);
+            else
+                throw TUsageError{"Неверный аргумент: " + w};
         }
         if (!number) throw TUsageError{"Команде article нужен номер статьи"};
         TSettingsStore store;
@@ -283,9 +292,11 @@ private:
         TMainDictionary dictionary;
         Load(dictionary, fileName);
         TWordList list;
-        dictionary.ExtendedSearchRun(std::string(1, static_cast<char>(mkGreek)) + greek, list, nullptr);
+        dictionary.ExtendedSearchRun(std::string(1, static_cast<char>(mkGreek)) + greek, list,
+                                     nullptr);
         for (int i = 0; i < list.Count(); ++i) {
-            FOut << list[i].Descriptor->Index << '\t' << ShownHeadword(list[i].Descriptor->Headword) << '\n';
+            FOut << list[i].Descriptor->Index << '\t' << ShownHeadword(list[i].Descriptor->Headword)
+                 << '\n';
         }
         return kDone;
     }
@@ -297,10 +308,13 @@ private:
             throw TUsageError{"Файл заметок должен называться *.not: " + path};
         }
         const std::string name = ExtractFileName(path);
-        TUserDictionary file(nullptr, Utf8ToWindows1251(name.substr(0, name.size() - 4)), true, FolderOf(path));
+        TUserDictionary file(nullptr, Utf8ToWindows1251(name.substr(0, name.size() - 4)), true,
+                             FolderOf(path));
         file.Load();
-        FOut << "version: " << file.LoadedVersion() << "\nattached: " << (file.Attached() ? 1 : 0) << '\n';
-        for (int i = 0; i < file.Count(); ++i) FOut << file.Note(i)->Index() << '\t' << Hex(file.Note(i)->Text()) << '\n';
+        FOut << "version: " << file.LoadedVersion() << "\nattached: " << (file.Attached() ? 1 : 0)
+             << '\n';
+        for (int i = 0; i < file.Count(); ++i)
+            FOut << file.Note(i)->Index() << '\t' << Hex(file.Note(i)->Text()) << '\n';
         return kDone;
     }
 
@@ -310,7 +324,8 @@ private:
         FOut << "version: " << bookmarks.Version << '\n';
         for (const auto& b : bookmarks.Items) {
             FOut << b->Index << '\t' << Hex(b->Headword) << '\t' << (b->InNote ? 1 : 0) << '\t'
-                 << Windows1251ToUtf8(b->NoteFile) << '\t' << b->SelStart << '\t' << b->SelLength << '\n';
+                 << Windows1251ToUtf8(b->NoteFile) << '\t' << b->SelStart << '\t' << b->SelLength
+                 << '\n';
         }
         return kDone;
     }
@@ -324,8 +339,11 @@ private:
             bool decided = false;
             while (pos < word.size() && !decided) {
                 const char32_t cp = DecodeUtf8(word, pos);
-                if ((cp >= 0x410 && cp <= 0x44F) || cp == 0x401 || cp == 0x451) russian = decided = true;
-                else if (IsGreekLetterCodePoint(cp) || (cp < 0x80 && std::isalpha(static_cast<int>(cp)))) decided = true;
+                if ((cp >= 0x410 && cp <= 0x44F) || cp == 0x401 || cp == 0x451)
+                    russian = decided = true;
+                else if (IsGreekLetterCodePoint(cp) ||
+                         (cp < 0x80 && std::isalpha(static_cast<int>(cp))))
+                    decided = true;
             }
             if (decided) break;
         }
@@ -339,7 +357,8 @@ private:
 
     // A Greek search word: Unicode letters converted, the pattern signs kept.
     static std::string TypedPattern(const std::string& word) {
-        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const bool ascii = std::all_of(word.begin(), word.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (ascii) return GlyphTextToGreek(word);
         std::string out;
         std::size_t pos = 0;
@@ -352,7 +371,8 @@ private:
             }
             const char c = word[pos];
             if (std::strchr("!*?()[]-", c) == nullptr || c == '\0') {
-                throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(pos) + "»"};
+                throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(pos) +
+                                  "»"};
             }
             out.push_back(c);
             ++pos;
@@ -364,9 +384,11 @@ private:
     static std::string ShownHeadword(const std::string& headword) {
         for (std::size_t i = 0; i < headword.size(); ++i) {
             const auto b = static_cast<unsigned char>(headword[i]);
-            const bool letter = !GreekLetterToUnicode(0, b).empty() || b == '-' || b == '[' || b == ']' || b == '_';
-            const bool prefix = IsDiacriticPrefix(b) && i + 1 < headword.size() &&
-                                !GreekLetterToUnicode(b, static_cast<unsigned char>(headword[i + 1])).empty();
+            const bool letter =
+                !GreekLetterToUnicode(0, b).empty() || b == '-' || b == '[' || b == ']' || b == '_';
+            const bool prefix =
+                IsDiacriticPrefix(b) && i + 1 < headword.size() &&
+                !GreekLetterToUnicode(b, static_cast<unsigned char>(headword[i + 1])).empty();
             if (!letter && !prefix) return Hex(headword);
         }
         return GreekToUnicode(headword);
@@ -380,12 +402,14 @@ private:
 
     // A word in Unicode Greek, or typed in the Vorda000 transcription.
     static std::string TypedGreek(const std::string& word) {
-        const bool ascii = std::all_of(word.begin(), word.end(), [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+        const bool ascii = std::all_of(word.begin(), word.end(),
+                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
         if (ascii) return GlyphTextToGreek(word);
         std::string internal;
         std::size_t offset = 0;
         if (!UnicodeToGreek(word, internal, offset)) {
-            throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(offset) + "»"};
+            throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(offset) +
+                              "»"};
         }
         return internal;
     }

@@ -1,7 +1,6 @@
 #include "dictionary/app/VordaCli.h"
 
 #include <gtest/gtest.h>
-
 #include <stdlib.h>
 
 #include <filesystem>
@@ -29,8 +28,12 @@ TResult RunCli(const std::vector<std::string>& args) {
 class CliTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        dic = WriteTestDictionary(folder, {"kocor \x07\xF1\xEB\xEE\xE2\xEE", "\x80\x41" "a\xC0gr x",
-                                           "\x80\x42" "a\xC0gr y", "bior z"});
+        dic = WriteTestDictionary(folder, {"kocor \x07\xF1\xEB\xEE\xE2\xEE",
+                                           "\x80\x41"
+                                           "a\xC0gr x",
+                                           "\x80\x42"
+                                           "a\xC0gr y",
+                                           "bior z"});
     }
     TTempFolder folder;
     std::string dic;
@@ -48,13 +51,13 @@ TEST_F(CliTest, Commands) {
         {{"--dict", dic, "headword", "3"}, 0, "λογος\n"},
         {{"--dict", dic, "headword", "0", "--hex"}, 0, "61 C0 67 72\n"},
         {{"--dict", dic, "find", "logo~"}, 0, "3\t1\n"},
-        {{"--dict", dic, "find", "a/"}, 0, "0\t0\n"},    // prefix of the homonyms
-        {{"--dict", dic, "find", "a/~"}, 0, "0\t1\n"},   // first of the homonyms, exact
-        {{"--dict", dic, "find", "x"}, 0, "-1\t0\n"},    // no article begins with xi
-        {{"--dict", dic, "find", "bjo~"}, 0, "2\t1\n"},  // accents do not count
-        {{"--dict", dic, "find", "λόγος"}, 0, "3\t1\n"},  // Unicode Greek
+        {{"--dict", dic, "find", "a/"}, 0, "0\t0\n"},             // prefix of the homonyms
+        {{"--dict", dic, "find", "a/~"}, 0, "0\t1\n"},            // first of the homonyms, exact
+        {{"--dict", dic, "find", "x"}, 0, "-1\t0\n"},             // no article begins with xi
+        {{"--dict", dic, "find", "bjo~"}, 0, "2\t1\n"},           // accents do not count
+        {{"--dict", dic, "find", "λόγος"}, 0, "3\t1\n"},          // Unicode Greek
         {{"--dict", dic, "find", "λο\xCC\x81γος"}, 0, "3\t1\n"},  // decomposed
-        {{"--dict", dic, "find", "Λόγος"}, 0, "3\t1\n"},   // capitals do not count
+        {{"--dict", dic, "find", "Λόγος"}, 0, "3\t1\n"},          // capitals do not count
     };
     for (const auto& c : cases) {
         const TResult r = RunCli(c.args);
@@ -73,10 +76,14 @@ TEST_F(CliTest, Failures) {
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Нарушена структура данных\n");
 
-    for (const std::vector<std::string>& args : std::vector<std::vector<std::string>>{
-             {"--dict"}, {"--dict", dic, "frobnicate"}, {"--dict", dic, "headword"},
-             {"--dict", dic, "headword", "x"}, {"--dict", dic, "find"}, {"--dict", dic, "count", "5"},
-             {"--dict", dic, "find", "λόγοςж"}}) {
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"--dict"},
+                                               {"--dict", dic, "frobnicate"},
+                                               {"--dict", dic, "headword"},
+                                               {"--dict", dic, "headword", "x"},
+                                               {"--dict", dic, "find"},
+                                               {"--dict", dic, "count", "5"},
+                                               {"--dict", dic, "find", "λόγοςж"}}) {
         r = RunCli(args);
         EXPECT_EQ(r.Status, 2) << args.back();
         EXPECT_FALSE(r.Err.empty());
@@ -88,7 +95,11 @@ TEST_F(CliTest, ArticleAsRtfAndAsText) {
     TResult r = RunCli({"--dict", dic, "article", "3", "--rtf"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
-    EXPECT_NE(r.Out.find(" logo~ \\lang1049\\f1\\'f1\\'eb\\'ee\\'e2\\'ee.\\lang1033\\f0\\b0\\par\r\n}\r\n"), std::string::npos) << r.Out;
+    EXPECT_NE(
+        r.Out.find(
+            " logo~ \\lang1049\\f1\\'f1\\'eb\\'ee\\'e2\\'ee.\\lang1033\\f0\\b0\\par\r\n}\r\n"),
+        std::string::npos)
+        << r.Out;
     r = RunCli({"--dict", dic, "article", "3"});
     EXPECT_EQ(r.Out, "λογος слово.\n");
     EXPECT_EQ(RunCli({"--dict", dic, "article", "9"}).Status, 1);
@@ -115,8 +126,9 @@ class CliSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
         setenv("QUELL_REGISTRY", folder.File("registry.reg").c_str(), 1);
-        dic = WriteTestDictionary(folder, {"kocor \x07\xF0\xE5\xF7\xFC", "mai \x07\xF0\xE5\xF7\xFC \xF0\xE5\xF7\xFC",
-                                           "tir \x08kocor"});
+        dic = WriteTestDictionary(
+            folder, {"kocor \x07\xF0\xE5\xF7\xFC", "mai \x07\xF0\xE5\xF7\xFC \xF0\xE5\xF7\xFC",
+                     "tir \x08kocor"});
         std::filesystem::create_directories(folder.File("User"));
         TUserDictionary notes(nullptr, "\xEC\xEE\xE8", true, folder.File("User"));  // "мои"
         (new TUserArticle(&notes, 2))->SetText("\x07\xF0\xE5\xF7\xFC");
@@ -134,9 +146,11 @@ TEST_F(CliSearchTest, SearchFindsArticlesAndNotesAndContinues) {
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
     r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
     EXPECT_EQ(r.Out, "1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n");
-    r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "РЕЧЬ"});  // other words: from the start
+    r = RunCli({"--dict", dic, "search", "--max", "1", "--continue",
+                "РЕЧЬ"});  // other words: from the start
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
-    const std::string greek = "0\tλογος\t0\t5\t\n2\tτις\t5\t5\t\n";  // the headword is Greek text too
+    const std::string greek =
+        "0\tλογος\t0\t5\t\n2\tτις\t5\t5\t\n";  // the headword is Greek text too
     EXPECT_EQ(RunCli({"--dict", dic, "search", "logo~"}).Out, greek);
     EXPECT_EQ(RunCli({"--dict", dic, "search", "λόγος"}).Out, greek);
     EXPECT_EQ(RunCli({"--dict", dic, "search", "lo*"}).Out, greek);
@@ -155,7 +169,9 @@ TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
     r = RunCli({"bookmarks", folder.File("User/b.bmr")});
     EXPECT_EQ(r.Out, "version: 1\n1\t6D 61 69\t1\tмои\t4\t2\n");
 
-    folder.Write("User/bad.not", "\x06\x05" "Other\x02\x01");
+    folder.Write("User/bad.not",
+                 "\x06\x05"
+                 "Other\x02\x01");
     r = RunCli({"notes", folder.File("User/bad.not")});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Нарушена структура файла\n");
@@ -169,7 +185,8 @@ TEST_F(CliSearchTest, ExtendedSearchWithoutADriver) {
     const TResult r = RunCli({"--dict", dic, "extended", "kocoi"});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err.rfind("Не найден драйвер расширенного поиска: ", 0), 0u);
-    EXPECT_EQ(RunCli({"--dict", dic, "extended", "tir"}).Status, 1);  // the binding is loaded before the lookup
+    EXPECT_EQ(RunCli({"--dict", dic, "extended", "tir"}).Status,
+              1);  // the binding is loaded before the lookup
 }
 
 }  // namespace

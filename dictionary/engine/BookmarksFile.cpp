@@ -24,7 +24,8 @@ TBookmarks ReadBookmarksFile(const std::string& fileName) {
     return bookmarks;
 }
 
-void WriteBookmarksFile(const std::string& fileName, const std::vector<const TWordDescriptor*>& items) {
+void WriteBookmarksFile(const std::string& fileName,
+                        const std::vector<const TWordDescriptor*>& items) {
     TFileSaveStream stream(fileName, 8192, 1, kSignature);
     stream.Header();
     TValueWriter& writer = stream.Writer();

@@ -18,4 +18,5 @@ struct TBookmarks {
 // Reads a bookmarks file. Throws TException with the record-stream message.
 TBookmarks ReadBookmarksFile(const std::string& fileName);
 // Writes a bookmarks file (version 1), atomically. Throws TException.
-void WriteBookmarksFile(const std::string& fileName, const std::vector<const TWordDescriptor*>& items);
+void WriteBookmarksFile(const std::string& fileName,
+                        const std::vector<const TWordDescriptor*>& items);

@@ -5,8 +5,8 @@
 #include <cstdint>
 
 #include "dictionary/engine/HeadwordKey.h"
-#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/text/UnitConst.h"
 #include "platform/AtomicFile.h"
 #include "platform/ProgramFolder.h"
 
@@ -16,7 +16,9 @@ void PutUint32(std::string& out, std::uint32_t value) {
     for (int i = 0; i < 4; ++i) out.push_back(static_cast<char>((value >> (8 * i)) & 0xFF));
 }
 
-bool IsKeyLetter(int b) { return b >= 'a' && b <= 'y'; }
+bool IsKeyLetter(int b) {
+    return b >= 'a' && b <= 'y';
+}
 
 void WriteFile(const std::string& fileName, const std::string& bytes) {
     TAtomicFileWriter file(fileName);
@@ -40,7 +42,8 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
                      [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
 
     TDictionaryImage image;
-    std::array<std::array<std::int32_t, TMainDictionary::kLetterColumns>, TMainDictionary::kLetters> letters;
+    std::array<std::array<std::int32_t, TMainDictionary::kLetterColumns>, TMainDictionary::kLetters>
+        letters;
     for (auto& row : letters) row.fill(-1);
 
     for (std::size_t n = 0; n < order.size(); ++n) {
@@ -50,7 +53,8 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
         image.Dic.push_back('\x02');
 
         const std::string& key = order[n].Key;
-        if (key.empty() || !IsKeyLetter(static_cast<unsigned char>(key[0])) || key[0] == 'r') continue;
+        if (key.empty() || !IsKeyLetter(static_cast<unsigned char>(key[0])) || key[0] == 'r')
+            continue;
         auto& row = letters[static_cast<unsigned char>(key[0]) - 'a'];
         if (row[0] < 0) row[0] = static_cast<std::int32_t>(n);
         if (key.size() >= 2 && IsKeyLetter(static_cast<unsigned char>(key[1]))) {
@@ -60,7 +64,8 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
     }
     PutUint32(image.Idx, static_cast<std::uint32_t>(image.Dic.size()));
     for (const auto& row : letters) {
-        for (const std::int32_t value : row) PutUint32(image.Idz, static_cast<std::uint32_t>(value));
+        for (const std::int32_t value : row)
+            PutUint32(image.Idz, static_cast<std::uint32_t>(value));
     }
     return image;
 }
@@ -70,5 +75,6 @@ void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage
     WriteFile(dicFileName, image.Dic);
     WriteFile(ChangeFileExt(dicFileName, ".idx"), image.Idx);
     WriteFile(ChangeFileExt(dicFileName, ".idz"), image.Idz);
-    if (words != nullptr) WriteFile(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
+    if (words != nullptr)
+        WriteFile(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
 }

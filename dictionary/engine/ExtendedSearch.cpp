@@ -18,13 +18,18 @@ void TDllExtendedSearch::Load(const std::string& folder) {
     Unload();
     const std::string path = folder + "/extend.so";
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) throw TException("Не найден драйвер расширенного поиска: " + path);
+    if (stat(path.c_str(), &st) != 0)
+        throw TException("Не найден драйвер расширенного поиска: " + path);
     std::string why;
-    if (!FLibrary.Open(path, why)) throw TException("Ошибка загрузки драйвера расширенного поиска. " + why);
+    if (!FLibrary.Open(path, why))
+        throw TException("Ошибка загрузки драйвера расширенного поиска. " + why);
     FInit = reinterpret_cast<TInit>(FLibrary.Symbol("Init"));
-    if (FInit != nullptr) FGetPercent = reinterpret_cast<TGetPercent>(FLibrary.Symbol("GetPercent"));
-    if (FGetPercent != nullptr) FGetFirstWord = reinterpret_cast<TGetFirstWord>(FLibrary.Symbol("GetFirstWord"));
-    if (FGetFirstWord != nullptr) FGetNextWord = reinterpret_cast<TGetNextWord>(FLibrary.Symbol("GetNextWord"));
+    if (FInit != nullptr)
+        FGetPercent = reinterpret_cast<TGetPercent>(FLibrary.Symbol("GetPercent"));
+    if (FGetPercent != nullptr)
+        FGetFirstWord = reinterpret_cast<TGetFirstWord>(FLibrary.Symbol("GetFirstWord"));
+    if (FGetFirstWord != nullptr)
+        FGetNextWord = reinterpret_cast<TGetNextWord>(FLibrary.Symbol("GetNextWord"));
     if (FGetNextWord == nullptr) {
         Unload();
         throw TException("Внутренняя ошибка драйвера расширенного поиска");
@@ -32,7 +37,9 @@ void TDllExtendedSearch::Load(const std::string& folder) {
     FInit(true);
 }
 
-std::int32_t TDllExtendedSearch::GetPercent() { return FGetPercent != nullptr ? FGetPercent() : 100; }
+std::int32_t TDllExtendedSearch::GetPercent() {
+    return FGetPercent != nullptr ? FGetPercent() : 100;
+}
 
 std::string TDllExtendedSearch::GetFirstWord(const std::string& key) {
     const char* word = FGetFirstWord != nullptr ? FGetFirstWord(key.c_str()) : nullptr;

@@ -38,16 +38,17 @@ protected:
 
 TEST_F(ExtendedTest, ProposalsThatAreHeadwordsBecomeResults) {
     EXPECT_EQ(Run("\x08kocou"), (std::vector<int>{0, 0, 1}));  // proposed twice, listed twice
-    EXPECT_EQ(Run("\x08tir"), std::vector<int>{2});             // a headword itself: no proposals asked
+    EXPECT_EQ(Run("\x08tir"), std::vector<int>{2});  // a headword itself: no proposals asked
     EXPECT_EQ(Run("\x08silent"), std::vector<int>{});
-    EXPECT_EQ(Run("\x08ko*"), std::vector<int>{});              // not one literal
+    EXPECT_EQ(Run("\x08ko*"), std::vector<int>{});  // not one literal
 }
 
 TEST_F(ExtendedTest, DriverFailuresAreReportedOnce) {
     dictionary.DriverFolder = folder.Path();
-    EXPECT_EQ(Failure("\x08kocou"), "Не найден драйвер расширенного поиска: " + folder.Path() + "/extend.so");
-    EXPECT_EQ(Failure("\x08kocou"), "");                         // not again
-    EXPECT_EQ(Run("\x08tir"), std::vector<int>{2});              // exact headwords still answer
+    EXPECT_EQ(Failure("\x08kocou"),
+              "Не найден драйвер расширенного поиска: " + folder.Path() + "/extend.so");
+    EXPECT_EQ(Failure("\x08kocou"), "");             // not again
+    EXPECT_EQ(Run("\x08tir"), std::vector<int>{2});  // exact headwords still answer
 }
 
 TEST(ExtendedDriver, LoadFailures) {
@@ -66,7 +67,8 @@ TEST(ExtendedDriver, LoadFailures) {
         binding.Load(folder.Path());
         FAIL();
     } catch (const TException& e) {
-        EXPECT_EQ(std::string(e.what()).rfind("Ошибка загрузки драйвера расширенного поиска. ", 0), 0u);
+        EXPECT_EQ(std::string(e.what()).rfind("Ошибка загрузки драйвера расширенного поиска. ", 0),
+                  0u);
     }
 }
 

@@ -11,7 +11,8 @@
 
 TTempFolder::TTempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vorda-test-XXXXXX").string();
-    if (mkdtemp(pattern.data()) == nullptr) throw std::runtime_error("cannot create a temporary folder");
+    if (mkdtemp(pattern.data()) == nullptr)
+        throw std::runtime_error("cannot create a temporary folder");
     FPath = pattern;
 }
 
@@ -35,7 +36,8 @@ std::string TTempFolder::Read(const std::string& name) const {
     return content.str();
 }
 
-std::string WriteTestDictionary(const TTempFolder& folder, const std::vector<ArticleText>& articles) {
+std::string WriteTestDictionary(const TTempFolder& folder,
+                                const std::vector<ArticleText>& articles) {
     const std::string path = folder.File("vorda.dic");
     WriteDictionaryImage(path, BuildDictionaryImage(articles));
     return path;

@@ -32,7 +32,8 @@ private:
 
 // Writes a dictionary of `articles` (sorted into key order) as vorda.dic,
 // vorda.idx and vorda.idz in `folder`; answers the path of vorda.dic.
-std::string WriteTestDictionary(const TTempFolder& folder, const std::vector<ArticleText>& articles);
+std::string WriteTestDictionary(const TTempFolder& folder,
+                                const std::vector<ArticleText>& articles);
 
 // Little-endian 32-bit integers as file bytes.
 std::string Uint32Bytes(const std::vector<std::uint32_t>& values);

@@ -18,7 +18,7 @@ TEST(TvkObjectList, OwningListFreesFromTheLastToTheFirst) {
     for (int i = 0; i < 4; ++i) list.Add(new TTracked(i, freed));
     list.DeleteItem(1);
     EXPECT_EQ(freed, std::vector<int>{1});
-    list.DeleteItem(7);   // outside: ignored
+    list.DeleteItem(7);  // outside: ignored
     list.DeleteItem(-1);
     EXPECT_EQ(list.Count(), 3);
     list.Clear();

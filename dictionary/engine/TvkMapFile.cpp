@@ -12,19 +12,31 @@
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 
-TTvkMapFile::~TTvkMapFile() { TTvkMapFile::Close(); }
+TTvkMapFile::~TTvkMapFile() {
+    TTvkMapFile::Close();
+}
 
-void TTvkMapFile::Open(const std::string& fileName, bool readOnly, TCreationDisposition disposition) {
+void TTvkMapFile::Open(const std::string& fileName, bool readOnly,
+                       TCreationDisposition disposition) {
     if (IsOpen()) return;
     FFileName = fileName;
     FReadOnly = readOnly;
     int flags = readOnly ? O_RDONLY : O_RDWR;
     switch (disposition) {
-        case TCreationDisposition::CreateNew: flags |= O_CREAT | O_EXCL; break;
-        case TCreationDisposition::CreateAlways: flags |= O_CREAT | O_TRUNC; break;
-        case TCreationDisposition::OpenExisting: break;
-        case TCreationDisposition::OpenAlways: flags |= O_CREAT; break;
-        case TCreationDisposition::TruncateExisting: flags |= O_TRUNC; break;
+        case TCreationDisposition::CreateNew:
+            flags |= O_CREAT | O_EXCL;
+            break;
+        case TCreationDisposition::CreateAlways:
+            flags |= O_CREAT | O_TRUNC;
+            break;
+        case TCreationDisposition::OpenExisting:
+            break;
+        case TCreationDisposition::OpenAlways:
+            flags |= O_CREAT;
+            break;
+        case TCreationDisposition::TruncateExisting:
+            flags |= O_TRUNC;
+            break;
     }
     FFileHandle = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
     if (FFileHandle < 0) {
@@ -36,7 +48,8 @@ void TTvkMapFile::Open(const std::string& fileName, bool readOnly, TCreationDisp
         st.st_size > std::numeric_limits<std::uint32_t>::max()) {
         const int error = S_ISREG(st.st_mode) ? EFBIG : EINVAL;
         Close();
-        throw TException("Не могу открыть файл " + ExtractFileName(fileName) + ". " + std::strerror(error));
+        throw TException("Не могу открыть файл " + ExtractFileName(fileName) + ". " +
+                         std::strerror(error));
     }
     FSize = static_cast<std::uint32_t>(st.st_size);
     FModified = false;

@@ -6,7 +6,13 @@
 #include <string>
 
 // How Open treats a file that exists or does not (the Windows dispositions).
-enum class TCreationDisposition { CreateNew, CreateAlways, OpenExisting, OpenAlways, TruncateExisting };
+enum class TCreationDisposition {
+    CreateNew,
+    CreateAlways,
+    OpenExisting,
+    OpenAlways,
+    TruncateExisting
+};
 
 class TTvkMapFile {
 public:

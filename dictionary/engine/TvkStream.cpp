@@ -95,26 +95,36 @@ std::uint32_t TValueReader::ReadUint(int bytes) {
 
 std::int32_t TValueReader::ReadInteger() {
     switch (ReadByte()) {
-        case vaInt8: return static_cast<std::int8_t>(ReadUint(1));
-        case vaInt16: return static_cast<std::int16_t>(ReadUint(2));
-        case vaInt32: return static_cast<std::int32_t>(ReadUint(4));
-        default: throw TException(kInvalidValueMessage);
+        case vaInt8:
+            return static_cast<std::int8_t>(ReadUint(1));
+        case vaInt16:
+            return static_cast<std::int16_t>(ReadUint(2));
+        case vaInt32:
+            return static_cast<std::int32_t>(ReadUint(4));
+        default:
+            throw TException(kInvalidValueMessage);
     }
 }
 
-bool TValueReader::ReadBoolean() { return ReadByte() == vaTrue; }
+bool TValueReader::ReadBoolean() {
+    return ReadByte() == vaTrue;
+}
 
 std::string TValueReader::ReadString() {
     switch (ReadByte()) {
-        case vaString: return ReadBytes(ReadUint(1));
-        case vaLString: return ReadBytes(ReadUint(4));
-        case vaUTF8String: return Utf8ToWindows1251(ReadBytes(ReadUint(4)));
+        case vaString:
+            return ReadBytes(ReadUint(1));
+        case vaLString:
+            return ReadBytes(ReadUint(4));
+        case vaUTF8String:
+            return Utf8ToWindows1251(ReadBytes(ReadUint(4)));
         case vaWString: {
             const std::uint32_t units = ReadUint(4);
             if (units > 0x7FFFFFFFu) throw TException(kReadErrorMessage);
             return Utf8ToWindows1251(Utf16LeToUtf8(ReadBytes(units * 2)));
         }
-        default: throw TException(kInvalidValueMessage);
+        default:
+            throw TException(kInvalidValueMessage);
     }
 }
 
@@ -126,7 +136,9 @@ void TValueReader::ReadListEnd() {
     if (ReadByte() != vaNull) throw TException(kInvalidValueMessage);
 }
 
-bool TValueReader::EndOfList() { return PeekByte() == vaNull; }
+bool TValueReader::EndOfList() {
+    return PeekByte() == vaNull;
+}
 
 // --- TValueWriter -------------------------------------------------------------
 
@@ -160,7 +172,9 @@ void TValueWriter::WriteInteger(std::int32_t value) {
     Put(out);
 }
 
-void TValueWriter::WriteBoolean(bool value) { PutByte(value ? vaTrue : vaFalse); }
+void TValueWriter::WriteBoolean(bool value) {
+    PutByte(value ? vaTrue : vaFalse);
+}
 
 void TValueWriter::WriteString(std::string_view value) {
     bool ascii = true;
@@ -183,8 +197,12 @@ void TValueWriter::WriteString(std::string_view value) {
     Put(out);
 }
 
-void TValueWriter::WriteListBegin() { PutByte(vaList); }
-void TValueWriter::WriteListEnd() { PutByte(vaNull); }
+void TValueWriter::WriteListBegin() {
+    PutByte(vaList);
+}
+void TValueWriter::WriteListEnd() {
+    PutByte(vaNull);
+}
 
 // --- Streams --------------------------------------------------------------------
 
@@ -214,7 +232,9 @@ void TFileSaveStream::Header() {
     FWriter->WriteInteger(Version);
 }
 
-void TFileSaveStream::Flush() { FWriter->FlushBuffer(); }
+void TFileSaveStream::Flush() {
+    FWriter->FlushBuffer();
+}
 
 void TFileSaveStream::Commit() {
     Flush();

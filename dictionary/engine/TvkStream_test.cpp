@@ -44,9 +44,13 @@ TEST_F(StreamTest, IntegersTakeTheShortestForm) {
         std::int32_t value;
         std::string bytes;
     } cases[] = {
-        {0, std::string("\x02\x00", 2)},   {-1, "\x02\xFF"},          {127, "\x02\x7F"},
-        {-128, "\x02\x80"},                {128, std::string("\x03\x80\x00", 3)},
-        {200, std::string("\x03\xC8\x00", 3)}, {-32768, std::string("\x03\x00\x80", 3)},
+        {0, std::string("\x02\x00", 2)},
+        {-1, "\x02\xFF"},
+        {127, "\x02\x7F"},
+        {-128, "\x02\x80"},
+        {128, std::string("\x03\x80\x00", 3)},
+        {200, std::string("\x03\xC8\x00", 3)},
+        {-32768, std::string("\x03\x00\x80", 3)},
         {32768, std::string("\x04\x00\x80\x00\x00", 5)},
         {100000, std::string("\x04\xA0\x86\x01\x00", 5)},
     };
@@ -65,7 +69,9 @@ TEST_F(StreamTest, StringForms) {
     EXPECT_EQ(file.substr(23, 5), std::string("\x0C\x2C\x01\x00\x00", 5));
     // One byte >= 0x80 (Windows-1251 "ж") turns the string into UTF-8.
     file = Save([](TValueWriter& w) { w.WriteString("a\xE6"); });
-    EXPECT_EQ(file.substr(23), std::string("\x14\x03\x00\x00\x00" "a\xD0\xB6", 8));
+    EXPECT_EQ(file.substr(23), std::string("\x14\x03\x00\x00\x00"
+                                           "a\xD0\xB6",
+                                           8));
     file = Save([](TValueWriter& w) { w.WriteString(""); });
     EXPECT_EQ(file.substr(23), std::string("\x06\x00", 2));
 }
@@ -82,14 +88,15 @@ TEST_F(StreamTest, EveryByteValueSurvivesWritingAndReading) {
     });
     std::string back;
     bool yes = false, no = true, endSeen = false;
-    EXPECT_EQ(Failure(file, [&](TValueReader& r) {
-                  r.ReadListBegin();
-                  back = r.ReadString();
-                  yes = r.ReadBoolean();
-                  no = r.ReadBoolean();
-                  endSeen = r.EndOfList();
-                  r.ReadListEnd();
-              }),
+    EXPECT_EQ(Failure(file,
+                      [&](TValueReader& r) {
+                          r.ReadListBegin();
+                          back = r.ReadString();
+                          yes = r.ReadBoolean();
+                          no = r.ReadBoolean();
+                          endSeen = r.EndOfList();
+                          r.ReadListEnd();
+                      }),
               "");
     EXPECT_EQ(back, all);
     EXPECT_TRUE(yes);
@@ -107,16 +114,24 @@ TEST_F(StreamTest, ReaderAcceptsUtf16AndReadsOtherBooleanTagsAsFalse) {
                           flag = r.ReadBoolean();
                       }),
               "");
-    EXPECT_EQ(text, "\xC6" "A");  // "ЖA" back in Windows-1251
+    EXPECT_EQ(text,
+              "\xC6"
+              "A");  // "ЖA" back in Windows-1251
     EXPECT_FALSE(flag);
 }
 
 TEST_F(StreamTest, FrameChecks) {
     const std::string body = "\x02\x05";
-    EXPECT_EQ(Failure("\x06\x0E" "VordaBookmarks\x02\x01", [](TValueReader&) {}), "Нарушена структура файла");
-    EXPECT_EQ(Failure("\x06\x13" "vordaUserDictionary\x02\x01", [](TValueReader&) {}),
+    EXPECT_EQ(Failure("\x06\x0E"
+                      "VordaBookmarks\x02\x01",
+                      [](TValueReader&) {}),
+              "Нарушена структура файла");
+    EXPECT_EQ(Failure("\x06\x13"
+                      "vordaUserDictionary\x02\x01",
+                      [](TValueReader&) {}),
               "Нарушена структура файла");  // case counts
-    EXPECT_EQ(Failure("\x06\x13" + kNotes + "\x02\x02", [](TValueReader&) {}), "Некорректная версия файла");
+    EXPECT_EQ(Failure("\x06\x13" + kNotes + "\x02\x02", [](TValueReader&) {}),
+              "Некорректная версия файла");
     folder.Write("old.not", "\x06\x13" + kNotes + std::string("\x02\x00", 2));
     TFileLoadStream old(folder.File("old.not"), 8, 1, kNotes);
     old.Header();
@@ -129,11 +144,15 @@ TEST_F(StreamTest, DamagedValues) {
     auto readString = [](TValueReader& r) { r.ReadString(); };
     EXPECT_EQ(Failure(header + "\x06\x01x", readInt), "Invalid property value");
     EXPECT_EQ(Failure(header + "\x02\x01", readString), "Invalid property value");
-    EXPECT_EQ(Failure(header + "\x08", [](TValueReader& r) { r.ReadListBegin(); }), "Invalid property value");
+    EXPECT_EQ(Failure(header + "\x08", [](TValueReader& r) { r.ReadListBegin(); }),
+              "Invalid property value");
     EXPECT_EQ(Failure(header + "\x03\x01", readInt), "Stream read error");
     EXPECT_EQ(Failure(header, readInt), "Stream read error");
     // A length far beyond the file is refused before anything is allocated.
-    EXPECT_EQ(Failure(header + "\x14\xFF\xFF\xFF\x7F" "abc", readString), "Stream read error");
+    EXPECT_EQ(Failure(header + "\x14\xFF\xFF\xFF\x7F"
+                               "abc",
+                      readString),
+              "Stream read error");
     EXPECT_EQ(Failure(header + "\x12\xFF\xFF\xFF\xFF", readString), "Stream read error");
 }
 
@@ -151,7 +170,8 @@ TEST_F(StreamTest, EveryTruncationIsAReadErrorOrAFrameError) {
             r.ReadInteger();
             r.ReadListEnd();
         });
-        EXPECT_TRUE(message == "Stream read error" || message == "Нарушена структура файла") << length << message;
+        EXPECT_TRUE(message == "Stream read error" || message == "Нарушена структура файла")
+            << length << message;
     }
 }
 

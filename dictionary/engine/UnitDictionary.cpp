@@ -9,9 +9,9 @@
 
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/ExtendedSearch.h"
+#include "dictionary/engine/HeadwordKey.h"
 #include "dictionary/engine/UnitPreference.h"
 #include "dictionary/engine/UserDictionary.h"
-#include "dictionary/engine/HeadwordKey.h"
 #include "dictionary/text/UnitConst.h"
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
@@ -23,9 +23,13 @@ std::uint32_t ReadUint32(const unsigned char* p) {
            static_cast<std::uint32_t>(p[2]) << 16 | static_cast<std::uint32_t>(p[3]) << 24;
 }
 
-int Column(unsigned char second) { return 1 + (second - 'a'); }
+int Column(unsigned char second) {
+    return 1 + (second - 'a');
+}
 
-bool IsKeyLetter(unsigned char b) { return b >= 'a' && b <= 'y'; }
+bool IsKeyLetter(unsigned char b) {
+    return b >= 'a' && b <= 'y';
+}
 
 bool IsHeadwordTextByte(unsigned char b) {
     return b == '-' || (b >= 'A' && b <= 'Y') || b == '[' || b == ']' || b == '_' ||
@@ -34,7 +38,8 @@ bool IsHeadwordTextByte(unsigned char b) {
 
 }  // namespace
 
-TMainDictionary::TMainDictionary() : DriverFolder(ProgramFolder()), NotesFolder(ProgramFolder() + "/User") {
+TMainDictionary::TMainDictionary()
+    : DriverFolder(ProgramFolder()), NotesFolder(ProgramFolder() + "/User") {
     std::fill(&FLetterTable[0][0], &FLetterTable[0][0] + kLetters * kLetterColumns, -1);
 }
 
@@ -125,12 +130,15 @@ std::string_view TMainDictionary::ArticleView(int n) const {
     return {reinterpret_cast<const char*>(begin), static_cast<std::size_t>(end - begin)};
 }
 
-std::string TMainDictionary::HeadwordText(int n) const { return HeadwordTextOf(ArticleView(n)); }
+std::string TMainDictionary::HeadwordText(int n) const {
+    return HeadwordTextOf(ArticleView(n));
+}
 
 std::string TMainDictionary::HeadwordTextOf(std::string_view article) {
     const std::string_view text = SkipHeadMark(article);
     std::size_t length = 0;
-    while (length < text.size() && IsHeadwordTextByte(static_cast<unsigned char>(text[length]))) ++length;
+    while (length < text.size() && IsHeadwordTextByte(static_cast<unsigned char>(text[length])))
+        ++length;
     return std::string(text.substr(0, length));
 }
 
@@ -138,7 +146,9 @@ std::string TMainDictionary::HeadwordKey(int n) const {
     return KeyOf(SkipHeadMark(ArticleView(n)), TKeyRule::Headword);
 }
 
-std::string TMainDictionary::NormalizeKey(std::string_view text) { return KeyOf(text, TKeyRule::Typed); }
+std::string TMainDictionary::NormalizeKey(std::string_view text) {
+    return KeyOf(text, TKeyRule::Typed);
+}
 
 int TMainDictionary::FirstOfLetter(unsigned char letter) {
     if (letter == 'r' || !IsKeyLetter(letter) || FArticleCount == 0) return -1;
@@ -177,7 +187,8 @@ int TMainDictionary::FirstOfPair(unsigned char letter, unsigned char second) {
         }
     }
     int hi = -1;
-    for (int m = second + 1; m <= 'y' && hi < 0; ++m) hi = Hint(letter, Column(static_cast<unsigned char>(m)));
+    for (int m = second + 1; m <= 'y' && hi < 0; ++m)
+        hi = Hint(letter, Column(static_cast<unsigned char>(m)));
     for (int l = letter + 1; l <= 'y' && hi < 0; ++l) hi = Hint(static_cast<unsigned char>(l), 0);
     if (hi < 0) hi = LastArticle();
     for (int i = candidate; i <= hi; ++i) {

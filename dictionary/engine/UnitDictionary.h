@@ -52,10 +52,10 @@ struct TSearchPart {
 struct TSearchParm {
     static constexpr int kMaxParts = 20;
     bool IsGreek = false;
-    bool Exact = false;             // the word began with '!'
+    bool Exact = false;  // the word began with '!'
     TSearchPart Parts[kMaxParts];
     int Count = 0;
-    int Longest = -1;               // the longest literal part, -1 for none
+    int Longest = -1;  // the longest literal part, -1 for none
 };
 
 // One row of the article table.
@@ -72,7 +72,8 @@ struct TNearest {
 };
 
 // The messages of this unit's failures.
-inline constexpr const char* kMissingDictionaryMessage = "Отсутствует основной файл словаря: vorda.dic";
+inline constexpr const char* kMissingDictionaryMessage =
+    "Отсутствует основной файл словаря: vorda.dic";
 inline constexpr const char* kDamagedDataMessage = "Нарушена структура данных";
 inline constexpr const char* kBadSearchStringMessage = "Недопустимая строка для поиска";
 
@@ -172,7 +173,8 @@ public:
     // Every occurrence of the words of `s` in the articles and their notes,
     // from the start or after LastFound, until ListSearchMaxCount results.
     // Throws kBadSearchStringMessage.
-    void FullTextSearch(std::string_view s, TWordList& list, bool continueSearch, ISearchProgress* progress);
+    void FullTextSearch(std::string_view s, TWordList& list, bool continueSearch,
+                        ISearchProgress* progress);
     // The headwords the outside morphological driver proposes for the word.
     // Throws the driver's load failure (once).
     void ExtendedSearchRun(std::string_view s, TWordList& list, ISearchProgress* progress);
@@ -208,12 +210,15 @@ public:
 
 private:
     void ScanText(std::string_view text, int article, const TUserArticle* note, TWordList& list);
-    void ReadAndMatch(std::string_view text, std::size_t& pos, bool greek, int article, const TUserArticle* note,
-                      TWordList& list);
-    void RecordHit(std::size_t start, std::size_t length, int article, const TUserArticle* note, TWordList& list);
+    void ReadAndMatch(std::string_view text, std::size_t& pos, bool greek, int article,
+                      const TUserArticle* note, TWordList& list);
+    void RecordHit(std::size_t start, std::size_t length, int article, const TUserArticle* note,
+                   TWordList& list);
 
     [[noreturn]] void Fail(const char* message);
-    std::int32_t& Hint(unsigned char letter, int column) { return FLetterTable[letter - 'a'][column]; }
+    std::int32_t& Hint(unsigned char letter, int column) {
+        return FLetterTable[letter - 'a'][column];
+    }
     void LoadLetterTable(const std::string& fileName);
 
     IErrorBox* FErrorBox = nullptr;

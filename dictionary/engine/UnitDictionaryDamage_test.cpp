@@ -9,8 +9,8 @@
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/TestDictionary.h"
-#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/text/UnitConst.h"
 #include "platform/Exception.h"
 
 namespace {
@@ -33,7 +33,8 @@ std::string FailureOf(Load load) {
     return "";
 }
 
-const std::vector<ArticleText> kArticles = {"a x", "ab y", "abc z", "b", "loipor", "\x80\x41logor", "\x80\x42logor"};
+const std::vector<ArticleText> kArticles = {"a x",    "ab y",          "abc z",        "b",
+                                            "loipor", "\x80\x41logor", "\x80\x42logor"};
 
 class DamageTest : public ::testing::Test {
 protected:
@@ -90,7 +91,8 @@ TEST_F(DamageTest, DamagedIndexes) {
         {"empty", "", true},
         {"one entry, no article", Uint32Bytes({0}), true},
         {"not whole entries", goodIdx.substr(0, goodIdx.size() - 2), true},
-        {"end past the file", Uint32Bytes({0, static_cast<std::uint32_t>(goodDic.size() + 1)}), true},
+        {"end past the file", Uint32Bytes({0, static_cast<std::uint32_t>(goodDic.size() + 1)}),
+         true},
         {"offset past the file", Uint32Bytes({0xFFFFFFF0u, 0xFFFFFFF8u}), true},
         {"going backwards", Uint32Bytes({4, 0}), true},
         {"article shorter than its frame", Uint32Bytes({0, 1}), true},
@@ -118,7 +120,8 @@ TEST_F(DamageTest, LetterTable) {
     EXPECT_EQ(dictionary.FindNearest("loipor").Article, 6);
     // Hints outside the article numbers count as unknown.
     std::string wild = goodIdz;
-    for (std::size_t i = 0; i < wild.size(); i += 4) wild.replace(i, 4, Uint32Bytes({i % 8 ? 7u : 0x7FFFFFFFu}));
+    for (std::size_t i = 0; i < wild.size(); i += 4)
+        wild.replace(i, 4, Uint32Bytes({i % 8 ? 7u : 0x7FFFFFFFu}));
     folder.Write("vorda.idz", wild);
     TMainDictionary hinted;
     hinted.Open(dic);
@@ -150,7 +153,8 @@ TEST_F(DamageTest, EveryCorruptedByteOfTheIndexAndTheDictionary) {
                 for (int n = 0; n < dictionary.ArticleCount(); ++n) {
                     const std::string_view text = dictionary.ArticleView(n);
                     ASSERT_GE(reinterpret_cast<const unsigned char*>(text.data()), begin);
-                    ASSERT_LE(reinterpret_cast<const unsigned char*>(text.data() + text.size()), end);
+                    ASSERT_LE(reinterpret_cast<const unsigned char*>(text.data() + text.size()),
+                              end);
                     dictionary.FindNearest(dictionary.HeadwordKey(n));
                 }
                 dictionary.FindNearest("yyyy");
@@ -162,7 +166,8 @@ TEST_F(DamageTest, EveryCorruptedByteOfTheIndexAndTheDictionary) {
 
 TEST_F(DamageTest, WordTableBesideTheDictionary) {
     std::vector<std::string> rows(TRussianWordTable::kRows);
-    for (int i = 0; i < TRussianWordTable::kRows; ++i) rows[i] = "\xF1\xEB\xEE\xE2\xEE" + std::to_string(i);
+    for (int i = 0; i < TRussianWordTable::kRows; ++i)
+        rows[i] = "\xF1\xEB\xEE\xE2\xEE" + std::to_string(i);
     folder.Write("vorda.wrd", TRussianWordTable::Format(rows));
     EXPECT_EQ(Load(), "");
     EXPECT_EQ(RussianWords().Row(100), rows[100]);

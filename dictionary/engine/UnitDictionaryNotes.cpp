@@ -21,8 +21,10 @@ std::string ShownName(const std::string& name1251) {
     std::string lower = name1251;
     for (char& c : lower) {
         const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF)) c = static_cast<char>(b + 32);
-        else if (b == 0xA8) c = static_cast<char>(0xB8);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF))
+            c = static_cast<char>(b + 32);
+        else if (b == 0xA8)
+            c = static_cast<char>(0xB8);
     }
     return Windows1251ToUtf8(lower);
 }
@@ -36,7 +38,8 @@ void TMainDictionary::LoadNoteFiles() {
             const std::string name = entry->d_name;
             if (name.size() <= 4 || name.compare(name.size() - 4, 4, ".not") != 0) continue;
             struct stat st {};
-            if (stat((NotesFolder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode)) names.push_back(name);
+            if (stat((NotesFolder + "/" + name).c_str(), &st) == 0 && S_ISREG(st.st_mode))
+                names.push_back(name);
         }
         closedir(folder);
     }
@@ -47,7 +50,8 @@ void TMainDictionary::LoadNoteFiles() {
 }
 
 void TMainDictionary::LoadNoteFile(const std::string& fileName) {
-    const std::string stem = fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
+    const std::string stem =
+        fileName.size() > 4 ? fileName.substr(0, fileName.size() - 4) : fileName;
     auto* file = new TUserDictionary(this, Utf8ToWindows1251(stem), true, NotesFolder);
     NoteFiles.Add(file);
     struct stat st {};
@@ -62,11 +66,13 @@ void TMainDictionary::LoadNoteFile(const std::string& fileName) {
         return;
     }
     if (!file->Attached()) {
-        report("Ошибка чтения файла заметок. Нарушена структура данных: " + ShownName(file->Name()));
+        report("Ошибка чтения файла заметок. Нарушена структура данных: " +
+               ShownName(file->Name()));
     } else if (file->OrphanIndex() >= 0) {
-        report("Ошибка чтения файла заметок: " + ShownName(file->Name()) + "\r\n\r\nВ словаре нет статьи " +
-               std::to_string(file->OrphanIndex()) +
-               ". Заметки к статьям, которых нет в словаре, сохранены в файле, но не показываются.");
+        report(
+            "Ошибка чтения файла заметок: " + ShownName(file->Name()) +
+            "\r\n\r\nВ словаре нет статьи " + std::to_string(file->OrphanIndex()) +
+            ". Заметки к статьям, которых нет в словаре, сохранены в файле, но не показываются.");
     }
 }
 

@@ -14,10 +14,18 @@
 
 namespace {
 
-bool IsGreekWordChar(unsigned char b) { return (b >= 'A' && b <= 'Y') || (b >= 'a' && b <= 'z') || (b >= 0xC0 && b <= 0xDC); }
-bool IsRussianWordChar(unsigned char b) { return b >= 0xC0; }
-bool IsVowelOrRho(unsigned char b) { return std::strchr("AEGIOQUYaegioquy", b) != nullptr && b != 0; }
-bool IsLowerVowelOrRho(unsigned char b) { return std::strchr("aegioquy", b) != nullptr && b != 0; }
+bool IsGreekWordChar(unsigned char b) {
+    return (b >= 'A' && b <= 'Y') || (b >= 'a' && b <= 'z') || (b >= 0xC0 && b <= 0xDC);
+}
+bool IsRussianWordChar(unsigned char b) {
+    return b >= 0xC0;
+}
+bool IsVowelOrRho(unsigned char b) {
+    return std::strchr("AEGIOQUYaegioquy", b) != nullptr && b != 0;
+}
+bool IsLowerVowelOrRho(unsigned char b) {
+    return std::strchr("aegioquy", b) != nullptr && b != 0;
+}
 
 // Bytes that, in text that is not searched, only reset the phrase: letters
 // of any run and '['. A run of them can be skipped at once.
@@ -34,16 +42,23 @@ void TMainDictionary::AddPart(TSearchParm& slot, std::string_view text, char kin
     } else {
         for (std::size_t i = 0; i < text.size(); ++i) {
             const auto b = static_cast<unsigned char>(text[i]);
-            const unsigned char next = i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
+            const unsigned char next =
+                i + 1 < text.size() ? static_cast<unsigned char>(text[i + 1]) : 0;
             const bool hasNext = i + 1 < text.size();
             if (slot.IsGreek) {
-                if (b >= 'A' && b <= 'Y') filtered.push_back(static_cast<char>(slot.Exact ? b : b + 32));
-                else if (b >= 'a' && b <= 'z') filtered.push_back(static_cast<char>(b));
-                else if (slot.Exact && b >= 0xC0 && b <= 0xCA && hasNext && IsVowelOrRho(next)) filtered.push_back(static_cast<char>(b));
-                else if (slot.Exact && b >= 0xCD && b <= 0xDC && hasNext && IsLowerVowelOrRho(next)) filtered.push_back(static_cast<char>(b));
+                if (b >= 'A' && b <= 'Y')
+                    filtered.push_back(static_cast<char>(slot.Exact ? b : b + 32));
+                else if (b >= 'a' && b <= 'z')
+                    filtered.push_back(static_cast<char>(b));
+                else if (slot.Exact && b >= 0xC0 && b <= 0xCA && hasNext && IsVowelOrRho(next))
+                    filtered.push_back(static_cast<char>(b));
+                else if (slot.Exact && b >= 0xCD && b <= 0xDC && hasNext && IsLowerVowelOrRho(next))
+                    filtered.push_back(static_cast<char>(b));
             } else {
-                if (b >= 0xC0 && b <= 0xDF) filtered.push_back(static_cast<char>(slot.Exact ? b : b + 32));
-                else if (b >= 0xE0) filtered.push_back(static_cast<char>(b));
+                if (b >= 0xC0 && b <= 0xDF)
+                    filtered.push_back(static_cast<char>(slot.Exact ? b : b + 32));
+                else if (b >= 0xE0)
+                    filtered.push_back(static_cast<char>(b));
             }
         }
     }
@@ -55,8 +70,10 @@ void TMainDictionary::ParseWord(std::string_view word, TSearchParm& slot) {
     slot = TSearchParm();
     if (word.size() < 2) return;
     const auto marker = static_cast<unsigned char>(word[0]);
-    if (marker == mkGreek) slot.IsGreek = true;
-    else if (marker != mkRussian) return;
+    if (marker == mkGreek)
+        slot.IsGreek = true;
+    else if (marker != mkRussian)
+        return;
     std::size_t i = 1;
     if (word[1] == '!') {
         slot.Exact = true;
@@ -74,8 +91,9 @@ void TMainDictionary::ParseWord(std::string_view word, TSearchParm& slot) {
             ++i;
         } else if (slot.IsGreek ? IsGreekWordChar(b) : IsRussianWordChar(b)) {
             std::size_t end = i;
-            while (end < word.size() && (slot.IsGreek ? IsGreekWordChar(static_cast<unsigned char>(word[end]))
-                                                      : IsRussianWordChar(static_cast<unsigned char>(word[end])))) {
+            while (end < word.size() &&
+                   (slot.IsGreek ? IsGreekWordChar(static_cast<unsigned char>(word[end]))
+                                 : IsRussianWordChar(static_cast<unsigned char>(word[end])))) {
                 ++end;
             }
             AddPart(slot, word.substr(i, end - i), '#');
@@ -86,7 +104,8 @@ void TMainDictionary::ParseWord(std::string_view word, TSearchParm& slot) {
     }
     for (int p = 0; p < slot.Count; ++p) {
         if (slot.Parts[p].Kind != '#') continue;
-        if (slot.Longest < 0 || slot.Parts[p].Text.size() > slot.Parts[slot.Longest].Text.size()) slot.Longest = p;
+        if (slot.Longest < 0 || slot.Parts[p].Text.size() > slot.Parts[slot.Longest].Text.size())
+            slot.Longest = p;
     }
 }
 
@@ -104,8 +123,10 @@ bool TMainDictionary::ParseSearchString(std::string_view s) {
         pos = space == std::string_view::npos ? s.size() : space + 1;
         TSearchParm& slot = FSlots[FWordCount];
         ParseWord(word, slot);
-        if (slot.Count >= 1 && slot.Longest >= 0) ++FWordCount;
-        else valid = false;
+        if (slot.Count >= 1 && slot.Longest >= 0)
+            ++FWordCount;
+        else
+            valid = false;
     }
     FPosition = 0;
     return valid && FWordCount > 0;
@@ -119,7 +140,8 @@ int TMainDictionary::FindHeadword(std::string_view s) {
     return FindNearest(NormalizeKey(slot.Parts[0].Text)).Article;
 }
 
-void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list, ISearchProgress* progress) {
+void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list,
+                                        ISearchProgress* progress) {
     if (!FExtendedSearch) {
         // Kept even when loading fails: the failure is reported only once.
         FExtendedSearch = std::make_unique<TDllExtendedSearch>();
@@ -130,7 +152,9 @@ void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list, ISe
     ParseWord(s, slot);
     if (!slot.IsGreek || slot.Count != 1 || slot.Longest != 0) return;
     const std::string key = NormalizeKey(slot.Parts[0].Text);
-    const auto add = [&](int n) { list.Add(std::make_unique<TWordDescriptor>(n, HeadwordText(n))); };
+    const auto add = [&](int n) {
+        list.Add(std::make_unique<TWordDescriptor>(n, HeadwordText(n)));
+    };
     const TNearest nearest = FindNearest(key);
     if (nearest.Exact) {
         add(nearest.Article);
@@ -159,11 +183,13 @@ void TMainDictionary::FullTextSearch(std::string_view s, TWordList& list, bool c
     const int last = LastArticle();
     while (!Cancelled && n <= last) {
         ScanText(ArticleView(n), n, nullptr, list);
-        for (const TUserArticle* note = FArticles[n].FirstNote; note != nullptr; note = note->Next) {
+        for (const TUserArticle* note = FArticles[n].FirstNote; note != nullptr;
+             note = note->Next) {
             ScanText(note->Text(), n, note, list);
         }
         if (n % 1000 == 0 && progress != nullptr) {
-            progress->Progress(last > 0 ? static_cast<int>(static_cast<long long>(n) * 100 / last) : 100);
+            progress->Progress(last > 0 ? static_cast<int>(static_cast<long long>(n) * 100 / last)
+                                        : 100);
             progress->ProcessPendingWork();
         }
         ++n;
@@ -171,9 +197,11 @@ void TMainDictionary::FullTextSearch(std::string_view s, TWordList& list, bool c
     if (static_cast<std::size_t>(list.Count()) < FScanMaxCount) LastFound = -1;
 }
 
-void TMainDictionary::ScanText(std::string_view text, int article, const TUserArticle* note, TWordList& list) {
+void TMainDictionary::ScanText(std::string_view text, int article, const TUserArticle* note,
+                               TWordList& list) {
     std::size_t pos = 0;
-    if (!text.empty() && static_cast<unsigned char>(text[0]) == mkHeadMark) pos = std::min<std::size_t>(2, text.size());
+    if (!text.empty() && static_cast<unsigned char>(text[0]) == mkHeadMark)
+        pos = std::min<std::size_t>(2, text.size());
     // Every text is searched on its own: a phrase never runs from one into
     // the next.
     FPosition = 0;
@@ -183,11 +211,24 @@ void TMainDictionary::ScanText(std::string_view text, int article, const TUserAr
         while (pos < text.size()) {
             const auto b = static_cast<unsigned char>(text[pos]);
             switch (b) {
-                case mkLatin: case mkRussian: case mkSymbol: case mkMeaning: case mkMeaningDown: case mkMeaningUp:
-                case mkMeaningTop: case mkAnd: case mkOr: case mkTo: case mkIn:
+                case mkLatin:
+                case mkRussian:
+                case mkSymbol:
+                case mkMeaning:
+                case mkMeaningDown:
+                case mkMeaningUp:
+                case mkMeaningTop:
+                case mkAnd:
+                case mkOr:
+                case mkTo:
+                case mkIn:
                     inGreek = false, FPosition = 0, ++pos;
                     continue;
-                case mkGreek: case mkHeadInitial: case mkArticleHo: case mkArticleHe: case mkHeadInitials:
+                case mkGreek:
+                case mkHeadInitial:
+                case mkArticleHo:
+                case mkArticleHe:
+                case mkHeadInitials:
                     inGreek = true, FPosition = 0, ++pos;
                     continue;
                 case ' ':
@@ -205,7 +246,9 @@ void TMainDictionary::ScanText(std::string_view text, int article, const TUserAr
                 } else {
                     // Skipping a run of letters byte by byte would do the same.
                     FPosition = 0;
-                    do ++pos; while (pos < text.size() && IsSkippableLetter(static_cast<unsigned char>(text[pos])));
+                    do ++pos;
+                    while (pos < text.size() &&
+                           IsSkippableLetter(static_cast<unsigned char>(text[pos])));
                 }
             } else {
                 FPosition = 0, ++pos;
@@ -222,7 +265,9 @@ void TMainDictionary::ScanText(std::string_view text, int article, const TUserAr
                 ReadAndMatch(text, pos, false, article, note, list);
             } else {
                 FPosition = 0;
-                do ++pos; while (pos < text.size() && IsSkippableLetter(static_cast<unsigned char>(text[pos])));
+                do ++pos;
+                while (pos < text.size() &&
+                       IsSkippableLetter(static_cast<unsigned char>(text[pos])));
             }
             continue;
         }
@@ -233,18 +278,53 @@ void TMainDictionary::ScanText(std::string_view text, int article, const TUserAr
         FPosition = 0;
         ++pos;
         switch (b) {
-            case mkPlain: case mkBold: excluded = false; break;
-            case mkItalic: excluded = true; break;
-            case mkLatin: case mkGreek: case mkSymbol: russian = false; break;
-            case mkRussian: russian = true; break;
-            case mkMeaning: case mkMeaningDown: case mkMeaningUp: case mkMeaningTop: russian = true, excluded = false; break;
-            case mkHeadInitial: case mkArticleHo: case mkArticleHe: case mkHeadInitials: russian = false, excluded = false; break;
-            case mkAnd: case mkOr: case mkTo: case mkIn: russian = true, excluded = true; break;
-            case mkAuthor: case mkEnding: case mkQuantity: --pos, skipEscape(), russian = false, excluded = false; break;
-            case mkLatinSign: --pos, skipEscape(), russian = false, excluded = true; break;
-            case mkPhrase: --pos, skipEscape(), russian = true, excluded = false; break;
+            case mkPlain:
+            case mkBold:
+                excluded = false;
+                break;
+            case mkItalic:
+                excluded = true;
+                break;
+            case mkLatin:
+            case mkGreek:
+            case mkSymbol:
+                russian = false;
+                break;
+            case mkRussian:
+                russian = true;
+                break;
+            case mkMeaning:
+            case mkMeaningDown:
+            case mkMeaningUp:
+            case mkMeaningTop:
+                russian = true, excluded = false;
+                break;
+            case mkHeadInitial:
+            case mkArticleHo:
+            case mkArticleHe:
+            case mkHeadInitials:
+                russian = false, excluded = false;
+                break;
+            case mkAnd:
+            case mkOr:
+            case mkTo:
+            case mkIn:
+                russian = true, excluded = true;
+                break;
+            case mkAuthor:
+            case mkEnding:
+            case mkQuantity:
+                --pos, skipEscape(), russian = false, excluded = false;
+                break;
+            case mkLatinSign:
+                --pos, skipEscape(), russian = false, excluded = true;
+                break;
+            case mkPhrase:
+                --pos, skipEscape(), russian = true, excluded = false;
+                break;
             default:
-                if (b == mkRussianSign || (b >= mkWord && b <= mkWordLast)) --pos, skipEscape(), russian = true, excluded = true;
+                if (b == mkRussianSign || (b >= mkWord && b <= mkWordLast))
+                    --pos, skipEscape(), russian = true, excluded = true;
                 break;
         }
     }
@@ -266,17 +346,26 @@ void TMainDictionary::ReadAndMatch(std::string_view text, std::size_t& pos, bool
         int copied = -1;  // the byte to copy, or -1 when it is only taken
         if (b == '-' || b == '[' || b == ']') {
         } else if (greek) {
-            if (b >= 'A' && b <= 'Y') copied = exact ? b : b + 32;
-            else if (b >= 'a' && b <= 'z') copied = b;
-            else if (b >= 0xC0 && b <= 0xDC) copied = exact && b != dcQuantityA && b != dcQuantityB ? b : -1;
-            else break;
+            if (b >= 'A' && b <= 'Y')
+                copied = exact ? b : b + 32;
+            else if (b >= 'a' && b <= 'z')
+                copied = b;
+            else if (b >= 0xC0 && b <= 0xDC)
+                copied = exact && b != dcQuantityA && b != dcQuantityB ? b : -1;
+            else
+                break;
         } else {
-            if (b >= 0xC0 && b <= 0xDF) copied = exact ? b : b + 32;
-            else if (b >= 0xE0) copied = b;
-            else break;
+            if (b >= 0xC0 && b <= 0xDF)
+                copied = exact ? b : b + 32;
+            else if (b >= 0xE0)
+                copied = b;
+            else
+                break;
         }
         if (copied >= 0 && !rejected && length + 1 < kWordBufferSize) {
-            if (literalFirst && length < literal.size() && static_cast<char>(copied) != literal[length]) rejected = true;
+            if (literalFirst && length < literal.size() &&
+                static_cast<char>(copied) != literal[length])
+                rejected = true;
             FWordBuffer[length++] = static_cast<char>(copied);
         }
         ++pos;
@@ -289,8 +378,7 @@ void TMainDictionary::ReadAndMatch(std::string_view text, std::size_t& pos, bool
         match = word == literal;
     } else {
         const std::size_t offset = word.find(literal);
-        match = offset != std::string_view::npos &&
-                (offset == 0 || slot.Longest != 0) &&
+        match = offset != std::string_view::npos && (offset == 0 || slot.Longest != 0) &&
                 (offset + literal.size() == word.size() || slot.Longest != slot.Count - 1);
     }
     if (!match) {
@@ -304,10 +392,11 @@ void TMainDictionary::ReadAndMatch(std::string_view text, std::size_t& pos, bool
     }
 }
 
-void TMainDictionary::RecordHit(std::size_t start, std::size_t length, int article, const TUserArticle* note,
-                                TWordList& list) {
+void TMainDictionary::RecordHit(std::size_t start, std::size_t length, int article,
+                                const TUserArticle* note, TWordList& list) {
     auto descriptor = std::make_unique<TWordDescriptor>(article, HeadwordText(article));
-    descriptor->SetHitSelection(static_cast<std::int32_t>(start), static_cast<std::int32_t>(length));
+    descriptor->SetHitSelection(static_cast<std::int32_t>(start),
+                                static_cast<std::int32_t>(length));
     if (note != nullptr) descriptor->SetNote(note->Owner()->Name(), note->Owner()->Attached());
     list.Add(std::move(descriptor));
     LastFound = article;

@@ -14,8 +14,12 @@
 
 namespace {
 
-std::string Cp(const char* utf8) { return Utf8ToWindows1251(utf8); }
-std::string Rus(const char* utf8) { return "\x07" + Cp(utf8); }
+std::string Cp(const char* utf8) {
+    return Utf8ToWindows1251(utf8);
+}
+std::string Rus(const char* utf8) {
+    return "\x07" + Cp(utf8);
+}
 
 // (article, SelStart, SelLength, notes file) of every result.
 using THit = std::tuple<int, int, int, std::string>;
@@ -23,15 +27,16 @@ using THit = std::tuple<int, int, int, std::string>;
 class SearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        WriteTestDictionary(folder, {
-            "aaa " + Rus("слово речь, слово, речь"),
-            "bbb \x08k\xC0ocor vik\xC0okocor kocij\xC0or " + Rus("речь"),
-            "ccc \x05" + Rus("речь") + "\x03 " + Cp("речь"),
-            "ddd " + Rus("а а б"),
-            "eee " + Rus("ёлка"),
-            "fff \x08K\xC0ocor",
-            "ggg \x08kocor",
-        });
+        WriteTestDictionary(folder,
+                            {
+                                "aaa " + Rus("слово речь, слово, речь"),
+                                "bbb \x08k\xC0ocor vik\xC0okocor kocij\xC0or " + Rus("речь"),
+                                "ccc \x05" + Rus("речь") + "\x03 " + Cp("речь"),
+                                "ddd " + Rus("а а б"),
+                                "eee " + Rus("ёлка"),
+                                "fff \x08K\xC0ocor",
+                                "ggg \x08kocor",
+                            });
         dictionary.NotesFolder = folder.File("User");
         dictionary.Open(folder.File("vorda.dic"));
         dictionary.LoadIndex();
@@ -60,24 +65,35 @@ protected:
 
 TEST_F(SearchTest, SearchStringsAndWords) {
     // Invalid strings.
-    for (const std::string& s : {std::string("\x08"), std::string("xkocor"), std::string("\x08kocor  mai"),
-                                std::string("\x08*"), std::string("\x07" "123"), std::string()}) {
+    for (const std::string& s : {std::string("\x08"), std::string("xkocor"),
+                                 std::string("\x08kocor  mai"), std::string("\x08*"),
+                                 std::string("\x07"
+                                             "123"),
+                                 std::string()}) {
         EXPECT_FALSE(dictionary.ParseSearchString(s)) << s;
     }
     EXPECT_TRUE(dictionary.ParseSearchString("\x08kocor "));  // one trailing space is harmless
     EXPECT_EQ(dictionary.SearchWordCount(), 1);
-    EXPECT_TRUE(dictionary.ParseSearchString("\x08" "a b c d e f g h i"));
+    EXPECT_TRUE(
+        dictionary.ParseSearchString("\x08"
+                                     "a b c d e f g h i"));
     EXPECT_EQ(dictionary.SearchWordCount(), 8);  // the ninth word is ignored
 
     TSearchParm slot;
-    TMainDictionary::ParseWord("\x08!K\xC0ocor(\xC0" "b)*[x\xC4" "a", slot);
+    TMainDictionary::ParseWord(
+        "\x08!K\xC0ocor(\xC0"
+        "b)*[x\xC4"
+        "a",
+        slot);
     ASSERT_EQ(slot.Count, 4);
     EXPECT_TRUE(slot.Exact);
     EXPECT_EQ(slot.Parts[0].Text, "K\xC0ocor");  // the acute stands before a vowel: kept
     EXPECT_EQ(slot.Parts[1].Text, "b");          // before a consonant: dropped
     EXPECT_EQ(slot.Parts[1].Kind, '(');
     EXPECT_EQ(slot.Parts[2].Kind, '*');
-    EXPECT_EQ(slot.Parts[3].Text, "x\xC4" "a");   // a group runs to the end of the word
+    EXPECT_EQ(slot.Parts[3].Text,
+              "x\xC4"
+              "a");  // a group runs to the end of the word
     EXPECT_EQ(slot.Longest, 0);
 
     TMainDictionary::ParseWord("\x08K\xC0ocor", slot);
@@ -95,10 +111,18 @@ TEST_F(SearchTest, SearchStringsAndWords) {
 }
 
 TEST_F(SearchTest, FindHeadword) {
-    EXPECT_EQ(dictionary.FindHeadword("\x08" "bbb"), 1);
-    EXPECT_EQ(dictionary.FindHeadword("\x08" "bb"), 1);   // the nearest headword
-    EXPECT_EQ(dictionary.FindHeadword("\x08" "Bbb"), 1);
-    EXPECT_EQ(dictionary.FindHeadword("\x08" "bb*"), -1);  // a wildcard
+    EXPECT_EQ(dictionary.FindHeadword("\x08"
+                                      "bbb"),
+              1);
+    EXPECT_EQ(dictionary.FindHeadword("\x08"
+                                      "bb"),
+              1);  // the nearest headword
+    EXPECT_EQ(dictionary.FindHeadword("\x08"
+                                      "Bbb"),
+              1);
+    EXPECT_EQ(dictionary.FindHeadword("\x08"
+                                      "bb*"),
+              -1);  // a wildcard
     EXPECT_EQ(dictionary.FindHeadword(Rus("речь")), -1);
 }
 
@@ -213,7 +237,9 @@ TEST(SearchSmallDictionary, OneArticleIsSearchedToo) {
 }
 
 TEST(WordDescriptor, ListKeyAndEquals) {
-    TWordDescriptor a(5, "\xC3" "Ab-[c]_d");
+    TWordDescriptor a(5,
+                      "\xC3"
+                      "Ab-[c]_d");
     EXPECT_EQ(a.ListKey(), "abcd");
     TWordDescriptor b(5, "other");
     b.SetSelection(3, 4);

@@ -12,7 +12,8 @@
 namespace {
 
 // An article: its headword, a space and a Russian gloss.
-ArticleText Art(const std::string& headword, const std::string& gloss = "\x07\xF1\xEB\xEE\xE2\xEE") {
+ArticleText Art(const std::string& headword,
+                const std::string& gloss = "\x07\xF1\xEB\xEE\xE2\xEE") {
     return headword + " " + gloss;
 }
 
@@ -30,7 +31,10 @@ protected:
 
 // A dictionary written byte by byte, not through our own writer.
 TEST_F(DictionaryTest, ReadsFilesWrittenByAnotherProgram) {
-    folder.Write("vorda.dic", std::string("\x01\x02\x01" "ab c\x02\x01\x80\x42" "Ab-[c] d\x02", 20));
+    folder.Write("vorda.dic", std::string("\x01\x02\x01"
+                                          "ab c\x02\x01\x80\x42"
+                                          "Ab-[c] d\x02",
+                                          20));
     folder.Write("vorda.idx", Uint32Bytes({0, 2, 8, 20}));
     dictionary.Open(folder.File("vorda.dic"));
     dictionary.LoadIndex();
@@ -38,11 +42,13 @@ TEST_F(DictionaryTest, ReadsFilesWrittenByAnotherProgram) {
     EXPECT_EQ(dictionary.LastArticle(), 2);
     EXPECT_EQ(dictionary.GetArticleText(0), "");  // 0x01 directly followed by 0x02
     EXPECT_EQ(dictionary.GetArticleText(1), "ab c");
-    EXPECT_EQ(dictionary.GetArticleText(2), "\x80\x42" "Ab-[c] d");
+    EXPECT_EQ(dictionary.GetArticleText(2),
+              "\x80\x42"
+              "Ab-[c] d");
     EXPECT_EQ(dictionary.HeadwordText(2), "Ab-[c]");  // after the head mark
     EXPECT_EQ(dictionary.HeadwordKey(2), "abc");
     EXPECT_EQ(dictionary.HeadwordKey(0), "");
-    EXPECT_EQ(dictionary.GetArticleText(3), "");   // outside the table
+    EXPECT_EQ(dictionary.GetArticleText(3), "");  // outside the table
     EXPECT_EQ(dictionary.GetArticleText(-1), "");
     // No letter table: lookups learn their hints.
     EXPECT_EQ(dictionary.LetterHint('a', 0), -1);
@@ -69,13 +75,19 @@ TEST(HeadwordKeys, KeyAndTextRules) {
         std::string typedKey;
     } cases[] = {
         {"Ab-[c] x", "Ab-[c]", "abc", "abc"},
-        {"ab_c x", "ab_c", "abc", "ab"},        // '_' ends a typed key only
-        {"ab\xA0" "c x", "ab", "abc", "ab"},    // 0xA0 ends the text, not the headword key
-        {"\xC3" "a\xC0gr", "\xC3" "a\xC0gr", "agr", "agr"},
-        {"abZc", "ab", "ab", "ab"},             // 'Z' is not a key letter
-        {"ab\xE0", "ab", "ab", "ab"},           // a letter above 0xDC ends both
+        {"ab_c x", "ab_c", "abc", "ab"},  // '_' ends a typed key only
+        {"ab\xA0"
+         "c x",
+         "ab", "abc", "ab"},  // 0xA0 ends the text, not the headword key
+        {"\xC3"
+         "a\xC0gr",
+         "\xC3"
+         "a\xC0gr",
+         "agr", "agr"},
+        {"abZc", "ab", "ab", "ab"},    // 'Z' is not a key letter
+        {"ab\xE0", "ab", "ab", "ab"},  // a letter above 0xDC ends both
         {"ab,c", "ab", "ab", "ab"},
-        {"abz", "abz", "abz", "abz"},           // the elision mark counts
+        {"abz", "abz", "abz", "abz"},  // the elision mark counts
         {"\x07\xE0", "", "", ""},
     };
     TTempFolder folder;
@@ -102,19 +114,13 @@ TEST_F(DictionaryTest, FindNearestCases) {
         int article;
         bool exact;
     } cases[] = {
-        {"abx", 0, false},    // the first article with the longest common prefix
-        {"ab", 0, true},
-        {"aba", 1, true},
-        {"abaa", 1, false},
-        {"logor", 4, true},   // the first of three homonyms
-        {"lo", 4, false},     // a prefix of a headword is not exact
-        {"loipo", 7, false},
-        {"yr", 8, true},
-        {"b", 3, false},
-        {"", -1, false},
-        {"r", -1, false},      // final sigma begins no key
-        {"Z", -1, false},
-        {"c", -1, false},      // no articles begin with gamma
+        {"abx", 0, false},  // the first article with the longest common prefix
+        {"ab", 0, true},     {"aba", 1, true}, {"abaa", 1, false},
+        {"logor", 4, true},  // the first of three homonyms
+        {"lo", 4, false},    // a prefix of a headword is not exact
+        {"loipo", 7, false}, {"yr", 8, true},  {"b", 3, false},
+        {"", -1, false},     {"r", -1, false},  // final sigma begins no key
+        {"Z", -1, false},    {"c", -1, false},  // no articles begin with gamma
         {"ca", -1, false},
     };
     for (const auto& c : cases) {
@@ -130,9 +136,16 @@ TEST_F(DictionaryTest, FindNearestCases) {
 }
 
 TEST_F(DictionaryTest, WriterKeepsHomonymsInSourceOrderAndFillsTheLetterTable) {
-    Open({Art("\x80\x42" "ba"), Art("ab"), Art("\x80\x41" "ba"), Art("bc")});
-    EXPECT_EQ(dictionary.GetArticleText(1), Art("\x80\x42" "ba"));
-    EXPECT_EQ(dictionary.GetArticleText(2), Art("\x80\x41" "ba"));
+    Open({Art("\x80\x42"
+              "ba"),
+          Art("ab"),
+          Art("\x80\x41"
+              "ba"),
+          Art("bc")});
+    EXPECT_EQ(dictionary.GetArticleText(1), Art("\x80\x42"
+                                                "ba"));
+    EXPECT_EQ(dictionary.GetArticleText(2), Art("\x80\x41"
+                                                "ba"));
     EXPECT_EQ(dictionary.LetterHint('a', 0), 0);
     EXPECT_EQ(dictionary.LetterHint('a', 1 + ('b' - 'a')), 0);
     EXPECT_EQ(dictionary.LetterHint('b', 0), 1);
@@ -154,7 +167,8 @@ TEST(FindNearestProperty, AgreesWithALinearScan) {
     };
     std::vector<ArticleText> articles;
     for (int i = 0; i < 600; ++i) articles.push_back(Art(word(1)));
-    for (int i = 0; i < 40; ++i) articles.push_back(articles[random() % articles.size()]);  // homonyms
+    for (int i = 0; i < 40; ++i)
+        articles.push_back(articles[random() % articles.size()]);  // homonyms
     TTempFolder folder;
     const std::string dic = WriteTestDictionary(folder, articles);
 

@@ -5,11 +5,15 @@
 
 namespace {
 
-std::string PreferenceKey(const std::string& baseKey) { return baseKey + "\\Preference"; }
+std::string PreferenceKey(const std::string& baseKey) {
+    return baseKey + "\\Preference";
+}
 
 }  // namespace
 
-std::string TPreference::UserFolder() { return ProgramFolder() + "/User/"; }
+std::string TPreference::UserFolder() {
+    return ProgramFolder() + "/User/";
+}
 
 std::int32_t TPreference::ReadClampedInteger(const TSettingsStore& store, const std::string& key,
                                              const std::string& name, std::int32_t minimum,
@@ -21,14 +25,14 @@ std::int32_t TPreference::ReadClampedInteger(const TSettingsStore& store, const 
     return value;
 }
 
-bool TPreference::ReadBoolean(const TSettingsStore& store, const std::string& key, const std::string& name,
-                              bool defaultValue) {
+bool TPreference::ReadBoolean(const TSettingsStore& store, const std::string& key,
+                              const std::string& name, bool defaultValue) {
     const auto number = store.ReadNumber(key, name);
     return number ? *number != 0 : defaultValue;
 }
 
-std::string TPreference::ReadString(const TSettingsStore& store, const std::string& key, const std::string& name,
-                                    const std::string& defaultValue) {
+std::string TPreference::ReadString(const TSettingsStore& store, const std::string& key,
+                                    const std::string& name, const std::string& defaultValue) {
     return store.ReadString(key, name).value_or(defaultValue);
 }
 
@@ -41,15 +45,20 @@ void TPreference::LoadFromRegistry(const TSettingsStore& store, const std::strin
     CommonBookmarksFileName = ReadString(store, key, "CommonBookmarksFileName", "");
     CommonAutoLoadSave = ReadBoolean(store, key, "CommonAutoLoadSave", true);
     CommonWindowsSound = ReadBoolean(store, key, "CommonWindowsSound", false);
-    CommonWordFontSize = ReadClampedInteger(store, key, "CommonWordFontSize", 8, CommonWordFontSize, 32);
+    CommonWordFontSize =
+        ReadClampedInteger(store, key, "CommonWordFontSize", 8, CommonWordFontSize, 32);
     ListFontSize = ReadClampedInteger(store, key, "ListFontSize", 8, 20, 24);
     ListFontBold = ReadBoolean(store, key, "ListFontBold", false);
-    ListWordsMaxCount = ReadClampedInteger(store, key, "ListWordsMaxCount", 10, ListWordsMaxCount, 99);
+    ListWordsMaxCount =
+        ReadClampedInteger(store, key, "ListWordsMaxCount", 10, ListWordsMaxCount, 99);
     ListGotoMaxCount = ReadClampedInteger(store, key, "ListGotoMaxCount", 3, ListGotoMaxCount, 99);
-    ListSearchMaxCount = ReadClampedInteger(store, key, "ListSearchMaxCount", 1, ListSearchMaxCount, 99);
+    ListSearchMaxCount =
+        ReadClampedInteger(store, key, "ListSearchMaxCount", 1, ListSearchMaxCount, 99);
     TextFontSize = ReadClampedInteger(store, key, "TextFontSize", 8, TextFontSize, 24);
-    TextAuthorSizePercent = ReadClampedInteger(store, key, "TextAuthorSizePercent", 50, TextAuthorSizePercent, 100);
-    TextAuthorColor = ReadClampedInteger(store, key, "TextAuthorColor", 0, TextAuthorColor, 0xFFFFFF);
+    TextAuthorSizePercent =
+        ReadClampedInteger(store, key, "TextAuthorSizePercent", 50, TextAuthorSizePercent, 100);
+    TextAuthorColor =
+        ReadClampedInteger(store, key, "TextAuthorColor", 0, TextAuthorColor, 0xFFFFFF);
     TextSignColor = ReadClampedInteger(store, key, "TextSignColor", 0, TextSignColor, 0xFFFFFF);
     TextEnumColor = ReadClampedInteger(store, key, "TextEnumColor", 0, TextEnumColor, 0xFFFFFF);
     CurrentNoteFile = ReadString(store, key, "CurrentNoteFile", "");

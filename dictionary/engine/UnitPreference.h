@@ -31,7 +31,8 @@ public:
     // The sizes and colours the article renderer reads.
     TRenderOptions RenderOptions() const {
         return {TextFontSize, TextAuthorSizePercent, static_cast<std::uint32_t>(TextAuthorColor),
-                static_cast<std::uint32_t>(TextSignColor), static_cast<std::uint32_t>(TextEnumColor)};
+                static_cast<std::uint32_t>(TextSignColor),
+                static_cast<std::uint32_t>(TextEnumColor)};
     }
 
     // The user data folder: the program's folder and "User", with a trailing
@@ -39,12 +40,13 @@ public:
     static std::string UserFolder();
 
     // The registry readers (also used for the window state).
-    static std::int32_t ReadClampedInteger(const TSettingsStore& store, const std::string& key, const std::string& name,
-                                           std::int32_t minimum, std::int32_t defaultValue, std::int32_t maximum);
-    static bool ReadBoolean(const TSettingsStore& store, const std::string& key, const std::string& name,
-                            bool defaultValue);
-    static std::string ReadString(const TSettingsStore& store, const std::string& key, const std::string& name,
-                                  const std::string& defaultValue);
+    static std::int32_t ReadClampedInteger(const TSettingsStore& store, const std::string& key,
+                                           const std::string& name, std::int32_t minimum,
+                                           std::int32_t defaultValue, std::int32_t maximum);
+    static bool ReadBoolean(const TSettingsStore& store, const std::string& key,
+                            const std::string& name, bool defaultValue);
+    static std::string ReadString(const TSettingsStore& store, const std::string& key,
+                                  const std::string& name, const std::string& defaultValue);
 
     std::string CommonBookmarksFileName = "Default";
     bool CommonAutoLoadSave = true;

@@ -27,15 +27,17 @@ TEST(Preference, ReadingRulesAndLimits) {
     TPreference preference;
     preference.LoadFromRegistry(store);
     EXPECT_EQ(preference.TextFontSize, 24);
-    EXPECT_EQ(preference.ListFontSize, 20);               // a missing value's default, not the initial 14
-    EXPECT_EQ(preference.CommonBookmarksFileName, "");    // an existing key without a name: no bookmarks file
+    EXPECT_EQ(preference.ListFontSize, 20);  // a missing value's default, not the initial 14
+    EXPECT_EQ(preference.CommonBookmarksFileName,
+              "");  // an existing key without a name: no bookmarks file
     EXPECT_TRUE(preference.CommonAutoLoadSave);
 
     store.WriteNumber(kKey, "ListSearchMaxCount", 1);
     store.WriteNumber(kKey, "ListGotoMaxCount", 0);
     store.WriteNumber(kKey, "TextAuthorColor", 0x1000000);
     store.WriteNumber(kKey, "TextSignColor", 0xFFFFFFFF);  // -1 as a 32-bit number
-    store.WriteString(kKey, "ListWordsMaxCount", "50");    // a string is not a number: the current value
+    store.WriteString(kKey, "ListWordsMaxCount",
+                      "50");  // a string is not a number: the current value
     store.WriteNumber(kKey, "CommonWindowsSound", 7);
     preference.LoadFromRegistry(store);
     EXPECT_EQ(preference.ListSearchMaxCount, 1);

@@ -15,10 +15,16 @@ constexpr std::int32_t kVersion = 1;
 
 }  // namespace
 
-TUserDictionary::TUserDictionary(TMainDictionary* dictionary, std::string name, bool attached, std::string folder)
-    : FDictionary(dictionary), FName(std::move(name)), FAttached(attached), FFolder(std::move(folder)) {}
+TUserDictionary::TUserDictionary(TMainDictionary* dictionary, std::string name, bool attached,
+                                 std::string folder)
+    : FDictionary(dictionary),
+      FName(std::move(name)),
+      FAttached(attached),
+      FFolder(std::move(folder)) {}
 
-TUserDictionary::~TUserDictionary() { FNotes.Clear(); }
+TUserDictionary::~TUserDictionary() {
+    FNotes.Clear();
+}
 
 std::string TUserDictionary::Path() const {
     return FFolder + "/" + Windows1251ToUtf8(FName) + (FAttached ? ".not" : ".dic");
@@ -41,7 +47,8 @@ TUserArticle* TUserDictionary::FindNote(std::int32_t n) const {
 }
 
 void TUserDictionary::Sort() {
-    FNotes.Sort([](const TUserArticle* a, const TUserArticle* b) { return a->Index() < b->Index(); });
+    FNotes.Sort(
+        [](const TUserArticle* a, const TUserArticle* b) { return a->Index() < b->Index(); });
 }
 
 void TUserDictionary::Load() {
@@ -77,7 +84,8 @@ void TUserDictionary::Save() {
     Modified = false;
 }
 
-TUserArticle::TUserArticle(TUserDictionary* owner, TValueReader& reader, std::int32_t version) : FOwner(owner) {
+TUserArticle::TUserArticle(TUserDictionary* owner, TValueReader& reader, std::int32_t version)
+    : FOwner(owner) {
     const std::int32_t number = reader.ReadInteger();
     if (number < 0) throw TException("Нарушена структура файла (Index < 0)");
     FIndex = version == 0 ? TMainDictionary::RenumberOld(number) : number;
@@ -95,7 +103,8 @@ TUserArticle::TUserArticle(TUserDictionary* owner, TValueReader& reader, std::in
 TUserArticle::TUserArticle(TUserDictionary* owner, std::int32_t n) : FOwner(owner), FIndex(n) {
     FOwner->Add(this);
     TMainDictionary* dictionary = FOwner->Dictionary();
-    if (dictionary != nullptr && n >= 0 && n < dictionary->ArticleCount()) dictionary->AttachNote(this);
+    if (dictionary != nullptr && n >= 0 && n < dictionary->ArticleCount())
+        dictionary->AttachNote(this);
 }
 
 TUserArticle::~TUserArticle() {
@@ -116,7 +125,8 @@ void TUserArticle::Write(TValueWriter& writer) const {
 }
 
 std::string TUserArticle::HeadwordText() const {
-    if (FOwner->Attached() && FOwner->Dictionary() != nullptr) return FOwner->Dictionary()->HeadwordText(FIndex);
+    if (FOwner->Attached() && FOwner->Dictionary() != nullptr)
+        return FOwner->Dictionary()->HeadwordText(FIndex);
     return TMainDictionary::HeadwordTextOf(FText);
 }
 

@@ -27,7 +27,8 @@ class TUserDictionary {
 public:
     // An empty file; notes read into it hang on `dictionary`'s chains (none
     // when it is null, as for a file only looked at).
-    TUserDictionary(TMainDictionary* dictionary, std::string name, bool attached, std::string folder);
+    TUserDictionary(TMainDictionary* dictionary, std::string name, bool attached,
+                    std::string folder);
     ~TUserDictionary();
     TUserDictionary(const TUserDictionary&) = delete;
     TUserDictionary& operator=(const TUserDictionary&) = delete;

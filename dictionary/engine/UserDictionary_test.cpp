@@ -13,9 +13,13 @@
 
 namespace {
 
-const std::string kFrame = std::string("\x06\x13" "VordaUserDictionary\x02\x01");
+const std::string kFrame = std::string(
+    "\x06\x13"
+    "VordaUserDictionary\x02\x01");
 
-std::string Text(const std::string& text) { return "\x06" + std::string(1, static_cast<char>(text.size())) + text; }
+std::string Text(const std::string& text) {
+    return "\x06" + std::string(1, static_cast<char>(text.size())) + text;
+}
 
 class TRecordingErrorBox : public IErrorBox {
 public:
@@ -67,8 +71,11 @@ TEST_F(NotesTest, FileBytes) {
 }
 
 TEST_F(NotesTest, VersionZeroIsRenumberedAndMarkedModified) {
-    folder.Write("User/old.not", "\x06\x13" "VordaUserDictionary" + std::string("\x02\x00", 2) + "\x09\x01" +
-                                     "\x03\x6D\x5E" + Text("x") + std::string(1, '\0'));
+    folder.Write("User/old.not",
+                 "\x06\x13"
+                 "VordaUserDictionary" +
+                     std::string("\x02\x00", 2) + "\x09\x01" + "\x03\x6D\x5E" + Text("x") +
+                     std::string(1, '\0'));
     TUserDictionary file(nullptr, "old", true, notes);
     file.Load();
     ASSERT_EQ(file.Count(), 1);
@@ -94,7 +101,9 @@ TEST_F(NotesTest, ChainsAndTheCurrentNotesFile) {
     EXPECT_EQ(dictionary.FirstNoteOf(3), note);
     EXPECT_EQ(note->HeadwordText(), "ddd");
     EXPECT_EQ(note->DisplayHeadword(), "ddd");
-    note->SetText("\x07" "x");
+    note->SetText(
+        "\x07"
+        "x");
     file->Save();
     EXPECT_FALSE(file->Modified);
     EXPECT_TRUE(std::filesystem::exists(notes + "/мои.not"));
@@ -112,16 +121,20 @@ TEST_F(NotesTest, DamagedAndStrangeFilesAreReportedAndLoadingGoesOn) {
         good.Sort();
         good.Save();
     }
-    folder.Write("User/a-bad.not", "\x06\x05" "Other\x02\x01");
+    folder.Write("User/a-bad.not",
+                 "\x06\x05"
+                 "Other\x02\x01");
     folder.Write("User/c-loose.not", kFrame + "\x08\x01" + std::string(1, '\0'));  // Attached false
     folder.Write("User/d-cut.not", kFrame + "\x09\x01\x02\x04" + Text("kept") + "\x02");
-    folder.Write("User/e-negative.not", kFrame + "\x09\x01\x02\xFF" + Text("x") + std::string(1, '\0'));
+    folder.Write("User/e-negative.not",
+                 kFrame + "\x09\x01\x02\xFF" + Text("x") + std::string(1, '\0'));
     folder.Write("User/ignored.txt", "not a notes file");
     dictionary.LoadNoteFiles();
     EXPECT_EQ(dictionary.NoteFiles.Count(), 5);
     const std::vector<std::string> expected = {
         "Ошибка чтения файла заметок: a-bad\r\n\r\nНарушена структура файла",
-        "Ошибка чтения файла заметок: b-good\r\n\r\nВ словаре нет статьи 500. Заметки к статьям, которых нет в "
+        "Ошибка чтения файла заметок: b-good\r\n\r\nВ словаре нет статьи 500. Заметки к статьям, "
+        "которых нет в "
         "словаре, сохранены в файле, но не показываются.",
         "Ошибка чтения файла заметок. Нарушена структура данных: c-loose",
         "Ошибка чтения файла заметок: d-cut\r\n\r\nStream read error",
@@ -130,7 +143,8 @@ TEST_F(NotesTest, DamagedAndStrangeFilesAreReportedAndLoadingGoesOn) {
     EXPECT_EQ(box.Shown, expected);
     EXPECT_NE(dictionary.FirstNoteOf(2), nullptr);
     EXPECT_NE(dictionary.FirstNoteOf(4), nullptr);  // read before the file broke off
-    EXPECT_FALSE(dictionary.NoteFiles[3]->Modified) << "a partly read file is not written back by itself";
+    EXPECT_FALSE(dictionary.NoteFiles[3]->Modified)
+        << "a partly read file is not written back by itself";
     // The note on the missing article survives a save.
     TUserDictionary* good = dictionary.NoteFiles[1];
     good->Modified = true;

@@ -45,13 +45,17 @@ std::string TWordDescriptor::ListKey() const {
     std::string key;
     for (const char c : Headword) {
         const auto b = static_cast<unsigned char>(c);
-        if (b >= 'A' && b <= 'Y') key.push_back(static_cast<char>(b + 32));
-        else if (b >= 'a' && b <= 'z') key.push_back(static_cast<char>(b));
+        if (b >= 'A' && b <= 'Y')
+            key.push_back(static_cast<char>(b + 32));
+        else if (b >= 'a' && b <= 'z')
+            key.push_back(static_cast<char>(b));
     }
     return key;
 }
 
-std::string TWordDescriptor::DisplayText() const { return GreekDisplayText(Headword); }
+std::string TWordDescriptor::DisplayText() const {
+    return GreekDisplayText(Headword);
+}
 
 bool TWordDescriptor::Equals(const TWordDescriptor& other) const {
     return Index == other.Index && InNote == other.InNote && NoteFile == other.NoteFile;

@@ -17,7 +17,8 @@ class TValueWriter;
 class TWordDescriptor {
 public:
     TWordDescriptor() = default;
-    TWordDescriptor(std::int32_t index, std::string headword) : Index(index), Headword(std::move(headword)) {}
+    TWordDescriptor(std::int32_t index, std::string headword)
+        : Index(index), Headword(std::move(headword)) {}
 
     // Reads the stream layout; version 0 numbers articles the old way.
     void Read(TValueReader& reader, std::int32_t version);

@@ -38,7 +38,8 @@ struct TTables {
     std::unordered_map<char32_t, const TDecomposition*> Decomposition;
 
     static std::uint64_t KeyOf(const TMarkSet& m) {
-        return static_cast<std::uint64_t>(m[0]) << 42 | static_cast<std::uint64_t>(m[1]) << 21 | m[2];
+        return static_cast<std::uint64_t>(m[0]) << 42 | static_cast<std::uint64_t>(m[1]) << 21 |
+               m[2];
     }
 
     TTables() {
@@ -47,7 +48,8 @@ struct TTables {
         // upsilon, whichever carries all of them.
         for (int prefix = 0xC0; prefix <= 0xDC; ++prefix) {
             for (const char letter : {'a', 'i', 'u', 'e', 'b'}) {
-                const std::string nfc = GreekLetterToUnicode(static_cast<unsigned char>(prefix), letter);
+                const std::string nfc =
+                    GreekLetterToUnicode(static_cast<unsigned char>(prefix), letter);
                 TMarkSet marks{};
                 std::size_t count = 0;
                 std::size_t pos = 0;
@@ -60,7 +62,10 @@ struct TTables {
                             if (m != 0 && count < 3) marks[count++] = m;
                         }
                     } else if (cp >= 0x300 && cp <= 0x36F) {
-                        if (count < 3) marks[count++] = cp; else ok = false;
+                        if (count < 3)
+                            marks[count++] = cp;
+                        else
+                            ok = false;
                     }
                 }
                 if (ok && count > 0) {
@@ -83,9 +88,13 @@ unsigned char InternalOfBase(char32_t cp) {
     return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1253, cp)) - 0x80;
 }
 
-bool IsElision(char32_t cp) { return cp == kElision || cp == 0x1FBD || cp == 0x02BC; }
+bool IsElision(char32_t cp) {
+    return cp == kElision || cp == 0x1FBD || cp == 0x02BC;
+}
 
-bool IsCombiningMark(char32_t cp) { return cp >= 0x300 && cp <= 0x36F; }
+bool IsCombiningMark(char32_t cp) {
+    return cp >= 0x300 && cp <= 0x36F;
+}
 
 }  // namespace
 
@@ -147,10 +156,14 @@ TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos) {
     bool tooMany = false;
     auto addMark = [&](char32_t m) {
         if (m == 0) return;
-        if (count < 3) marks[count++] = m; else tooMany = true;
+        if (count < 3)
+            marks[count++] = m;
+        else
+            tooMany = true;
     };
     const auto& decompositions = Tables().Decomposition;
-    if (const auto it = decompositions.find(first); it != decompositions.end() && it->second->Base != 0) {
+    if (const auto it = decompositions.find(first);
+        it != decompositions.end() && it->second->Base != 0) {
         base = it->second->Base;
         for (const char32_t m : it->second->Marks) addMark(m);
     }

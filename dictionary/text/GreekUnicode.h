@@ -30,7 +30,7 @@ enum class TGreekRead {
 
 struct TGreekLetter {
     TGreekRead Status = TGreekRead::NotGreek;
-    std::string Internal;  // prefix byte (if any) and letter byte
+    std::string Internal;    // prefix byte (if any) and letter byte
     std::size_t Length = 0;  // UTF-8 bytes the letter and its marks take
 };
 

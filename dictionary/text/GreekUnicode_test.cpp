@@ -26,7 +26,8 @@ TEST(GreekUnicode, EveryLetterWithEveryPrefixRoundTrips) {
             const TGreekLetter back = ReadGreekLetter(unicode, 0);
             ASSERT_EQ(back.Status, TGreekRead::Letter) << std::hex << prefix << letter;
             EXPECT_EQ(back.Length, unicode.size());
-            const std::string expected = p == 0 ? std::string(1, letter) : std::string{static_cast<char>(p), letter};
+            const std::string expected =
+                p == 0 ? std::string(1, letter) : std::string{static_cast<char>(p), letter};
             EXPECT_EQ(back.Internal, expected) << std::hex << prefix << letter;
             ++forms;
         }
@@ -40,16 +41,30 @@ TEST(GreekUnicode, WordsInNfcAndNfd) {
         std::string internal;
     } cases[] = {
         {"λόγος", "k\xC0ocor"},
-        {"λο\xCC\x81γος", "k\xC0ocor"},           // NFD acute
-        {"λ\xE1\xBD\xB9γος", "k\xC0ocor"},        // omicron with oxia, not tonos
-        {"ἄνθρωπος", "\xC5" "amhqypor"},
-        {"α\xCC\x93\xCC\x81νθρωπος", "\xC5" "amhqypor"},
-        {"Ἀθῆναι", "\xC3" "Ah\xC2gmai"},
-        {"ᾳ ῷ ΐ ᾱ ᾰ ῥ", "\xCD" "a \xD0y \xDAi \xCB" "a \xCC" "a \xC4q"},
-        {"ᾌ", "\xD3" "A"},
+        {"λο\xCC\x81γος", "k\xC0ocor"},     // NFD acute
+        {"λ\xE1\xBD\xB9γος", "k\xC0ocor"},  // omicron with oxia, not tonos
+        {"ἄνθρωπος",
+         "\xC5"
+         "amhqypor"},
+        {"α\xCC\x93\xCC\x81νθρωπος",
+         "\xC5"
+         "amhqypor"},
+        {"Ἀθῆναι",
+         "\xC3"
+         "Ah\xC2gmai"},
+        {"ᾳ ῷ ΐ ᾱ ᾰ ῥ",
+         "\xCD"
+         "a \xD0y \xDAi \xCB"
+         "a \xCC"
+         "a \xC4q"},
+        {"ᾌ",
+         "\xD3"
+         "A"},
         {"δ’", "dz"},
         {"δ'", "dz"},
-        {"ε͂", "\xC2" "e"},                      // no precomposed form, still a prefix
+        {"ε͂",
+         "\xC2"
+         "e"},  // no precomposed form, still a prefix
     };
     for (const auto& c : cases) EXPECT_EQ(Greek(c.unicode), c.internal) << c.unicode;
 }
@@ -60,12 +75,15 @@ TEST(GreekUnicode, NfcOutput) {
     EXPECT_EQ(GreekLetterToUnicode(0, 'r'), "ς");
     EXPECT_EQ(GreekLetterToUnicode(0, 'z'), "’");
     EXPECT_EQ(GreekLetterToUnicode(0, 'R'), "");
-    EXPECT_EQ(GreekToUnicode("\x80\xC3" "Ab-[c]_d\xC0"), "Ἀβ-(γ) δ");
+    EXPECT_EQ(GreekToUnicode("\x80\xC3"
+                             "Ab-[c]_d\xC0"),
+              "Ἀβ-(γ) δ");
     EXPECT_EQ(GreekToUnicode("k\xC0ocor"), "λόγος");
 }
 
 TEST(GreekUnicode, LettersWithoutAnInternalFormAreReported) {
-    EXPECT_EQ(ReadGreekLetter("ᾱ\xCC\x81", 0).Status, TGreekRead::NoInternalForm);  // macron and acute
+    EXPECT_EQ(ReadGreekLetter("ᾱ\xCC\x81", 0).Status,
+              TGreekRead::NoInternalForm);  // macron and acute
     EXPECT_EQ(ReadGreekLetter("α\xCC\x93\xCC\x94", 0).Status, TGreekRead::NoInternalForm);
     EXPECT_EQ(ReadGreekLetter("ϝ", 0).Status, TGreekRead::NotGreek);  // digamma
     EXPECT_EQ(ReadGreekLetter("a", 0).Status, TGreekRead::NotGreek);

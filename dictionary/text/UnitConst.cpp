@@ -1,6 +1,7 @@
 // Resolving escapes to the rows of their tables.
 
 #include "dictionary/text/UnitConst.h"
+
 #include "dictionary/text/UnitVorda000.h"
 
 namespace {
@@ -15,13 +16,27 @@ int EscapeRow(unsigned char code, unsigned char argument) {
     int row = argument - kFirstArgument;
     std::size_t rows = 0;
     switch (code) {
-        case mkHeadMark: rows = HeadMarks().size(); break;
-        case mkAuthor: rows = AuthorSigns().size(); break;
-        case mkRussianSign: rows = RussianSigns().size(); break;
-        case mkLatinSign: rows = LatinSigns().size(); break;
-        case mkPhrase: rows = RussianPhrases().size(); break;
-        case mkEnding: rows = GreekEndings().size(); break;
-        case mkQuantity: rows = QuantityNotes().size(); break;
+        case mkHeadMark:
+            rows = HeadMarks().size();
+            break;
+        case mkAuthor:
+            rows = AuthorSigns().size();
+            break;
+        case mkRussianSign:
+            rows = RussianSigns().size();
+            break;
+        case mkLatinSign:
+            rows = LatinSigns().size();
+            break;
+        case mkPhrase:
+            rows = RussianPhrases().size();
+            break;
+        case mkEnding:
+            rows = GreekEndings().size();
+            break;
+        case mkQuantity:
+            rows = QuantityNotes().size();
+            break;
         default:
             if (code < mkWord || code > mkWordLast) return -1;
             row += (code - mkWord) * 192;
@@ -35,14 +50,22 @@ std::string EscapeText(unsigned char code, unsigned char argument) {
     const int row = EscapeRow(code, argument);
     if (row < 0) return {};
     switch (code) {
-        case mkHeadMark: return HeadMarks()[row].Comment;
-        case mkAuthor: return AuthorSigns()[row].Abbreviation;
-        case mkRussianSign: return RussianSigns()[row].Abbreviation;
-        case mkLatinSign: return LatinSigns()[row].Abbreviation;
-        case mkPhrase: return RussianPhrases()[row];
-        case mkEnding: return GreekEndings()[row];
-        case mkQuantity: return QuantityNotes()[row];
-        default: return std::string(RussianWords().Row(row));
+        case mkHeadMark:
+            return HeadMarks()[row].Comment;
+        case mkAuthor:
+            return AuthorSigns()[row].Abbreviation;
+        case mkRussianSign:
+            return RussianSigns()[row].Abbreviation;
+        case mkLatinSign:
+            return LatinSigns()[row].Abbreviation;
+        case mkPhrase:
+            return RussianPhrases()[row];
+        case mkEnding:
+            return GreekEndings()[row];
+        case mkQuantity:
+            return QuantityNotes()[row];
+        default:
+            return std::string(RussianWords().Row(row));
     }
 }
 

@@ -24,13 +24,14 @@ struct TArticleSign {
     std::string Comment;
 };
 
-const std::vector<TArticleSign>& HeadMarks();     // 26 rows; Comment: the form written before the headword
-const std::vector<TArticleSign>& AuthorSigns();   // 141 rows
-const std::vector<TArticleSign>& RussianSigns();  // 192 rows
-const std::vector<TArticleSign>& LatinSigns();    // 93 rows
-const std::vector<std::string>& RussianPhrases(); // 107 rows
-const std::vector<std::string>& GreekEndings();   // 156 rows, internal Greek
-const std::vector<std::string>& QuantityNotes();  // 109 rows, internal Greek
+const std::vector<TArticleSign>&
+HeadMarks();  // 26 rows; Comment: the form written before the headword
+const std::vector<TArticleSign>& AuthorSigns();    // 141 rows
+const std::vector<TArticleSign>& RussianSigns();   // 192 rows
+const std::vector<TArticleSign>& LatinSigns();     // 93 rows
+const std::vector<std::string>& RussianPhrases();  // 107 rows
+const std::vector<std::string>& GreekEndings();    // 156 rows, internal Greek
+const std::vector<std::string>& QuantityNotes();   // 109 rows, internal Greek
 
 // The word table, replaceable by the dictionary's own word list.
 class TRussianWordTable {

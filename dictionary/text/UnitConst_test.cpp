@@ -9,7 +9,9 @@
 
 namespace {
 
-std::string Cp(const char* utf8) { return Utf8ToWindows1251(utf8); }
+std::string Cp(const char* utf8) {
+    return Utf8ToWindows1251(utf8);
+}
 
 TEST(SignTables, SizesAndTellingRows) {
     EXPECT_EQ(HeadMarks().size(), 26u);
@@ -32,7 +34,10 @@ TEST(SignTables, SizesAndTellingRows) {
     EXPECT_EQ(LatinSigns()[76].Comment, Cp("аорист"));
     EXPECT_EQ(RussianPhrases()[106], Cp("(перед кем-л.)"));
     EXPECT_EQ(GreekEndings()[4], "pqae\xC2ia");
-    EXPECT_EQ(QuantityNotes()[23], "\xCC" "a\xCC" "a");
+    EXPECT_EQ(QuantityNotes()[23],
+              "\xCC"
+              "a\xCC"
+              "a");
     EXPECT_EQ(QuantityNotes()[3], "");
 }
 
@@ -45,14 +50,17 @@ TEST(SignTables, CommentsArePresentExactlyWhereTheTablesHaveThem) {
     for (int i = 0; i <= 54; ++i) expected.insert(i);
     expected.insert(139);
     EXPECT_EQ(authorsWith, expected);
-    const std::set<int> russianWithout = {41,  50,  53,  54,  63,  64,  73,  75,  76,  77,  78,  79,  80,  81,
-                                          82,  83,  84,  85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,
-                                          96,  97,  98,  104, 109, 123, 124, 126, 127, 143, 144, 145, 146, 147,
-                                          148, 149, 150, 151, 152, 153, 154, 155, 156, 157, 158, 159, 160, 161,
-                                          163, 166, 168, 171, 176, 182, 183, 185, 187, 191};
-    for (int i = 0; i < 192; ++i) EXPECT_EQ(RussianSigns()[i].Comment.empty(), russianWithout.count(i) == 1) << i;
-    const std::set<int> latinWithout = {68, 69, 70, 71, 72, 73, 74, 75, 78, 79, 80, 81, 82, 83, 84, 86, 87, 88, 89, 90, 91, 92};
-    for (int i = 0; i < 93; ++i) EXPECT_EQ(LatinSigns()[i].Comment.empty(), latinWithout.count(i) == 1) << i;
+    const std::set<int> russianWithout = {
+        41,  50,  53,  54,  63,  64,  73,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,
+        85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  104, 109, 123,
+        124, 126, 127, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156,
+        157, 158, 159, 160, 161, 163, 166, 168, 171, 176, 182, 183, 185, 187, 191};
+    for (int i = 0; i < 192; ++i)
+        EXPECT_EQ(RussianSigns()[i].Comment.empty(), russianWithout.count(i) == 1) << i;
+    const std::set<int> latinWithout = {68, 69, 70, 71, 72, 73, 74, 75, 78, 79, 80,
+                                        81, 82, 83, 84, 86, 87, 88, 89, 90, 91, 92};
+    for (int i = 0; i < 93; ++i)
+        EXPECT_EQ(LatinSigns()[i].Comment.empty(), latinWithout.count(i) == 1) << i;
 }
 
 TEST(SignTables, EscapeRows) {
@@ -61,14 +69,16 @@ TEST(SignTables, EscapeRows) {
         int argument;
         int row;
     } cases[] = {
-        {0x85, 0x40, 0},    {0x86, 0x40, 192},  {0x90, 0x70, 2160}, {0x90, 0x71, -1},
-        {0x90, 0xFF, -1},   {0x80, 0x59, 25},   {0x80, 0x5A, -1},   {0x81, 0xCC, 140},
-        {0x81, 0xCD, -1},   {0x82, 0xFF, 191},  {0x83, 0x9D, -1},   {0x84, 0xAA, 106},
-        {0x84, 0xAB, -1},   {0x91, 0xDB, 155},  {0x91, 0xDC, -1},   {0x92, 0xAC, 108},
-        {0x92, 0xAD, -1},   {0x81, 0x3F, -1},   {0x93, 0x40, -1},
+        {0x85, 0x40, 0},  {0x86, 0x40, 192}, {0x90, 0x70, 2160}, {0x90, 0x71, -1},
+        {0x90, 0xFF, -1}, {0x80, 0x59, 25},  {0x80, 0x5A, -1},   {0x81, 0xCC, 140},
+        {0x81, 0xCD, -1}, {0x82, 0xFF, 191}, {0x83, 0x9D, -1},   {0x84, 0xAA, 106},
+        {0x84, 0xAB, -1}, {0x91, 0xDB, 155}, {0x91, 0xDC, -1},   {0x92, 0xAC, 108},
+        {0x92, 0xAD, -1}, {0x81, 0x3F, -1},  {0x93, 0x40, -1},
     };
     for (const auto& c : cases) {
-        EXPECT_EQ(EscapeRow(static_cast<unsigned char>(c.code), static_cast<unsigned char>(c.argument)), c.row)
+        EXPECT_EQ(
+            EscapeRow(static_cast<unsigned char>(c.code), static_cast<unsigned char>(c.argument)),
+            c.row)
             << std::hex << c.code << " " << c.argument;
     }
     EXPECT_EQ(EscapeText(mkAuthor, 0x40), "Aesch.");

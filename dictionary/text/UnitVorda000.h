@@ -11,11 +11,11 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "platform/Exception.h"
 #include "platform/SharedLibrary.h"
-#include <string_view>
-#include <utility>
 
 using ArticleText = std::string;
 
@@ -87,7 +87,9 @@ inline constexpr unsigned char dcDiaeresisCircumflex = 0xDC;
 // Adding an iota subscript to dcAcute ... dcRoughCircumflex adds this.
 inline constexpr unsigned char kIotaSubscriptStep = 14;
 
-inline constexpr bool IsDiacriticPrefix(unsigned char b) { return b >= 0xC0 && b <= 0xDC; }
+inline constexpr bool IsDiacriticPrefix(unsigned char b) {
+    return b >= 0xC0 && b <= 0xDC;
+}
 
 // --- Byte classes ------------------------------------------------------------
 enum class TByteClass { Invalid, Control, Punctuation, Letter, Escape };
@@ -230,7 +232,8 @@ std::string RichTextToUnicode(const TRichDocument& document);
 // character of the view where the problem was found.
 class TRtfToVordaException : public TException {
 public:
-    TRtfToVordaException(const std::string& message, int position) : TException(message), Position(position) {}
+    TRtfToVordaException(const std::string& message, int position)
+        : TException(message), Position(position) {}
     int Position;
 };
 
@@ -281,7 +284,7 @@ private:
 // process's one binding (loaded from `folder`, the program's folder unless
 // given, on the first call; a failed load is reported once, later calls
 // answer ""). `keepSpaces` has no effect: the library collapses spaces.
-ArticleText ConvertForeignText(const std::string& faceName, const std::string& text, bool keepSpaces,
-                               const std::string& folder = std::string());
+ArticleText ConvertForeignText(const std::string& faceName, const std::string& text,
+                               bool keepSpaces, const std::string& folder = std::string());
 // Forgets the process's binding (tests; the program keeps it to the end).
 void ResetForeignTextConverter();

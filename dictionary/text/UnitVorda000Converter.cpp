@@ -11,7 +11,8 @@
 void TDllImportFont::LoadConverter(const std::string& folder) {
     const std::string path = folder + "/letterport.so";
     struct stat st {};
-    if (stat(path.c_str(), &st) != 0) throw TSearchFontException("Не найден конвертор шрифта: " + path);
+    if (stat(path.c_str(), &st) != 0)
+        throw TSearchFontException("Не найден конвертор шрифта: " + path);
     std::string why;
     if (!FLibrary.Open(path, why)) throw TException("Ошибка загрузки конвертора шрифтов. " + why);
     FConvert = reinterpret_cast<unsigned char (*)(const char*, char*)>(FLibrary.Symbol("Convert"));
@@ -23,7 +24,8 @@ std::string TDllImportFont::Translate(const std::string& faceName, const std::st
     const std::size_t length = std::min<std::size_t>(text.size(), 250);
     std::memcpy(FBuffer, text.data(), length);
     FBuffer[length] = '\0';
-    if (FConvert(faceName.c_str(), FBuffer) == 0) throw TSearchFontException("Vorda не работает со шрифтом: " + faceName);
+    if (FConvert(faceName.c_str(), FBuffer) == 0)
+        throw TSearchFontException("Vorda не работает со шрифтом: " + faceName);
     return std::string(FBuffer, strnlen(FBuffer, sizeof FBuffer));
 }
 
@@ -36,8 +38,8 @@ std::unique_ptr<TDllImportFont>& Instance() {
 
 }  // namespace
 
-ArticleText ConvertForeignText(const std::string& faceName, const std::string& text, bool /*keepSpaces*/,
-                               const std::string& folder) {
+ArticleText ConvertForeignText(const std::string& faceName, const std::string& text,
+                               bool /*keepSpaces*/, const std::string& folder) {
     std::unique_ptr<TDllImportFont>& instance = Instance();
     if (!instance) {
         // Kept even when loading fails, so that the failure is reported once.
@@ -47,4 +49,6 @@ ArticleText ConvertForeignText(const std::string& faceName, const std::string& t
     return instance->Translate(faceName, text);
 }
 
-void ResetForeignTextConverter() { Instance().reset(); }
+void ResetForeignTextConverter() {
+    Instance().reset();
+}

@@ -9,21 +9,25 @@
 namespace {
 
 std::string ColourEntry(std::uint32_t c) {
-    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
-           std::to_string((c >> 16) & 0xFF) + ";";
+    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
+           "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
 }
 
 }  // namespace
 
 std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& options) {
     const std::string normalSize = "\\fs" + std::to_string(2 * options.TextFontSize);
-    const std::string otherSize = "\\fs" + std::to_string(options.TextAuthorSizePercent * options.TextFontSize * 2 / 100);
+    const std::string otherSize =
+        "\\fs" + std::to_string(options.TextAuthorSizePercent * options.TextFontSize * 2 / 100);
     std::string out =
-        "{\\rtf1\\ansi\\ansicpg1251\\deff2\\deflang1049{\\fonttbl {\\f0\\froman\\fcharset0 Times New "
-        "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman Cyr;}{\\f2\\fnil\\fcharset0 "
+        "{\\rtf1\\ansi\\ansicpg1251\\deff2\\deflang1049{\\fonttbl {\\f0\\froman\\fcharset0 Times "
+        "New "
+        "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman "
+        "Cyr;}{\\f2\\fnil\\fcharset0 "
         "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl ";
-    out += ColourEntry(0) + ColourEntry(options.TextSignColor) + ColourEntry(options.TextAuthorColor) +
-           ColourEntry(options.TextEnumColor) + "}\r\n\\uc1\\pard\\f2\\lang1033\\b\\cf0" + normalSize;
+    out += ColourEntry(0) + ColourEntry(options.TextSignColor) +
+           ColourEntry(options.TextAuthorColor) + ColourEntry(options.TextEnumColor) +
+           "}\r\n\\uc1\\pard\\f2\\lang1033\\b\\cf0" + normalSize;
 
     std::string face = "Vorda000";
     int charset = 0;
@@ -46,10 +50,14 @@ std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& 
         if (!view.CharAt(position, c) || c.Code < 0x20) continue;
         const TRichFormat& f = c.Format;
         if (f.Face != face || f.Charset != charset) {
-            if (f.Face == "Vorda000") control("\\f2\\lang1033");
-            else if (f.Face == "Vorda001") control("\\f3\\lang1033");
-            else if (f.Charset != 0) control("\\f1\\lang1049");
-            else control("\\f0\\lang1033");
+            if (f.Face == "Vorda000")
+                control("\\f2\\lang1033");
+            else if (f.Face == "Vorda001")
+                control("\\f3\\lang1033");
+            else if (f.Charset != 0)
+                control("\\f1\\lang1049");
+            else
+                control("\\f0\\lang1033");
             face = f.Face;
             charset = f.Charset;
         }
@@ -58,10 +66,14 @@ std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& 
         if (f.Italic != italic) control(f.Italic ? "\\i" : "\\i0");
         italic = f.Italic;
         if (f.Color != colour) {
-            if (f.Color == options.TextSignColor) control("\\cf1");
-            else if (f.Color == options.TextAuthorColor) control("\\cf2");
-            else if (f.Color == options.TextEnumColor) control("\\cf3");
-            else control("\\cf0");
+            if (f.Color == options.TextSignColor)
+                control("\\cf1");
+            else if (f.Color == options.TextAuthorColor)
+                control("\\cf2");
+            else if (f.Color == options.TextEnumColor)
+                control("\\cf3");
+            else
+                control("\\cf0");
             colour = f.Color;
         }
         if (f.HalfPoints != halfPoints) {
@@ -73,8 +85,10 @@ std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& 
             std::snprintf(buffer, sizeof buffer, "\\'%02x", c.Code);
             out += buffer;
         } else {
-            if (c.Code == '\\' || c.Code == '{' || c.Code == '}') out.push_back('\\');
-            else if (needsDelimiter) out.push_back(' ');
+            if (c.Code == '\\' || c.Code == '{' || c.Code == '}')
+                out.push_back('\\');
+            else if (needsDelimiter)
+                out.push_back(' ');
             out.push_back(static_cast<char>(c.Code));
         }
         needsDelimiter = false;

@@ -9,8 +9,10 @@ namespace {
 
 const std::string kCopyHeader =
     "{\\rtf1\\ansi\\ansicpg1251\\deff2\\deflang1049{\\fonttbl {\\f0\\froman\\fcharset0 Times New "
-    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman Cyr;}{\\f2\\fnil\\fcharset0 "
-    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl \\red0\\green0\\blue0;\\red0\\green128\\blue0;"
+    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman "
+    "Cyr;}{\\f2\\fnil\\fcharset0 "
+    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl "
+    "\\red0\\green0\\blue0;\\red0\\green128\\blue0;"
     "\\red0\\green0\\blue128;\\red0\\green0\\blue255;}\r\n\\uc1\\pard\\f2\\lang1033\\b\\cf0\\fs40";
 const std::string kCopyEnd = "\\lang1049\\f1\\b0\\i0\\cf0\\fs40\r\n}\r\n";
 
@@ -45,8 +47,8 @@ TEST(CopyRichText, WorkedOutByHand) {
 // with its face and style.
 TEST(CopyRichText, RenderedArticleSurvivesTheCopy) {
     std::string rtf;
-    RenderArticle("k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") + " \x81\x51 \x83\x40\x0A" +
-                      Utf8ToWindows1251("речь"),
+    RenderArticle("k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") +
+                      " \x81\x51 \x83\x40\x0A" + Utf8ToWindows1251("речь"),
                   rtf, {});
     const TRichDocument rendered = ReadRtf(rtf);
     TRichDocumentView view(rendered);
@@ -75,10 +77,13 @@ TEST(CopyRichText, RenderedArticleSurvivesTheCopy) {
 
 TEST(RichTextToUnicode, ArticlesReadAsText) {
     std::string rtf;
-    RenderArticle("\x80\x41k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") + " \x81\x51\x0A" +
-                      Utf8ToWindows1251("речь") + " (\x09" "ela)",
+    RenderArticle("\x80\x41k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") +
+                      " \x81\x51\x0A" + Utf8ToWindows1251("речь") +
+                      " (\x09"
+                      "ela)",
                   rtf, {});
-    EXPECT_EQ(RichTextToUnicode(ReadRtf(rtf)), "I λόγος, , ου ὁ\n 1) слово Diog. L.;\n 2) речь (אלף).\n");
+    EXPECT_EQ(RichTextToUnicode(ReadRtf(rtf)),
+              "I λόγος, , ου ὁ\n 1) слово Diog. L.;\n 2) речь (אלף).\n");
 }
 
 }  // namespace

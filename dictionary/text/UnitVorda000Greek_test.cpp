@@ -16,20 +16,30 @@ TEST(GreekGlyphs, Cases) {
         char letter;
         std::string glyphs;
     } cases[] = {
-        {0, 'a', "a"},           {0, 'c', "g"},  // gamma sits on the g key
-        {0, 'r', "~"},           {0, 'z', "`"},  // final sigma, elision mark
-        {0, ' ', " "},           {0xC2, 'e', "e"},         // epsilon takes no circumflex
-        {0xC9, 'e', "e"},        {0xC0, 'e', "1"},
+        {0, 'a', "a"},
+        {0, 'c', "g"},  // gamma sits on the g key
+        {0, 'r', "~"},
+        {0, 'z', "`"},  // final sigma, elision mark
+        {0, ' ', " "},
+        {0xC2, 'e', "e"},  // epsilon takes no circumflex
+        {0xC9, 'e', "e"},
+        {0xC0, 'e', "1"},
         {0xC4, 'Q', B({0x7B, 0x52})},  // capital rho with rough breathing
-        {0xC0, 'A', "A"},        // an acute on a capital is dropped
-        {0xC3, 'A', B({0x7D, 0x41})},  {0xCA, 'Y', B({0x22, 0x57})},
-        {0xC4, 'q', "@"},        {0xC0, 'q', "r"},  // rho takes only the rough breathing
-        {0xCE, 'a', B({0xC9})},  {0xD4, 'a', B({0xCE})},  // shares the glyph of 0xD3
-        {0xDC, 'u', B({0xB8})},  {0xDC, 'i', B({0xFF})},
-        {0xCD, 'i', "i"},        // iota takes no iota subscript: bare glyph
-        {0xD9, 'a', "a"},        // alpha accepts up to 0xD8 only
-        {0xC0, 'b', "b"},        // consonants ignore the prefix
-        {0, 'R', ""},            {0, 'Z', ""},  {0, '1', ""},
+        {0xC0, 'A', "A"},              // an acute on a capital is dropped
+        {0xC3, 'A', B({0x7D, 0x41})},
+        {0xCA, 'Y', B({0x22, 0x57})},
+        {0xC4, 'q', "@"},
+        {0xC0, 'q', "r"},  // rho takes only the rough breathing
+        {0xCE, 'a', B({0xC9})},
+        {0xD4, 'a', B({0xCE})},  // shares the glyph of 0xD3
+        {0xDC, 'u', B({0xB8})},
+        {0xDC, 'i', B({0xFF})},
+        {0xCD, 'i', "i"},  // iota takes no iota subscript: bare glyph
+        {0xD9, 'a', "a"},  // alpha accepts up to 0xD8 only
+        {0xC0, 'b', "b"},  // consonants ignore the prefix
+        {0, 'R', ""},
+        {0, 'Z', ""},
+        {0, '1', ""},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(GreekGlyphs(static_cast<unsigned char>(c.prefix), c.letter), c.glyphs)
@@ -57,10 +67,12 @@ TEST(GlyphToGreek, InvertsTheWholeLayout) {
             ASSERT_EQ(glyph.size(), 1u);
             const std::string bare(1, static_cast<char>(letter));
             if (p != 0 && glyph == GreekGlyphs(0, static_cast<unsigned char>(letter))) continue;
-            std::string expected = p == 0 ? bare : std::string{static_cast<char>(p), static_cast<char>(letter)};
+            std::string expected =
+                p == 0 ? bare : std::string{static_cast<char>(p), static_cast<char>(letter)};
             if (p == dcSmoothGraveIota) expected[0] = static_cast<char>(dcSmoothAcuteIota);
             if (p == dcRoughGraveIota) expected[0] = static_cast<char>(dcRoughAcuteIota);
-            if (p == dcDiaeresisCircumflex && letter == 'u') expected[0] = static_cast<char>(dcDiaeresis);
+            if (p == dcDiaeresisCircumflex && letter == 'u')
+                expected[0] = static_cast<char>(dcDiaeresis);
             EXPECT_EQ(GlyphToGreek(static_cast<unsigned char>(glyph[0])), expected)
                 << std::hex << prefix << " " << char(letter);
             ++forms;
@@ -70,7 +82,8 @@ TEST(GlyphToGreek, InvertsTheWholeLayout) {
     for (int capital = 'A'; capital <= 'Y'; ++capital) {
         if (capital == 'R') continue;
         const std::string glyph = GreekGlyphs(0, static_cast<unsigned char>(capital));
-        EXPECT_EQ(GlyphToGreek(static_cast<unsigned char>(glyph[0])), std::string(1, char(capital)));
+        EXPECT_EQ(GlyphToGreek(static_cast<unsigned char>(glyph[0])),
+                  std::string(1, char(capital)));
     }
 }
 
@@ -92,10 +105,18 @@ TEST(CapitalMarkToGreek, Cases) {
         char capital;
         std::string form;
     } cases[] = {
-        {0x7D, 'A', B({0xC3, 'A'})}, {0x7B, 'H', B({0xC4, 'G'})}, {0x26, 'I', B({0xC5, 'I'})},
-        {0x25, 'W', B({0xC7, 'Y'})}, {0x27, 'U', B({0xC9, 'U'})}, {0x22, 'A', B({0xCA, 'A'})},
-        {0x7D, 'E', B({0xC3, 'E'})}, {0x27, 'E', "E"},            {0x22, 'O', "O"},
-        {0x7B, 'R', B({0xC4, 'Q'})}, {0x7D, 'R', "Q"},            {0x7B, 'B', ""},
+        {0x7D, 'A', B({0xC3, 'A'})},
+        {0x7B, 'H', B({0xC4, 'G'})},
+        {0x26, 'I', B({0xC5, 'I'})},
+        {0x25, 'W', B({0xC7, 'Y'})},
+        {0x27, 'U', B({0xC9, 'U'})},
+        {0x22, 'A', B({0xCA, 'A'})},
+        {0x7D, 'E', B({0xC3, 'E'})},
+        {0x27, 'E', "E"},
+        {0x22, 'O', "O"},
+        {0x7B, 'R', B({0xC4, 'Q'})},
+        {0x7D, 'R', "Q"},
+        {0x7B, 'B', ""},
         {0x41, 'A', ""},  // not a mark
     };
     for (const auto& c : cases) {
@@ -114,10 +135,10 @@ TEST(GlyphTextToGreek, TypedTextBecomesInternalGreek) {
         {B({0x7D, 0x41}), B({0xC3, 'A'})},
         {B({0x27, 0x45}), "E"},
         {B({0x7B, 0x42}), ""},
-        {B({0x7B}), ""},                 // a mark at the very end
+        {B({0x7B}), ""},                     // a mark at the very end
         {"a b!(a)*-?[d]", "a b!(a)*-?[d]"},  // copied as they are
-        {"a,b.", "ab"},                  // codes without a letter vanish
-        {"1", B({0xC0, 'e'})},           // digits are accented vowels in this font
+        {"a,b.", "ab"},                      // codes without a letter vanish
+        {"1", B({0xC0, 'e'})},               // digits are accented vowels in this font
     };
     for (const auto& c : cases) EXPECT_EQ(GlyphTextToGreek(c.typed), c.internal) << c.typed;
 }

@@ -6,9 +6,10 @@
 #include "richtext/RichTextView.h"
 
 bool IsStandardFace(const std::string& face) {
-    static const char* const kFaces[] = {"Times New Roman", "Times New Roman Cyr", "Times New Roman Greek",
-                                         "Arial",           "Arial Cyr",           "Arial Greek",
-                                         "Courier New",     "Courier New Cyr",     "Courier New Greek"};
+    static const char* const kFaces[] = {
+        "Times New Roman", "Times New Roman Cyr", "Times New Roman Greek",
+        "Arial",           "Arial Cyr",           "Arial Greek",
+        "Courier New",     "Courier New Cyr",     "Courier New Greek"};
     for (const char* standard : kFaces) {
         if (face == standard) return true;
     }
@@ -17,24 +18,44 @@ bool IsStandardFace(const std::string& face) {
 
 std::string CharsetName(int charset) {
     switch (charset) {
-        case 0: return "ANSI";
-        case 1: return "Default";
-        case 2: return "Symbol";
-        case 77: return "Mac";
-        case 128: return "ShiftJIS";
-        case 129: case 130: return "Hangeul";
-        case 134: case 136: return "Chinese";
-        case 161: return "Greek";
-        case 162: return "Turkish";
-        case 163: return "Vietnamese";
-        case 177: return "Hebrew";
-        case 178: return "Arabic";
-        case 186: return "Baltic";
-        case 204: return "Russian";
-        case 222: return "Thai";
-        case 238: return "East Europe";
-        case 255: return "OEM";
-        default: return "Unknown";
+        case 0:
+            return "ANSI";
+        case 1:
+            return "Default";
+        case 2:
+            return "Symbol";
+        case 77:
+            return "Mac";
+        case 128:
+            return "ShiftJIS";
+        case 129:
+        case 130:
+            return "Hangeul";
+        case 134:
+        case 136:
+            return "Chinese";
+        case 161:
+            return "Greek";
+        case 162:
+            return "Turkish";
+        case 163:
+            return "Vietnamese";
+        case 177:
+            return "Hebrew";
+        case 178:
+            return "Arabic";
+        case 186:
+            return "Baltic";
+        case 204:
+            return "Russian";
+        case 222:
+            return "Thai";
+        case 238:
+            return "East Europe";
+        case 255:
+            return "OEM";
+        default:
+            return "Unknown";
     }
 }
 
@@ -67,7 +88,8 @@ public:
         } else if (FCharset == 204 || (IsStandardFace(FFace) && FCharset == 1)) {
             kind = TReaderKind::Cyrillic;
         } else {
-            throw TException("Vorda не работает со шрифтом " + FFace + " (" + CharsetName(FCharset) + ")");
+            throw TException("Vorda не работает со шрифтом " + FFace + " (" +
+                             CharsetName(FCharset) + ")");
         }
         return Read(kind);
     }
@@ -85,8 +107,10 @@ private:
             FCurrent = 0;
             return;
         }
-        if (c.Format.Face != FFace) throw TRtfToVordaException("Смешение нескольких шрифтов в одном слове", FPosition);
-        if (c.Format.Charset != FCharset) throw TRtfToVordaException("Смешение нескольких языков в одном слове", FPosition);
+        if (c.Format.Face != FFace)
+            throw TRtfToVordaException("Смешение нескольких шрифтов в одном слове", FPosition);
+        if (c.Format.Charset != FCharset)
+            throw TRtfToVordaException("Смешение нескольких языков в одном слове", FPosition);
         FCurrent = c.Code < 0x20 ? 0 : c.Code;
     }
 
@@ -97,7 +121,13 @@ private:
             case ' ':
                 if (FKeepSpaces) key.push_back(' ');
                 return true;
-            case '!': case '(': case ')': case '*': case '?': case '[': case ']':
+            case '!':
+            case '(':
+            case ')':
+            case '*':
+            case '?':
+            case '[':
+            case ']':
                 key.push_back(static_cast<char>(FCurrent));
                 return true;
             case '-':
@@ -123,10 +153,14 @@ private:
                 } else if (kind == TReaderKind::GreekCodePage) {
                     key += GreekOfCodePage(FCurrent);
                 } else {
-                    if (FCurrent >= 0xC0) key.push_back(static_cast<char>(FCurrent));
-                    else if (FCurrent == 0xA8) key.push_back('\xC5');  // Ё as Е
-                    else if (FCurrent == 0xB8) key.push_back('\xE5');  // ё as е
-                    else break;  // the rest is not read
+                    if (FCurrent >= 0xC0)
+                        key.push_back(static_cast<char>(FCurrent));
+                    else if (FCurrent == 0xA8)
+                        key.push_back('\xC5');  // Ё as Е
+                    else if (FCurrent == 0xB8)
+                        key.push_back('\xE5');  // ё as е
+                    else
+                        break;  // the rest is not read
                 }
             }
             Advance();
@@ -139,26 +173,59 @@ private:
         if (c >= 0xC1 && c <= 0xD9 && c != 0xD2) return std::string(1, static_cast<char>(c - 0x80));
         if (c >= 0xE1 && c <= 0xF9) return std::string(1, static_cast<char>(c - 0x80));
         switch (c) {
-            case 0xDC: return "\xC0" "a";
-            case 0xDD: return "\xC0" "e";
-            case 0xDE: return "\xC0" "g";
-            case 0xDF: return "\xC0" "i";
-            case 0xFC: return "\xC0" "o";
-            case 0xFD: return "\xC0" "u";
-            case 0xFE: return "\xC0" "y";
-            case 0xFA: return "\xD9" "i";
-            case 0xFB: return "\xD9" "u";
-            case 0xC0: return "\xDA" "i";
-            case 0xE0: return "\xDA" "u";
-            case 0xA2: return "A";
-            case 0xB8: return "E";
-            case 0xB9: return "G";
-            case 0xBA: case 0xDA: return "I";
-            case 0xBC: return "O";
-            case 0xBE: case 0xDB: return "U";
-            case 0xBF: return "Y";
-            case 0xB5: return "l";
-            default: return {};
+            case 0xDC:
+                return "\xC0"
+                       "a";
+            case 0xDD:
+                return "\xC0"
+                       "e";
+            case 0xDE:
+                return "\xC0"
+                       "g";
+            case 0xDF:
+                return "\xC0"
+                       "i";
+            case 0xFC:
+                return "\xC0"
+                       "o";
+            case 0xFD:
+                return "\xC0"
+                       "u";
+            case 0xFE:
+                return "\xC0"
+                       "y";
+            case 0xFA:
+                return "\xD9"
+                       "i";
+            case 0xFB:
+                return "\xD9"
+                       "u";
+            case 0xC0:
+                return "\xDA"
+                       "i";
+            case 0xE0:
+                return "\xDA"
+                       "u";
+            case 0xA2:
+                return "A";
+            case 0xB8:
+                return "E";
+            case 0xB9:
+                return "G";
+            case 0xBA:
+            case 0xDA:
+                return "I";
+            case 0xBC:
+                return "O";
+            case 0xBE:
+            case 0xDB:
+                return "U";
+            case 0xBF:
+                return "Y";
+            case 0xB5:
+                return "l";
+            default:
+                return {};
         }
     }
 
@@ -173,4 +240,6 @@ private:
 
 }  // namespace
 
-ArticleText ReadRichText(IRichTextView& view, bool keepSpaces) { return TRichTextReader(view, keepSpaces).Run(); }
+ArticleText ReadRichText(IRichTextView& view, bool keepSpaces) {
+    return TRichTextReader(view, keepSpaces).Run();
+}

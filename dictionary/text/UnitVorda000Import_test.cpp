@@ -39,12 +39,21 @@ TEST(ReadRichText, Readers) {
         {Document({{kVorda, "  logo~"}}), false, "\x08kocor"},
         {Document({{kVorda, "lo go~"}}), false, "\x08kocor"},
         {Document({{kVorda, "lo go~"}}), true, "\x08ko cor"},
-        {Document({{kVorda, "}A-b*,"}}), false, "\x08\xC3" "Ab*"},     // capital mark; '-' and ',' dropped
-        {Document({{kVorda, "a}"}}), false, "\x08" "a"},               // a mark at the end gives nothing
-        {Document({{kGreek, "\xDC\xA2\xE1\xF2"}}), false, "\x08\xC0" "aAar"},
-        {Document({{kCyr, "\xB8\xE6"}}), false, "\x07\xE5\xE6"},        // ёж reads as еж
+        {Document({{kVorda, "}A-b*,"}}), false,
+         "\x08\xC3"
+         "Ab*"},  // capital mark; '-' and ',' dropped
+        {Document({{kVorda, "a}"}}), false,
+         "\x08"
+         "a"},  // a mark at the end gives nothing
+        {Document({{kGreek, "\xDC\xA2\xE1\xF2"}}), false,
+         "\x08\xC0"
+         "aAar"},
+        {Document({{kCyr, "\xB8\xE6"}}), false, "\x07\xE5\xE6"},  // ёж reads as еж
         {Document({{kCyr, "\xE5\xE6"}}), false, "\x07\xE5\xE6"},
-        {Document({{kCyr, "\xE4\xEE\xEC" "5 \xE4"}}), false, "\x07\xE4\xEE\xEC"},  // ends at the digit
+        {Document({{kCyr,
+                    "\xE4\xEE\xEC"
+                    "5 \xE4"}}),
+         false, "\x07\xE4\xEE\xEC"},  // ends at the digit
         {Document({{Face("Liberation Serif", 204), "\xE4"}}), false, "\x07\xE4"},
         {Document({{Face("Arial Cyr", 1), "\xE4"}}), false, "\x07\xE4"},
         {Document({{kVorda, "   "}}), false, ""},
@@ -69,8 +78,10 @@ TEST(ReadRichText, RefusedFontsAndMixtures) {
     } mixtures[] = {
         {Document({{kVorda, " lo"}, {Face("Times New Roman", 0), "g"}, {kVorda, "o~"}}),
          "Смешение нескольких шрифтов в одном слове", 3},
-        {Document({{kCyr, "\xE4"}, {Face("Times New Roman Cyr", 0), "a"}}), "Смешение нескольких языков в одном слове", 1},
-        {Document({{kVorda, "a"}, {Face("Times New Roman", 0), " "}}), "Смешение нескольких шрифтов в одном слове", 1},
+        {Document({{kCyr, "\xE4"}, {Face("Times New Roman Cyr", 0), "a"}}),
+         "Смешение нескольких языков в одном слове", 1},
+        {Document({{kVorda, "a"}, {Face("Times New Roman", 0), " "}}),
+         "Смешение нескольких шрифтов в одном слове", 1},
     };
     for (const auto& m : mixtures) {
         TRichDocumentView view(m.document);
@@ -110,7 +121,8 @@ TEST(ForeignText, AMissingLibraryIsReportedOnce) {
     } catch (const TSearchFontException& e) {
         EXPECT_STREQ(e.what(), "Не найден конвертор шрифта: /nonexistent/letterport.so");
     }
-    EXPECT_EQ(ConvertForeignText("GraecaII", "lovgo~", false, LETTERPORT_FOLDER), "");  // no retry, no message
+    EXPECT_EQ(ConvertForeignText("GraecaII", "lovgo~", false, LETTERPORT_FOLDER),
+              "");  // no retry, no message
     ResetForeignTextConverter();
     EXPECT_EQ(ConvertForeignText("GraecaII", "lovgo~", false, LETTERPORT_FOLDER), "\x08k\xC0ocor");
     ResetForeignTextConverter();

@@ -22,32 +22,52 @@ TByteClass ByteClassOf(unsigned char b) {
 
 TPunctuation PunctuationOf(unsigned char b) {
     switch (b) {
-        case ' ': return {' ', false, false};
-        case '!': return {'!', false, true};
-        case '"': return {'[', true, false};
-        case '#': return {'\x85', true, true};  // ellipsis
-        case '%': return {'%', false, true};
-        case '\'': return {']', false, true};
-        case '(': return {'(', true, false};
-        case ')': return {')', false, true};
-        case '*': return {'*', true, false};
-        case '+': return {'+', true, true};
-        case ',': return {',', false, true};
-        case '.': return {'.', false, true};
-        case '/': return {'/', false, false};
-        case ':': return {':', false, true};
-        case ';': return {';', false, true};
-        case '<': return {'\xAB', true, false};  // opening guillemet
-        case '=': return {'=', true, true};
-        case '>': return {'\xBB', false, true};  // closing guillemet
-        case '?': return {'?', false, true};
-        default: return {static_cast<char>(b), false, false};
+        case ' ':
+            return {' ', false, false};
+        case '!':
+            return {'!', false, true};
+        case '"':
+            return {'[', true, false};
+        case '#':
+            return {'\x85', true, true};  // ellipsis
+        case '%':
+            return {'%', false, true};
+        case '\'':
+            return {']', false, true};
+        case '(':
+            return {'(', true, false};
+        case ')':
+            return {')', false, true};
+        case '*':
+            return {'*', true, false};
+        case '+':
+            return {'+', true, true};
+        case ',':
+            return {',', false, true};
+        case '.':
+            return {'.', false, true};
+        case '/':
+            return {'/', false, false};
+        case ':':
+            return {':', false, true};
+        case ';':
+            return {';', false, true};
+        case '<':
+            return {'\xAB', true, false};  // opening guillemet
+        case '=':
+            return {'=', true, true};
+        case '>':
+            return {'\xBB', false, true};  // closing guillemet
+        case '?':
+            return {'?', false, true};
+        default:
+            return {static_cast<char>(b), false, false};
     }
 }
 
 bool IsWordStart(unsigned char b) {
-    return ByteClassOf(b) == TByteClass::Letter || (b >= '0' && b <= '9') || b == '-' ||
-           b == '[' || b == mkMarker;
+    return ByteClassOf(b) == TByteClass::Letter || (b >= '0' && b <= '9') || b == '-' || b == '[' ||
+           b == mkMarker;
 }
 
 bool IsWordByte(unsigned char b) {
@@ -61,13 +81,27 @@ bool IsSymbolLetter(unsigned char b) {
 
 bool TReadingState::Apply(unsigned char code) {
     switch (code) {
-        case mkPlain: Style = TTextStyle::Plain; return false;
-        case mkBold: Style = TTextStyle::Bold; return false;
-        case mkItalic: Style = TTextStyle::Italic; return false;
-        case mkLatin: Language = TRunLanguage::Latin; return false;
-        case mkRussian: Language = TRunLanguage::Russian; return false;
-        case mkGreek: Language = TRunLanguage::Greek; return false;
-        case mkSymbol: Language = TRunLanguage::Symbol; return false;
+        case mkPlain:
+            Style = TTextStyle::Plain;
+            return false;
+        case mkBold:
+            Style = TTextStyle::Bold;
+            return false;
+        case mkItalic:
+            Style = TTextStyle::Italic;
+            return false;
+        case mkLatin:
+            Language = TRunLanguage::Latin;
+            return false;
+        case mkRussian:
+            Language = TRunLanguage::Russian;
+            return false;
+        case mkGreek:
+            Language = TRunLanguage::Greek;
+            return false;
+        case mkSymbol:
+            Language = TRunLanguage::Symbol;
+            return false;
         case mkMeaning:
             ++Counters[Level];
             break;
@@ -104,7 +138,9 @@ TEscape ReadEscape(std::string_view text, std::size_t& pos) {
 
 namespace {
 
-bool IsGreekLetterByte(unsigned char b) { return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z'); }
+bool IsGreekLetterByte(unsigned char b) {
+    return (b >= 'A' && b <= 'Z') || (b >= 'a' && b <= 'z');
+}
 
 // One letter at text[pos], with its prefix; empty when there is none.
 std::string LetterAt(std::string_view text, std::size_t& pos) {

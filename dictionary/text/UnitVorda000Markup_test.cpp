@@ -43,12 +43,14 @@ TEST(Punctuation, ShownFormsAndSpacing) {
 }
 
 TEST(Words, StartAndContinuation) {
-    for (unsigned char b : std::initializer_list<unsigned char>{'a', 'Z', '5', '-', '[', mkMarker, 0xC0}) {
+    for (unsigned char b :
+         std::initializer_list<unsigned char>{'a', 'Z', '5', '-', '[', mkMarker, 0xC0}) {
         EXPECT_TRUE(IsWordStart(b)) << int(b);
     }
     for (unsigned char b : {'.', ']', '_', ' ', ','}) EXPECT_FALSE(IsWordStart(b)) << int(b);
     for (unsigned char b : {'.', ']', '_', '~', '5', '-'}) EXPECT_TRUE(IsWordByte(b)) << int(b);
-    for (unsigned char b : std::initializer_list<unsigned char>{' ', ',', '(', 0x85}) EXPECT_FALSE(IsWordByte(b)) << int(b);
+    for (unsigned char b : std::initializer_list<unsigned char>{' ', ',', '(', 0x85})
+        EXPECT_FALSE(IsWordByte(b)) << int(b);
     EXPECT_FALSE(IsSymbolLetter('.'));
     EXPECT_TRUE(IsSymbolLetter(0xF5));
 }
@@ -72,12 +74,20 @@ TEST(ReadingState, MeaningLevelsAndCounters) {
         int level;
         int counter;
     } steps[] = {
-        {mkMeaning, 0, 1},      {mkMeaning, 0, 2},      {mkMeaningDown, 1, 1},
-        {mkMeaning, 1, 2},      {mkMeaningDown, 2, 1},  {mkMeaning, 2, 2},
-        {mkMeaningDown, 2, 1},  // at level 2 the level stays, the counter restarts
-        {mkMeaningUp, 1, 3},    {mkMeaningTop, 1, 4},   // at level 1 Top acts like Meaning
-        {mkMeaningDown, 2, 1},  {mkMeaningTop, 0, 3},   // from level 2 back to the top
-        {mkMeaningUp, 0, 4},    // at level 0 Up only counts on
+        {mkMeaning, 0, 1},
+        {mkMeaning, 0, 2},
+        {mkMeaningDown, 1, 1},
+        {mkMeaning, 1, 2},
+        {mkMeaningDown, 2, 1},
+        {mkMeaning, 2, 2},
+        {mkMeaningDown, 2, 1},  // at level 2 the level
+                                // stays, the counter
+                                // restarts
+        {mkMeaningUp, 1, 3},
+        {mkMeaningTop, 1, 4},  // at level 1 Top acts like Meaning
+        {mkMeaningDown, 2, 1},
+        {mkMeaningTop, 0, 3},  // from level 2 back to the top
+        {mkMeaningUp, 0, 4},   // at level 0 Up only counts on
     };
     TReadingState s;
     for (const auto& step : steps) {
@@ -111,7 +121,11 @@ TEST(HeadwordInitialLetters, SkipsHeadMarkAndMarker) {
         std::string second;
     } cases[] = {
         {"logor", "l", "o"},
-        {"\x80\x41\x1F\xC3" "a\xC0gr", "\xC3" "a", "\xC0g"},
+        {"\x80\x41\x1F\xC3"
+         "a\xC0gr",
+         "\xC3"
+         "a",
+         "\xC0g"},
         {"a ", "a", ""},  // a one-letter headword
         {"a", "a", ""},
         {"\x80", "", ""},

@@ -8,28 +8,35 @@
 namespace {
 
 constexpr const char* kHeader =
-    "{\\rtf1\\ansi\\ansicpg1251\\deff1\\deflang1049\\deflangfe1049{\\fonttbl {\\f0\\froman\\fcharset0 Times New "
-    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman Cyr;}{\\f2\\fnil\\fcharset0 "
+    "{\\rtf1\\ansi\\ansicpg1251\\deff1\\deflang1049\\deflangfe1049{\\fonttbl "
+    "{\\f0\\froman\\fcharset0 Times New "
+    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman "
+    "Cyr;}{\\f2\\fnil\\fcharset0 "
     "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl ;";
 
 enum TFont { fLatin = 0, fRussian = 1, fGreek = 2, fSymbol = 3 };
 
-const char* LanguageTag(int font) { return font == fRussian ? "\\lang1049" : "\\lang1033"; }
+const char* LanguageTag(int font) {
+    return font == fRussian ? "\\lang1049" : "\\lang1033";
+}
 
 std::string ColourEntry(std::uint32_t c) {
-    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) + "\\blue" +
-           std::to_string((c >> 16) & 0xFF) + ";";
+    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
+           "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
 }
 
 class TRenderer {
 public:
     TRenderer(std::string_view text, std::string& out, const TRenderOptions& options)
-        : FText(text), FOut(out),
+        : FText(text),
+          FOut(out),
           FNormalSize("\\fs" + std::to_string(2 * options.TextFontSize)),
-          FAuthorSize("\\fs" + std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
-        WriteControl(std::string(kHeader) + ColourEntry(options.TextSignColor) + ColourEntry(options.TextAuthorColor) +
-                     ColourEntry(options.TextEnumColor) + "}\r\n" + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" +
-                     "\\f2" + FNormalSize + "\\b");
+          FAuthorSize("\\fs" +
+                      std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
+        WriteControl(std::string(kHeader) + ColourEntry(options.TextSignColor) +
+                     ColourEntry(options.TextAuthorColor) + ColourEntry(options.TextEnumColor) +
+                     "}\r\n" + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" + "\\f2" +
+                     FNormalSize + "\\b");
         const auto [first, second] = HeadwordInitialLetters(text);
         FInitials[0] = SplitLetter(first);
         FInitials[1] = SplitLetter(second);
@@ -44,7 +51,8 @@ public:
 
 private:
     static std::pair<unsigned char, unsigned char> SplitLetter(const std::string& letter) {
-        if (letter.size() == 2) return {static_cast<unsigned char>(letter[0]), static_cast<unsigned char>(letter[1])};
+        if (letter.size() == 2)
+            return {static_cast<unsigned char>(letter[0]), static_cast<unsigned char>(letter[1])};
         if (letter.size() == 1) return {0, static_cast<unsigned char>(letter[0])};
         return {0, 0};
     }
@@ -94,9 +102,9 @@ private:
         if (style == FStyle) return;
         static const char* const kChange[3][3] = {
             // to:  plain     bold        italic          from:
-            {"", "\\b", "\\i"},              // plain
-            {"\\b0", "", "\\b0\\i"},         // bold
-            {"\\i0", "\\i0\\b", ""},         // italic
+            {"", "\\b", "\\i"},       // plain
+            {"\\b0", "", "\\b0\\i"},  // bold
+            {"\\i0", "\\i0\\b", ""},  // italic
         };
         WriteControl(kChange[static_cast<int>(FStyle)][static_cast<int>(style)]);
         FStyle = style;
@@ -151,27 +159,44 @@ private:
 
     void Control(unsigned char code) {
         switch (code) {
-            case mkPlain: return SetStyle(TTextStyle::Plain);
-            case mkBold: return SetStyle(TTextStyle::Bold);
-            case mkItalic: return SetStyle(TTextStyle::Italic);
-            case mkLatin: return SetFont(fLatin);
-            case mkRussian: return SetFont(fRussian);
-            case mkGreek: return SetFont(fGreek);
-            case mkSymbol: return SetFont(fSymbol);
-            case mkMeaning: case mkMeaningDown: case mkMeaningUp: case mkMeaningTop:
+            case mkPlain:
+                return SetStyle(TTextStyle::Plain);
+            case mkBold:
+                return SetStyle(TTextStyle::Bold);
+            case mkItalic:
+                return SetStyle(TTextStyle::Italic);
+            case mkLatin:
+                return SetFont(fLatin);
+            case mkRussian:
+                return SetFont(fRussian);
+            case mkGreek:
+                return SetFont(fGreek);
+            case mkSymbol:
+                return SetFont(fSymbol);
+            case mkMeaning:
+            case mkMeaningDown:
+            case mkMeaningUp:
+            case mkMeaningTop:
                 FMeaning.Apply(code);
                 return MeaningHeader();
-            case mkHeadInitial: return HeadwordInitials(1);
-            case mkHeadInitials: return HeadwordInitials(2);
-            case mkAnd: case mkOr: case mkTo: case mkIn: {
+            case mkHeadInitial:
+                return HeadwordInitials(1);
+            case mkHeadInitials:
+                return HeadwordInitials(2);
+            case mkAnd:
+            case mkOr:
+            case mkTo:
+            case mkIn: {
                 PaySpace();
                 SetFontAndStyle(fRussian, TTextStyle::Italic);
-                static const char* const kWords[] = {"\xE8", "\xE8\xEB\xE8", "\xEA", "\xE2"};  // и, или, к, в
+                static const char* const kWords[] = {"\xE8", "\xE8\xEB\xE8", "\xEA",
+                                                     "\xE2"};  // и, или, к, в
                 WriteChars(kWords[code == mkAnd ? 0 : code == mkOr ? 1 : code == mkTo ? 2 : 3]);
                 FOwedSpace = true;
                 return;
             }
-            case mkArticleHo: case mkArticleHe:
+            case mkArticleHo:
+            case mkArticleHe:
                 PaySpace();
                 SetFontAndStyle(fGreek, TTextStyle::Plain);
                 WriteChars(GreekGlyphs(dcRough, code == mkArticleHo ? 'o' : 'g'));
@@ -200,7 +225,8 @@ private:
     void HeadwordInitials(int n) {
         PaySpace();
         SetFontAndStyle(fGreek, TTextStyle::Plain);
-        for (int i = 0; i < n; ++i) WriteChars(GreekGlyphs(FInitials[i].first, FInitials[i].second));
+        for (int i = 0; i < n; ++i)
+            WriteChars(GreekGlyphs(FInitials[i].first, FInitials[i].second));
         WriteChar('.');
         FOwedSpace = true;
     }
@@ -208,7 +234,8 @@ private:
     void Word() {
         std::string word;
         word.push_back(FText[FPos] == '[' ? '(' : FText[FPos]);
-        for (++FPos; FPos < FText.size() && IsWordByte(static_cast<unsigned char>(FText[FPos])); ++FPos) {
+        for (++FPos; FPos < FText.size() && IsWordByte(static_cast<unsigned char>(FText[FPos]));
+             ++FPos) {
             const char c = FText[FPos];
             word.push_back(c == '[' ? '(' : c == ']' ? ')' : c == '_' ? ' ' : c);
         }
@@ -226,7 +253,10 @@ private:
                 }
                 break;
             case fRussian:
-                for (const char c : word) WriteChar(static_cast<unsigned char>(c) == mkMarker ? 0xB6 : static_cast<unsigned char>(c));
+                for (const char c : word)
+                    WriteChar(static_cast<unsigned char>(c) == mkMarker
+                                  ? 0xB6
+                                  : static_cast<unsigned char>(c));
                 break;
             case fLatin:
                 WriteChars(word);
@@ -251,7 +281,8 @@ private:
             } else if (b == '(' || b == ')' || b == '-' || b == '.') {
                 WriteChar(b);
             } else if (IsDiacriticPrefix(b)) {
-                const unsigned char letter = i + 1 < word.size() ? static_cast<unsigned char>(word[++i]) : 0;
+                const unsigned char letter =
+                    i + 1 < word.size() ? static_cast<unsigned char>(word[++i]) : 0;
                 WriteChars(GreekGlyphs(b, letter));
             } else {
                 WriteChars(GreekGlyphs(0, b));
@@ -261,7 +292,8 @@ private:
 
     void SymbolWord() {
         const std::size_t start = FPos;
-        for (++FPos; FPos < FText.size() && IsSymbolLetter(static_cast<unsigned char>(FText[FPos])); ++FPos) {
+        for (++FPos; FPos < FText.size() && IsSymbolLetter(static_cast<unsigned char>(FText[FPos]));
+             ++FPos) {
         }
         const std::string_view word = FText.substr(start, FPos - start);
         if (word != "B") PaySpace();
@@ -292,9 +324,11 @@ private:
                 return;
             case mkRussianSign:
             case mkLatinSign: {
-                SetFontAndStyle(escape.Code == mkRussianSign ? fRussian : fLatin, TTextStyle::Italic);
+                SetFontAndStyle(escape.Code == mkRussianSign ? fRussian : fLatin,
+                                TTextStyle::Italic);
                 if (!inRange) return;
-                const TArticleSign& sign = escape.Code == mkRussianSign ? RussianSigns()[row] : LatinSigns()[row];
+                const TArticleSign& sign =
+                    escape.Code == mkRussianSign ? RussianSigns()[row] : LatinSigns()[row];
                 PaySpace();
                 if (!sign.Comment.empty()) {
                     WriteControl("\\cf1");

@@ -7,9 +7,12 @@ namespace {
 
 // The header with the default preferences (sign green, author navy, numbers blue).
 const std::string kHeader =
-    "{\\rtf1\\ansi\\ansicpg1251\\deff1\\deflang1049\\deflangfe1049{\\fonttbl {\\f0\\froman\\fcharset0 Times New "
-    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman Cyr;}{\\f2\\fnil\\fcharset0 "
-    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl ;\\red0\\green128\\blue0;\\red0\\green0\\blue128;"
+    "{\\rtf1\\ansi\\ansicpg1251\\deff1\\deflang1049\\deflangfe1049{\\fonttbl "
+    "{\\f0\\froman\\fcharset0 Times New "
+    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman "
+    "Cyr;}{\\f2\\fnil\\fcharset0 "
+    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl "
+    ";\\red0\\green128\\blue0;\\red0\\green0\\blue128;"
     "\\red0\\green0\\blue255;}\r\n\\uc1\\pard\\plain\\ulnone\\cf0\\lang1033\\f2\\fs40\\b";
 const std::string kEnd = "\\par\r\n}\r\n";
 
@@ -26,7 +29,9 @@ std::string Body(const std::string& text, const TRenderOptions& options = {}) {
     return out.substr(kHeader.size());
 }
 
-std::string Cp(const char* utf8) { return Utf8ToWindows1251(utf8); }
+std::string Cp(const char* utf8) {
+    return Utf8ToWindows1251(utf8);
+}
 
 int Count(const std::string& text, const std::string& part) {
     int n = 0;
@@ -44,21 +49,31 @@ TEST(RenderArticle, Articles) {
         {"kocor", " logo~.\\f0\\b0" + kEnd},  // only the headword: bold Greek and a full stop
         // λόγος, ου ὁ 1) слово; 2) речь
         {"k\xC0ocor, \x91\xDA \x12\x0A" + Cp("слово") + "\x0A" + Cp("речь"),
-         " l3go~, , ou \\b0\\'a6\\lang1049\\f1\\par\r\n\\cf3  1) \\cf0\\'f1\\'eb\\'ee\\'e2\\'ee\\lang1033\\f0 ;"
-         "\\lang1049\\f1\\par\r\n\\cf3  2) \\cf0\\'f0\\'e5\\'f7\\'fc.\\lang1033\\f0" + kEnd},
-        {"a?", " a\\f0\\b0 ?\\f2\\b\\f0\\b0" + kEnd},                  // no full stop after '?'
-        {"a)", " a\\f0\\b0 )\\f2\\b .\\f0\\b0" + kEnd},                // but after ')'
-        {"a,b;c", " a, b\\f0\\b0 ;\\f2\\b  g.\\f0\\b0" + kEnd},       // ',' stays in Vorda000, ';' does not
-        {"a 12 b", " a \\f0 12\\f2  b.\\f0\\b0" + kEnd},               // digits in font 0
-        {"\x81\x51", "\\f0\\b0\\cf2\\fs30 Diog.\\'a0L.\\fs40\\cf0" + kEnd},  // author: no-break space
-        {"\x83\x84", "\\f0\\b0\\i iter.\\i0" + kEnd},                  // Latin sign without comment: no colour
-        {"\x82\x40", "\\lang1049\\f1\\b0\\i\\cf1\\'e0\\'ed\\'e0\\'f2.\\cf0\\lang1033\\f0\\i0" + kEnd},
-        {"\x09" "A ela B", "\\f3 A\\f0\\b0  \\f3\\b ela\\f0\\b0  \\f3\\b B\\f0\\b0 .\\f3\\b\\f0\\b0" + kEnd},
-        {"\x80\x43" "a", "\\f0III \\f2 a.\\f0\\b0" + kEnd},          // head mark: written as it is
-        {"ab \x0E \x14", " ab \\b0 a. ab.\\f0" + kEnd},                 // headword initials
-        {"a \x14", " a \\b0 a.\\f0" + kEnd},                         // a one-letter headword
-        {"a\x90\xFF", " a\\lang1049\\f1\\b0\\i .\\lang1033\\f0\\i0" + kEnd},  // a word code beyond the table
-        {"a\x24", " a\\f0\\b0 #\\f2\\b .\\f0\\b0" + kEnd},             // an invalid byte
+         " l3go~, , ou \\b0\\'a6\\lang1049\\f1\\par\r\n\\cf3  1) "
+         "\\cf0\\'f1\\'eb\\'ee\\'e2\\'ee\\lang1033\\f0 ;"
+         "\\lang1049\\f1\\par\r\n\\cf3  2) \\cf0\\'f0\\'e5\\'f7\\'fc.\\lang1033\\f0" +
+             kEnd},
+        {"a?", " a\\f0\\b0 ?\\f2\\b\\f0\\b0" + kEnd},    // no full stop after '?'
+        {"a)", " a\\f0\\b0 )\\f2\\b .\\f0\\b0" + kEnd},  // but after ')'
+        {"a,b;c",
+         " a, b\\f0\\b0 ;\\f2\\b  g.\\f0\\b0" + kEnd},    // ',' stays in Vorda000, ';' does not
+        {"a 12 b", " a \\f0 12\\f2  b.\\f0\\b0" + kEnd},  // digits in font 0
+        {"\x81\x51",
+         "\\f0\\b0\\cf2\\fs30 Diog.\\'a0L.\\fs40\\cf0" + kEnd},  // author: no-break space
+        {"\x83\x84", "\\f0\\b0\\i iter.\\i0" + kEnd},  // Latin sign without comment: no colour
+        {"\x82\x40",
+         "\\lang1049\\f1\\b0\\i\\cf1\\'e0\\'ed\\'e0\\'f2.\\cf0\\lang1033\\f0\\i0" + kEnd},
+        {"\x09"
+         "A ela B",
+         "\\f3 A\\f0\\b0  \\f3\\b ela\\f0\\b0  \\f3\\b B\\f0\\b0 .\\f3\\b\\f0\\b0" + kEnd},
+        {"\x80\x43"
+         "a",
+         "\\f0III \\f2 a.\\f0\\b0" + kEnd},              // head mark: written as it is
+        {"ab \x0E \x14", " ab \\b0 a. ab.\\f0" + kEnd},  // headword initials
+        {"a \x14", " a \\b0 a.\\f0" + kEnd},             // a one-letter headword
+        {"a\x90\xFF",
+         " a\\lang1049\\f1\\b0\\i .\\lang1033\\f0\\i0" + kEnd},  // a word code beyond the table
+        {"a\x24", " a\\f0\\b0 #\\f2\\b .\\f0\\b0" + kEnd},       // an invalid byte
     };
     for (const auto& c : cases) EXPECT_EQ(Body(c.text), c.body) << c.text;
 }
@@ -74,12 +89,23 @@ TEST(RenderArticle, SizesAndColoursFromThePreferences) {
 }
 
 TEST(RenderArticle, MeaningNumbers) {
-    const std::string out = Render("a\x0A" "x\x0B" "b\x0B" "c\x0B" "d\x0C" "e");
+    const std::string out = Render(
+        "a\x0A"
+        "x\x0B"
+        "b\x0B"
+        "c\x0B"
+        "d\x0C"
+        "e");
     EXPECT_EQ(Count(out, "\\cf3  1.1) \\cf0"), 1);
     EXPECT_EQ(Count(out, "\\cf3  1.1.1) \\cf0"), 2);  // a third step down stays at level 2
     EXPECT_EQ(Count(out, "\\cf3  1.2) \\cf0"), 1);
     // No semicolon before the first meaning, nor after a colon.
-    EXPECT_EQ(Count(Body("a\x0A" "b:\x0A" "c\x0A" "d"), ";"), 1);
+    EXPECT_EQ(Count(Body("a\x0A"
+                         "b:\x0A"
+                         "c\x0A"
+                         "d"),
+                    ";"),
+              1);
 }
 
 }  // namespace

@@ -17,25 +17,88 @@ constexpr char kHebrewCodes[] = "abgdhwzjfyXklomunsiepvxqrct";
 // few signs. (Code, character.)
 constexpr std::pair<unsigned char, char32_t> kVorda001Signs[] = {
     // Brackets with their own spacing in a Symbol run; geresh, gershayim.
-    {'A', U'['}, {'B', U']'}, {'T', 0x05F3}, {'U', 0x05F4},
+    {'A', U'['},
+    {'B', U']'},
+    {'T', 0x05F3},
+    {'U', 0x05F4},
     // Points, shown on a dotted circle.
-    {'C', 0x05B0}, {'D', 0x05B1}, {'E', 0x05B2}, {'F', 0x05B3}, {'G', 0x05B4}, {'H', 0x05B5}, {'I', 0x05B6},
-    {'J', 0x05B7}, {'K', 0x05B8}, {'L', 0x05B9}, {'M', 0x05BB}, {'N', 0x05BC}, {'O', 0x05BD}, {'P', 0x05BF},
-    {'Q', 0x05C1}, {'R', 0x05C2}, {'S', 0x05BE}, {'V', 0x05BA}, {'W', 0x05C7},
+    {'C', 0x05B0},
+    {'D', 0x05B1},
+    {'E', 0x05B2},
+    {'F', 0x05B3},
+    {'G', 0x05B4},
+    {'H', 0x05B5},
+    {'I', 0x05B6},
+    {'J', 0x05B7},
+    {'K', 0x05B8},
+    {'L', 0x05B9},
+    {'M', 0x05BB},
+    {'N', 0x05BC},
+    {'O', 0x05BD},
+    {'P', 0x05BF},
+    {'Q', 0x05C1},
+    {'R', 0x05C2},
+    {'S', 0x05BE},
+    {'V', 0x05BA},
+    {'W', 0x05C7},
     // Letters with dagesh or mappiq, in the order of the alphabet.
-    {0xCB, 0xFB30}, {0xCC, 0xFB31}, {0xCD, 0xFB32}, {0xCE, 0xFB33}, {0xCF, 0xFB34}, {0xD0, 0xFB35}, {0xD1, 0xFB36},
-    {0xD2, 0xFB38}, {0xD3, 0xFB39}, {0xD4, 0xFB3A}, {0xD5, 0xFB3B}, {0xD6, 0xFB3C}, {0xD7, 0xFB3E}, {0xD8, 0xFB40},
-    {0xD9, 0xFB41}, {0xDA, 0xFB43}, {0xDB, 0xFB44}, {0xDC, 0xFB46}, {0xDD, 0xFB47}, {0xDE, 0xFB48}, {0xDF, 0xFB49},
+    {0xCB, 0xFB30},
+    {0xCC, 0xFB31},
+    {0xCD, 0xFB32},
+    {0xCE, 0xFB33},
+    {0xCF, 0xFB34},
+    {0xD0, 0xFB35},
+    {0xD1, 0xFB36},
+    {0xD2, 0xFB38},
+    {0xD3, 0xFB39},
+    {0xD4, 0xFB3A},
+    {0xD5, 0xFB3B},
+    {0xD6, 0xFB3C},
+    {0xD7, 0xFB3E},
+    {0xD8, 0xFB40},
+    {0xD9, 0xFB41},
+    {0xDA, 0xFB43},
+    {0xDB, 0xFB44},
+    {0xDC, 0xFB46},
+    {0xDD, 0xFB47},
+    {0xDE, 0xFB48},
+    {0xDF, 0xFB49},
     {0xE0, 0xFB4A},
     // Letters with other points, ligatures, alternative forms.
-    {0xC0, 0xFB2E}, {0xC1, 0xFB2C}, {0xC2, 0xFB2D}, {0xC3, 0xFB4C}, {0xC4, 0xFB4D}, {0xC5, 0xFB4F}, {0xC6, 0xFB20},
-    {0xC7, 0xFB21}, {0xC8, 0xFB22}, {0xC9, 0xFB2A}, {0xCA, 0xFB2B}, {0xE1, 0xFB2F}, {0xE2, 0xFB1D}, {0xE3, 0xFB1F},
-    {0xE4, 0xFB4E}, {0xE5, 0xFB4B},
+    {0xC0, 0xFB2E},
+    {0xC1, 0xFB2C},
+    {0xC2, 0xFB2D},
+    {0xC3, 0xFB4C},
+    {0xC4, 0xFB4D},
+    {0xC5, 0xFB4F},
+    {0xC6, 0xFB20},
+    {0xC7, 0xFB21},
+    {0xC8, 0xFB22},
+    {0xC9, 0xFB2A},
+    {0xCA, 0xFB2B},
+    {0xE1, 0xFB2F},
+    {0xE2, 0xFB1D},
+    {0xE3, 0xFB1F},
+    {0xE4, 0xFB4E},
+    {0xE5, 0xFB4B},
     // Ligatures and punctuation (written left to right).
-    {0xE6, 0x05F0}, {0xE7, 0x05F1}, {0xE8, 0x05F2}, {0xE9, 0x05C3}, {0xEA, 0x05C0},
+    {0xE6, 0x05F0},
+    {0xE7, 0x05F1},
+    {0xE8, 0x05F2},
+    {0xE9, 0x05C3},
+    {0xEA, 0x05C0},
     // Wide letters and signs.
-    {0xEB, 0xFB23}, {0xEC, 0xFB24}, {0xED, 0xFB25}, {0xEE, 0xFB26}, {0xEF, 0xFB27}, {0xF0, 0xFB28}, {0xF1, 0xFB29},
-    {0xF2, 0x05C6}, {0xF3, 0x20AA}, {0xF4, 0x25CC}, {0xF5, 0x2135},
+    {0xEB, 0xFB23},
+    {0xEC, 0xFB24},
+    {0xED, 0xFB25},
+    {0xEE, 0xFB26},
+    {0xEF, 0xFB27},
+    {0xF0, 0xFB28},
+    {0xF1, 0xFB29},
+    {0xF2, 0x05C6},
+    {0xF3, 0x20AA},
+    {0xF4, 0x25CC},
+    {0xF5, 0x2135},
 };
 
 // Spacing forms of the breathings that stand before capitals.
@@ -56,9 +119,10 @@ std::string GlyphsToUnicode(std::string_view glyphs) {
             internal = GlyphToGreek(b);
         }
         if (!internal.empty()) {
-            out += internal.size() == 2 ? GreekLetterToUnicode(static_cast<unsigned char>(internal[0]),
-                                                               static_cast<unsigned char>(internal[1]))
-                                        : GreekLetterToUnicode(0, static_cast<unsigned char>(internal[0]));
+            out += internal.size() == 2
+                       ? GreekLetterToUnicode(static_cast<unsigned char>(internal[0]),
+                                              static_cast<unsigned char>(internal[1]))
+                       : GreekLetterToUnicode(0, static_cast<unsigned char>(internal[0]));
         } else if (b == 0xB6) {
             out += "¶";
         } else if (b < 0x80) {
@@ -84,8 +148,10 @@ std::string SymbolsToUnicode(std::string_view codes) {
         }
         flush();
         const char32_t sign = Vorda001Unicode(code);
-        if (sign != 0) AppendUtf8(out, sign);
-        else out.push_back(code < 0x80 ? c : '?');
+        if (sign != 0)
+            AppendUtf8(out, sign);
+        else
+            out.push_back(code < 0x80 ? c : '?');
     }
     flush();
     return out;
@@ -114,13 +180,23 @@ std::string Vorda000Unicode(unsigned char code) {
     }
     const std::string internal = GlyphToGreek(code);
     if (internal.size() == 2) {
-        return GreekLetterToUnicode(static_cast<unsigned char>(internal[0]), static_cast<unsigned char>(internal[1]));
+        return GreekLetterToUnicode(static_cast<unsigned char>(internal[0]),
+                                    static_cast<unsigned char>(internal[1]));
     }
-    if (internal.size() == 1) return GreekLetterToUnicode(0, static_cast<unsigned char>(internal[0]));
+    if (internal.size() == 1)
+        return GreekLetterToUnicode(0, static_cast<unsigned char>(internal[0]));
     switch (code) {
-        case ' ': case ',': case '-': case '.': case '(': case ')': return std::string(1, static_cast<char>(code));
-        case 0xB6: return "¶";
-        default: return {};
+        case ' ':
+        case ',':
+        case '-':
+        case '.':
+        case '(':
+        case ')':
+            return std::string(1, static_cast<char>(code));
+        case 0xB6:
+            return "¶";
+        default:
+            return {};
     }
 }
 
@@ -138,7 +214,8 @@ bool IsVorda001Letter(unsigned char code) {
 
 char32_t HebrewOfVorda001(unsigned char code) {
     for (int i = 0; kHebrewCodes[i] != '\0'; ++i) {
-        if (static_cast<unsigned char>(kHebrewCodes[i]) == code) return 0x5D0 + static_cast<char32_t>(i);
+        if (static_cast<unsigned char>(kHebrewCodes[i]) == code)
+            return 0x5D0 + static_cast<char32_t>(i);
     }
     return 0;
 }
@@ -153,9 +230,12 @@ std::string RichTextToUnicode(const TRichDocument& document) {
     for (const TRichParagraph& paragraph : document.Paragraphs) {
         std::string line;
         for (const TRichRun& run : paragraph.Runs) {
-            if (run.Format.Face == "Vorda000") line += GlyphsToUnicode(run.Text);
-            else if (run.Format.Face == "Vorda001") line += SymbolsToUnicode(run.Text);
-            else line += BytesToUnicode(run.Text, run.Format.Charset);
+            if (run.Format.Face == "Vorda000")
+                line += GlyphsToUnicode(run.Text);
+            else if (run.Format.Face == "Vorda001")
+                line += SymbolsToUnicode(run.Text);
+            else
+                line += BytesToUnicode(run.Text, run.Format.Charset);
         }
         out += line + "\n";
     }

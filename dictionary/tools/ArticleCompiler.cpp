@@ -40,11 +40,14 @@ std::string CodePointName(char32_t cp) {
     return out + "» (" + buffer + ")";
 }
 
-bool IsWordTokenChar(char32_t cp) { return IsCyrillicLetter(cp) || (cp >= '0' && cp <= '9') || cp == '-'; }
+bool IsWordTokenChar(char32_t cp) {
+    return IsCyrillicLetter(cp) || (cp >= '0' && cp <= '9') || cp == '-';
+}
 
 class TCompiler {
 public:
-    TCompiler(const TArticleSource& article, TWordCoder& coder) : FArticle(article), FText(article.Text), FCoder(coder) {}
+    TCompiler(const TArticleSource& article, TWordCoder& coder)
+        : FArticle(article), FText(article.Text), FCoder(coder) {}
 
     ArticleText Run() {
         while (FPos < FText.size()) Step();
@@ -102,7 +105,8 @@ private:
             SwitchTo(TRunLanguage::Russian, mkRussian);
             return RussianWord();
         }
-        if (cp >= '0' && cp <= '9' && FState.Font == TRunLanguage::Russian && !FInWord) return RussianWord();
+        if (cp >= '0' && cp <= '9' && FState.Font == TRunLanguage::Russian && !FInWord)
+            return RussianWord();
         if (IsLatinLetter(cp)) {
             SwitchTo(TRunLanguage::Latin, mkLatin);
             EmitText(static_cast<unsigned char>(cp));
@@ -115,7 +119,8 @@ private:
             FPos = next;
             return;
         }
-        if (cp >= 0x300 && cp <= 0x36F) Fail(start, "знак " + CodePointName(cp) + " не стоит при греческой букве");
+        if (cp >= 0x300 && cp <= 0x36F)
+            Fail(start, "знак " + CodePointName(cp) + " не стоит при греческой букве");
         Fail(start, "символ " + CodePointName(cp) + " не может стоять в тексте статьи");
     }
 
@@ -138,7 +143,8 @@ private:
         if (codable && FCoder.Counting()) FCoder.Count(word);
         const int row = codable ? FCoder.RowOf(word) : -1;
         if (row >= 0) {
-            EmitEscape(static_cast<unsigned char>(mkWord + row / 192), static_cast<unsigned char>(0x40 + row % 192));
+            EmitEscape(static_cast<unsigned char>(mkWord + row / 192),
+                       static_cast<unsigned char>(0x40 + row % 192));
         } else {
             for (const char c : word) EmitText(static_cast<unsigned char>(c));
         }
@@ -173,13 +179,15 @@ private:
         if (!name.empty() && name[0] == '#') return RawByte(start, name.substr(1));
         if (!name.empty() && name[0] == '=') return LiteralWord(start, name.substr(1));
         const auto separator = name.find_first_of(":#");
-        const TEscapeTag* tag = separator == std::string_view::npos ? nullptr : EscapeTagOf(name.substr(0, separator));
+        const TEscapeTag* tag =
+            separator == std::string_view::npos ? nullptr : EscapeTagOf(name.substr(0, separator));
         if (tag == nullptr) Fail(start, "неизвестная метка {" + std::string(name) + "}");
         const std::string_view value = name.substr(separator + 1);
         int row = -1;
         if (name[separator] == '#') {
             const auto [ptr, ec] = std::from_chars(value.data(), value.data() + value.size(), row);
-            if (ec != std::errc() || ptr != value.data() + value.size() || row < 0 || row >= EscapeRowCount(*tag)) {
+            if (ec != std::errc() || ptr != value.data() + value.size() || row < 0 ||
+                row >= EscapeRowCount(*tag)) {
                 Fail(start, "в {" + std::string(name) + "} ожидался номер строки от 0 до " +
                                 std::to_string(EscapeRowCount(*tag) - 1));
             }
@@ -192,7 +200,9 @@ private:
             if (row < 0) Fail(start, "в таблице слов нет строки «" + std::string(value) + "»");
         } else {
             row = EscapeRowOfText(*tag, value);
-            if (row < 0) Fail(start, "в таблице «" + std::string(tag->Name) + "» нет строки «" + std::string(value) + "»");
+            if (row < 0)
+                Fail(start, "в таблице «" + std::string(tag->Name) + "» нет строки «" +
+                                std::string(value) + "»");
         }
         const auto [code, argument] = EscapeBytes(*tag, row);
         EmitEscape(code, argument);
@@ -215,7 +225,8 @@ private:
     void LiteralWord(std::size_t start, std::string_view word) {
         std::size_t pos = 0;
         while (pos < word.size()) {
-            if (!IsWordTokenChar(DecodeUtf8(word, pos))) Fail(start, "в {=…} ожидалось русское слово");
+            if (!IsWordTokenChar(DecodeUtf8(word, pos)))
+                Fail(start, "в {=…} ожидалось русское слово");
         }
         if (word.empty()) Fail(start, "в {=…} ожидалось русское слово");
         SwitchTo(TRunLanguage::Russian, mkRussian);

@@ -30,8 +30,8 @@ public:
 struct TArticleSource {
     // A piece of Text that came from one line.
     struct TSegment {
-        std::size_t Offset;       // where the piece begins in Text
-        TSourcePosition Start;    // where its first character stands
+        std::size_t Offset;     // where the piece begins in Text
+        TSourcePosition Start;  // where its first character stands
     };
     std::string File;
     std::string Text;                // UTF-8, without line breaks

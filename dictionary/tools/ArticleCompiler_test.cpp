@@ -8,7 +8,9 @@
 
 namespace {
 
-std::string Cp(const char* utf8) { return Utf8ToWindows1251(utf8); }
+std::string Cp(const char* utf8) {
+    return Utf8ToWindows1251(utf8);
+}
 
 // A word table with "слово" at row 40 and "на" carried by the program (row 1).
 std::vector<std::string> Rows() {
@@ -24,27 +26,30 @@ TEST(ArticleCompiler, TextAndTags) {
         std::string bytes;
     } cases[] = {
         {"λόγος", "k\xC0ocor"},
-        {"λόγος слово", "k\xC0ocor \x07" + Cp("слово")},            // plain text keeps its words
-        {"λόγος {i}слово", "k\xC0ocor \x05\x07\x85\x60"},         // italic Russian codes them
+        {"λόγος слово", "k\xC0ocor \x07" + Cp("слово")},           // plain text keeps its words
+        {"λόγος {i}слово", "k\xC0ocor \x05\x07\x85\x60"},          // italic Russian codes them
         {"α {r:воен.} слово", "a \x82\x4C \x85\x60"},              // a sign leaves Russian italics
         {"α{m}{a:NT} ангел", "a\x0A\x81\x65 \x07" + Cp("ангел")},  // an author leaves Latin
-        {"λόγος {=слово}", "k\xC0ocor \x07" + Cp("слово")},      // kept as letters
+        {"λόγος {=слово}", "k\xC0ocor \x07" + Cp("слово")},        // kept as letters
         {"λόγος, {ὁ} {m}речь", "k\xC0ocor, \x12 \x0A" + Cp("речь")},  // meanings leave Russian on
         {"α {lat}ratio", "a \x06ratio"},
-        {"α ratio", "a \x06ratio"},                               // Latin letters switch by themselves
-        {"α (ср. אלף)", "a (\x07" + Cp("ср") + ". \x09" "ela)"},  // Hebrew reversed
+        {"α ratio", "a \x06ratio"},  // Latin letters switch by themselves
+        {"α (ср. אלף)", "a (\x07" + Cp("ср") +
+                            ". \x09"
+                            "ela)"},  // Hebrew reversed
         {"{hm:II}λόγος", "\x80\x42k\xC0ocor"},
-        {"α {a:Hom.} {r:воен.} {r#103} {l:acc.} {ph:кого-л.}", "a \x81\x59 \x82\x4C \x82\xA7 \x83\x40 \x84\x4E"},
+        {"α {a:Hom.} {r:воен.} {r#103} {l:acc.} {ph:кого-л.}",
+         "a \x81\x59 \x82\x4C \x82\xA7 \x83\x40 \x84\x4E"},
         {"α {end:ου} {qn:ᾱ}", "a \x91\xDA \x92\xA7"},
-        {"α {w:слово}", "a \x85\x60"},                              // explicit code keeps Greek on
+        {"α {w:слово}", "a \x85\x60"},  // explicit code keeps Greek on
         {"α {~} {~~} {и} {или} {к} {в} {¶}", "a \x0E \x14 \x0F \x10 \x11 \x15 \x1F"},
         {"α[β] «γ» δ… _", "a\"b' <c> d# _"},
         {"α{[}β{]}", "a[b]"},
         {"{#C0}{#01}", "\xC0\x01"},
         {"{}", ""},
         {"{p}{b}{i}{grc}{rus}{sym}", "\x03\x04\x05\x08\x07\x09"},
-        {"{i}{rus}на 1-й", "\x05\x07\x85\x41 \x90\x68"},          // rows the program carries
-        {"λόγος1-й", "k\xC0ocor1-\x07" + Cp("й")},                  // not a word of its own
+        {"{i}{rus}на 1-й", "\x05\x07\x85\x41 \x90\x68"},  // rows the program carries
+        {"λόγος1-й", "k\xC0ocor1-\x07" + Cp("й")},        // not a word of its own
     };
     for (const auto& c : cases) EXPECT_EQ(CompileArticleText(c.source, coder), c.bytes) << c.source;
 }
@@ -52,7 +57,8 @@ TEST(ArticleCompiler, TextAndTags) {
 TEST(ArticleCompiler, CountsWhatItCouldCode) {
     TWordCoder counter;
     CompileArticleText("α {i}слово и слово, {=слово} {w:речь} 1-й 1905 {p}плоский", counter);
-    const std::map<std::string, int> expected{{Cp("и"), 1}, {Cp("слово"), 2}, {Cp("речь"), 1}, {Cp("1-й"), 1}};
+    const std::map<std::string, int> expected{
+        {Cp("и"), 1}, {Cp("слово"), 2}, {Cp("речь"), 1}, {Cp("1-й"), 1}};
     EXPECT_EQ(counter.Counts(), expected);
 }
 
@@ -69,7 +75,8 @@ TEST(ArticleCompiler, Mistakes) {
         {"α {p", "f.src:1:3: метка не закрыта: ожидалась «}»"},
         {"α }", "f.src:1:3: лишняя «}»: метка не открыта"},
         {"α ёж", "f.src:1:3: буква «ё» в словаре пишется как «е»"},
-        {"α ᾱ́", "f.src:1:3: у буквы «ᾱ́» нет внутренней формы: такого сочетания знаков в словаре нет"},
+        {"α ᾱ́",
+         "f.src:1:3: у буквы «ᾱ́» нет внутренней формы: такого сочетания знаков в словаре нет"},
         {"α ϝ", "f.src:1:3: символ «ϝ» (U+03DD) не может стоять в тексте статьи"},
         {"α\t", "f.src:1:2: символ «\t» (U+0009) не может стоять в тексте статьи"},
         {"α {#G0}", "f.src:1:3: в {#…} ожидались две шестнадцатеричные цифры"},
@@ -108,7 +115,8 @@ TEST(SourceFile, ArticlesLinesCommentsAndWords) {
     EXPECT_EQ(file.Articles[0].Text, "α{m}βγ  ");
     EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size()).Line, 5);
     EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size()).Column, 4);
-    EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size() + 2).Column, 5);  // a character further
+    EXPECT_EQ(file.Articles[0].PositionOf(std::string("α{m}β").size() + 2).Column,
+              5);  // a character further
     EXPECT_EQ(file.Articles[1].Text, "δ");
     EXPECT_TRUE(file.HasWords);
     EXPECT_EQ(file.Words, (std::vector<std::string>{Cp("на"), Cp("в")}));
@@ -126,13 +134,13 @@ TEST(SourceFile, TextThatIsNotUtf8) {
 
 TEST(WordTableChooser, KeepsBuiltInRowsAndRanksBySaving) {
     const std::map<std::string, int> counts{
-        {Cp("на"), 100},       // carried by the program already
-        {Cp("рыба"), 3},       // saving 6
-        {Cp("город"), 1},      // carried (row 6)
-        {Cp("длинное"), 2},    // saving 10
-        {Cp("ах"), 50},        // saving 0: never coded
-        {Cp("рука"), 3},       // saving 6, before "рыба" in byte order
-        {Cp("река"), 9},       // carried (row 18)
+        {Cp("на"), 100},     // carried by the program already
+        {Cp("рыба"), 3},     // saving 6
+        {Cp("город"), 1},    // carried (row 6)
+        {Cp("длинное"), 2},  // saving 10
+        {Cp("ах"), 50},      // saving 0: never coded
+        {Cp("рука"), 3},     // saving 6, before "рыба" in byte order
+        {Cp("река"), 9},     // carried (row 18)
     };
     const std::vector<std::string> rows = ChooseWordRows(counts);
     ASSERT_EQ(rows.size(), 2161u);
@@ -140,7 +148,9 @@ TEST(WordTableChooser, KeepsBuiltInRowsAndRanksBySaving) {
     EXPECT_EQ(rows[32], Cp("длинное"));
     EXPECT_EQ(rows[33], Cp("рука"));
     EXPECT_EQ(rows[34], Cp("рыба"));
-    EXPECT_EQ(rows[35], "\xB9" "35");
+    EXPECT_EQ(rows[35],
+              "\xB9"
+              "35");
     EXPECT_EQ(rows[2160], Cp("4-й"));
 }
 

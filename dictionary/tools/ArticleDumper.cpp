@@ -2,8 +2,8 @@
 
 #include <cstdio>
 
-#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/GreekUnicode.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/tools/SourceFormat.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
@@ -16,8 +16,12 @@ std::string Raw(unsigned char b) {
     return buffer;
 }
 
-bool IsDigit(unsigned char b) { return b >= '0' && b <= '9'; }
-bool IsRussianTokenByte(unsigned char b) { return b >= 0xC0 || IsDigit(b) || b == '-'; }
+bool IsDigit(unsigned char b) {
+    return b >= '0' && b <= '9';
+}
+bool IsRussianTokenByte(unsigned char b) {
+    return b >= 0xC0 || IsDigit(b) || b == '-';
+}
 
 class TDumper {
 public:
@@ -30,12 +34,15 @@ public:
     }
 
 private:
-    unsigned char At(std::size_t i) const { return i < FText.size() ? static_cast<unsigned char>(FText[i]) : 0; }
+    unsigned char At(std::size_t i) const {
+        return i < FText.size() ? static_cast<unsigned char>(FText[i]) : 0;
+    }
 
     // Length of the Greek letter (with its prefix) at i, 0 if there is none.
     std::size_t GreekLetterAt(std::size_t i) const {
         const unsigned char b = At(i);
-        if (IsDiacriticPrefix(b)) return GreekLetterToUnicode(b, At(i + 1)).empty() || At(i + 1) == 'z' ? 0 : 2;
+        if (IsDiacriticPrefix(b))
+            return GreekLetterToUnicode(b, At(i + 1)).empty() || At(i + 1) == 'z' ? 0 : 2;
         if (i < FText.size() && !GreekLetterToUnicode(0, b).empty()) return 1;
         return 0;
     }
@@ -43,10 +50,14 @@ private:
     // Whether the compiler, reading what is written at i, switches to `language` by itself.
     bool StartsScript(std::size_t i, TRunLanguage language) const {
         switch (language) {
-            case TRunLanguage::Greek: return GreekLetterAt(i) > 0;
-            case TRunLanguage::Russian: return At(i) >= 0xC0 || ImplicitWordAt(i);
-            case TRunLanguage::Latin: return (At(i) >= 'A' && At(i) <= 'Z') || (At(i) >= 'a' && At(i) <= 'z');
-            case TRunLanguage::Symbol: return i < FText.size() && HebrewOfSymbolCode(At(i)).has_value();
+            case TRunLanguage::Greek:
+                return GreekLetterAt(i) > 0;
+            case TRunLanguage::Russian:
+                return At(i) >= 0xC0 || ImplicitWordAt(i);
+            case TRunLanguage::Latin:
+                return (At(i) >= 'A' && At(i) <= 'Z') || (At(i) >= 'a' && At(i) <= 'z');
+            case TRunLanguage::Symbol:
+                return i < FText.size() && HebrewOfSymbolCode(At(i)).has_value();
         }
         return false;
     }
@@ -60,9 +71,12 @@ private:
     void Step() {
         const unsigned char b = At(FPos);
         switch (ByteClassOf(b)) {
-            case TByteClass::Control: return Control(b);
-            case TByteClass::Escape: return Escape(b);
-            default: break;
+            case TByteClass::Control:
+                return Control(b);
+            case TByteClass::Escape:
+                return Escape(b);
+            default:
+                break;
         }
         if (b == '[' || b == ']') {
             FOut += b == '[' ? "{[}" : "{]}";
@@ -108,7 +122,8 @@ private:
         state.ApplyControl(code);
         const bool meaning = code >= mkMeaning && code <= mkMeaningTop;
         const bool language = code >= mkLatin && code <= mkSymbol;
-        const bool implicit = language && state.Font != FState.Font && StartsScript(FPos + 1, state.Font);
+        const bool implicit =
+            language && state.Font != FState.Font && StartsScript(FPos + 1, state.Font);
         if (meaning && !FOut.empty() && FOut.back() != ' ') FOut += "\n  ";
         if (!implicit) FOut += "{" + std::string(ControlTagOf(code)->Name) + "}";
         FState = state;
@@ -133,15 +148,18 @@ private:
         bool byText = EscapeRowOfText(*tag, text) == row && text.find('}') == std::string::npos;
         if (tag->Code == mkWord) {
             // Unused rows of the word table are named by number.
-            for (const char c : Utf8ToWindows1251(text)) byText = byText && IsRussianTokenByte(static_cast<unsigned char>(c));
+            for (const char c : Utf8ToWindows1251(text))
+                byText = byText && IsRussianTokenByte(static_cast<unsigned char>(c));
         }
-        const bool implicit = FState.Font == TRunLanguage::Russian && !FInWord && ImplicitWordAt(FPos);
+        const bool implicit =
+            FState.Font == TRunLanguage::Russian && !FInWord && ImplicitWordAt(FPos);
         FState.ApplyEscape(code, argument);
         FPos += 2;
         if (implicit) {
             FOut += text;
         } else {
-            FOut += "{" + std::string(tag->Name) + (byText ? ":" + text : "#" + std::to_string(row)) + "}";
+            FOut += "{" + std::string(tag->Name) +
+                    (byText ? ":" + text : "#" + std::to_string(row)) + "}";
         }
         FInWord = false;
     }
@@ -156,7 +174,8 @@ private:
         const TEscapeTag* tag = EscapeTagOfCode(code);
         // The word must not run on into letters or into the next word's text.
         const unsigned char next = At(i + 2);
-        if (row < 0 || tag == nullptr || IsRussianTokenByte(next) || (next >= mkWord && next <= mkWordLast)) {
+        if (row < 0 || tag == nullptr || IsRussianTokenByte(next) ||
+            (next >= mkWord && next <= mkWordLast)) {
             return false;
         }
         const std::string utf8 = EscapeRowText(*tag, row);
@@ -181,7 +200,8 @@ private:
         }
         const std::string word(FText.substr(FPos, end - FPos));
         const std::string utf8 = Windows1251ToUtf8(word);
-        if (hasLetter && !FInWord && FState.Style == TTextStyle::Italic && FCoder.RowOf(word) >= 0) {
+        if (hasLetter && !FInWord && FState.Style == TTextStyle::Italic &&
+            FCoder.RowOf(word) >= 0) {
             FOut += "{=" + utf8 + "}";
         } else {
             FOut += utf8;
@@ -213,7 +233,9 @@ private:
 
 }  // namespace
 
-std::string DumpArticle(std::string_view text, const TWordCoder& coder) { return TDumper(text, coder).Run(); }
+std::string DumpArticle(std::string_view text, const TWordCoder& coder) {
+    return TDumper(text, coder).Run();
+}
 
 std::string DumpArticleRaw(std::string_view text) {
     std::string out;

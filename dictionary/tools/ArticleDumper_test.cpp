@@ -54,12 +54,15 @@ TEST_F(DumperTest, AnyBytesCompileBack) {
     std::mt19937 random(5);
     const TWordCoder coder(rows);
     // Bytes that make up articles, weighted toward the meaningful ones.
-    const std::string alphabet = std::string("abcdegikmoqrsuyzAGR\xC0\xC3\xCB\xCD\xDC\xDD\xE0\xF1 ,.-[]_\"'<>#019") +
-                                 "\x03\x05\x06\x07\x08\x09\x0A\x0B\x0E\x12\x1F\x80\x81\x85\x90\x92\x40\x41\x60\xFF\x01\x7B\x7D";
+    const std::string alphabet =
+        std::string("abcdegikmoqrsuyzAGR\xC0\xC3\xCB\xCD\xDC\xDD\xE0\xF1 ,.-[]_\"'<>#019") +
+        "\x03\x05\x06\x07\x08\x09\x0A\x0B\x0E\x12\x1F\x80\x81\x85\x90\x92\x40\x41\x60\xFF\x01\x7B"
+        "\x7D";
     int exact = 0;
     for (int i = 0; i < 3000; ++i) {
         std::string bytes;
-        for (int n = static_cast<int>(random() % 12); n > 0; --n) bytes.push_back(alphabet[random() % alphabet.size()]);
+        for (int n = static_cast<int>(random() % 12); n > 0; --n)
+            bytes.push_back(alphabet[random() % alphabet.size()]);
         std::string source = DumpArticle(bytes, coder);
         TSourceFile file = ParseSourceFile("t", source);
         TWordCoder check(rows);

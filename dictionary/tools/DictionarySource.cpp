@@ -1,7 +1,7 @@
 #include "dictionary/tools/DictionarySource.h"
 
-#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/ArticleDumper.h"
 #include "dictionary/tools/SourceFile.h"
@@ -29,7 +29,9 @@ TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sou
     for (const TSourceText& source : sources) {
         TSourceFile file = ParseSourceFile(source.FileName, source.Content);
         if (file.HasWords) {
-            if (hasWords) throw TSourceError(source.FileName, file.WordsPosition, "таблица слов @words уже была");
+            if (hasWords)
+                throw TSourceError(source.FileName, file.WordsPosition,
+                                   "таблица слов @words уже была");
             if (file.Words.size() != static_cast<std::size_t>(TRussianWordTable::kRows)) {
                 throw TSourceError(source.FileName, file.WordsPosition,
                                    "в таблице слов @words должно быть 2161 строк, а их " +
@@ -49,7 +51,8 @@ TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sou
     TCompiledDictionary result;
     TWordCoder coder(words);
     result.Articles.reserve(articles.size());
-    for (const TArticleSource& article : articles) result.Articles.push_back(CompileArticle(article, coder));
+    for (const TArticleSource& article : articles)
+        result.Articles.push_back(CompileArticle(article, coder));
     result.Words = std::move(words);
     return result;
 }

@@ -9,9 +9,9 @@
 
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/TestDictionary.h"
-#include "dictionary/text/UnitConst.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/text/GreekUnicode.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/tools/ArticleCompiler.h"
 
 namespace {
@@ -72,7 +72,8 @@ TEST(SampleDictionary, KeyOrderAndLetterTable) {
     std::vector<std::string> keys;
     for (int n = 0; n < dictionary.ArticleCount(); ++n) keys.push_back(dictionary.HeadwordKey(n));
     for (std::size_t n = 1; n < keys.size(); ++n) EXPECT_LE(keys[n - 1], keys[n]) << n;
-    for (std::size_t n = 0; n < keys.size(); ++n) EXPECT_FALSE(keys[n].empty()) << "article " << n << " has a headword";
+    for (std::size_t n = 0; n < keys.size(); ++n)
+        EXPECT_FALSE(keys[n].empty()) << "article " << n << " has a headword";
 
     std::set<char> letters;
     for (char letter = 'a'; letter <= 'y'; ++letter) {
@@ -80,7 +81,9 @@ TEST(SampleDictionary, KeyOrderAndLetterTable) {
         for (int n = 0; n < static_cast<int>(keys.size()) && first < 0; ++n) {
             if (!keys[n].empty() && keys[n][0] == letter) first = n;
         }
-        EXPECT_EQ(dictionary.LetterHint(static_cast<unsigned char>(letter), 0), letter == 'r' ? -1 : first) << letter;
+        EXPECT_EQ(dictionary.LetterHint(static_cast<unsigned char>(letter), 0),
+                  letter == 'r' ? -1 : first)
+            << letter;
         if (first >= 0) letters.insert(letter);
         for (char second = 'a'; second <= 'y'; ++second) {
             int pair = -1;
@@ -88,7 +91,8 @@ TEST(SampleDictionary, KeyOrderAndLetterTable) {
                 if (keys[n].size() >= 2 && keys[n][0] == letter && keys[n][1] == second) pair = n;
             }
             if (letter == 'r') pair = -1;
-            EXPECT_EQ(dictionary.LetterHint(static_cast<unsigned char>(letter), 1 + second - 'a'), pair)
+            EXPECT_EQ(dictionary.LetterHint(static_cast<unsigned char>(letter), 1 + second - 'a'),
+                      pair)
                 << letter << second;
         }
     }
@@ -136,8 +140,8 @@ TEST(VordaBuild, BadSourceLeavesNoPartialOutput) {
     TTempFolder folder;
     folder.Write("vorda.dic", "old");
     const std::string source = folder.Write("bad.src", "α\n\nβ {nonsense}\n");
-    const std::string command = std::string(VORDA_BUILD) + " " + source + " -o " + folder.Path() + " 2>" +
-                                folder.File("err.txt");
+    const std::string command = std::string(VORDA_BUILD) + " " + source + " -o " + folder.Path() +
+                                " 2>" + folder.File("err.txt");
     EXPECT_NE(std::system(command.c_str()), 0);
     EXPECT_EQ(folder.Read("vorda.dic"), "old");
     EXPECT_EQ(folder.Read("err.txt"), source + ":3:3: неизвестная метка {nonsense}\n");

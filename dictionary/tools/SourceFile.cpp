@@ -5,7 +5,9 @@
 
 namespace {
 
-bool IsBlank(std::string_view line) { return line.find_first_not_of(" \t") == std::string_view::npos; }
+bool IsBlank(std::string_view line) {
+    return line.find_first_not_of(" \t") == std::string_view::npos;
+}
 
 }  // namespace
 
@@ -43,7 +45,8 @@ TSourceFile ParseSourceFile(const std::string& fileName, std::string_view conten
             if (IsBlank(line)) continue;
             const std::string row = Utf8ToWindows1251(line);
             if (Windows1251ToUtf8(row) != line) {
-                throw TSourceError(fileName, {lineNumber, 1}, "в строке таблицы слов есть знаки вне кодировки Windows-1251");
+                throw TSourceError(fileName, {lineNumber, 1},
+                                   "в строке таблицы слов есть знаки вне кодировки Windows-1251");
             }
             file.Words.push_back(row);
             continue;
@@ -62,7 +65,8 @@ TSourceFile ParseSourceFile(const std::string& fileName, std::string_view conten
         started = true;
         // Leading spaces and tabs are layout, not text.
         std::size_t skip = line.find_first_not_of(" \t");
-        article.Segments.push_back({article.Text.size(), TSourcePosition{lineNumber, 1 + static_cast<int>(skip)}});
+        article.Segments.push_back(
+            {article.Text.size(), TSourcePosition{lineNumber, 1 + static_cast<int>(skip)}});
         article.Text.append(line.substr(skip));
     }
     finishArticle();

@@ -2,20 +2,22 @@
 
 #include <unordered_map>
 
-#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/GreekUnicode.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 
 const std::vector<TControlTag>& ControlTags() {
     static const std::vector<TControlTag> tags = {
-        {"p", mkPlain},       {"b", mkBold},           {"i", mkItalic},        {"lat", mkLatin},
-        {"rus", mkRussian},   {"grc", mkGreek},        {"sym", mkSymbol},      {"m", mkMeaning},
-        {"m+", mkMeaningDown}, {"m-", mkMeaningUp},    {"m0", mkMeaningTop},   {"~", mkHeadInitial},
-        {"и", mkAnd},         {"или", mkOr},           {"к", mkTo},            {"ὁ", mkArticleHo},
-        {"ἡ", mkArticleHe},   {"~~", mkHeadInitials},  {"в", mkIn},            {"¶", mkMarker},
-        {"[", '['},           {"]", ']'},
+        {"p", mkPlain},      {"b", mkBold},        {"i", mkItalic},
+        {"lat", mkLatin},    {"rus", mkRussian},   {"grc", mkGreek},
+        {"sym", mkSymbol},   {"m", mkMeaning},     {"m+", mkMeaningDown},
+        {"m-", mkMeaningUp}, {"m0", mkMeaningTop}, {"~", mkHeadInitial},
+        {"и", mkAnd},        {"или", mkOr},        {"к", mkTo},
+        {"ὁ", mkArticleHo},  {"ἡ", mkArticleHe},   {"~~", mkHeadInitials},
+        {"в", mkIn},         {"¶", mkMarker},      {"[", '['},
+        {"]", ']'},
     };
     return tags;
 }
@@ -36,8 +38,8 @@ std::optional<unsigned char> ControlCodeOf(std::string_view name) {
 
 const std::vector<TEscapeTag>& EscapeTags() {
     static const std::vector<TEscapeTag> tags = {
-        {"hm", mkHeadMark, false}, {"a", mkAuthor, false}, {"r", mkRussianSign, false},
-        {"l", mkLatinSign, false}, {"ph", mkPhrase, false}, {"w", mkWord, false},
+        {"hm", mkHeadMark, false}, {"a", mkAuthor, false},   {"r", mkRussianSign, false},
+        {"l", mkLatinSign, false}, {"ph", mkPhrase, false},  {"w", mkWord, false},
         {"end", mkEnding, true},   {"qn", mkQuantity, true},
     };
     return tags;
@@ -60,20 +62,29 @@ const TEscapeTag* EscapeTagOfCode(unsigned char code) {
 
 int EscapeRowCount(const TEscapeTag& tag) {
     switch (tag.Code) {
-        case mkHeadMark: return static_cast<int>(HeadMarks().size());
-        case mkAuthor: return static_cast<int>(AuthorSigns().size());
-        case mkRussianSign: return static_cast<int>(RussianSigns().size());
-        case mkLatinSign: return static_cast<int>(LatinSigns().size());
-        case mkPhrase: return static_cast<int>(RussianPhrases().size());
-        case mkEnding: return static_cast<int>(GreekEndings().size());
-        case mkQuantity: return static_cast<int>(QuantityNotes().size());
-        default: return TRussianWordTable::kRows;
+        case mkHeadMark:
+            return static_cast<int>(HeadMarks().size());
+        case mkAuthor:
+            return static_cast<int>(AuthorSigns().size());
+        case mkRussianSign:
+            return static_cast<int>(RussianSigns().size());
+        case mkLatinSign:
+            return static_cast<int>(LatinSigns().size());
+        case mkPhrase:
+            return static_cast<int>(RussianPhrases().size());
+        case mkEnding:
+            return static_cast<int>(GreekEndings().size());
+        case mkQuantity:
+            return static_cast<int>(QuantityNotes().size());
+        default:
+            return TRussianWordTable::kRows;
     }
 }
 
 std::pair<unsigned char, unsigned char> EscapeBytes(const TEscapeTag& tag, int row) {
     if (tag.Code == mkWord) {
-        return {static_cast<unsigned char>(mkWord + row / 192), static_cast<unsigned char>(0x40 + row % 192)};
+        return {static_cast<unsigned char>(mkWord + row / 192),
+                static_cast<unsigned char>(0x40 + row % 192)};
     }
     return {tag.Code, static_cast<unsigned char>(0x40 + row)};
 }
@@ -83,14 +94,28 @@ namespace {
 std::string ComputeRowText(const TEscapeTag& tag, int row) {
     std::string bytes;
     switch (tag.Code) {
-        case mkHeadMark: bytes = HeadMarks()[row].Abbreviation; break;
-        case mkAuthor: bytes = AuthorSigns()[row].Abbreviation; break;
-        case mkRussianSign: bytes = RussianSigns()[row].Abbreviation; break;
-        case mkLatinSign: bytes = LatinSigns()[row].Abbreviation; break;
-        case mkPhrase: bytes = RussianPhrases()[row]; break;
-        case mkEnding: return GreekToUnicode(GreekEndings()[row]);
-        case mkQuantity: return GreekToUnicode(QuantityNotes()[row]);
-        default: bytes = std::string(RussianWords().Row(row)); break;
+        case mkHeadMark:
+            bytes = HeadMarks()[row].Abbreviation;
+            break;
+        case mkAuthor:
+            bytes = AuthorSigns()[row].Abbreviation;
+            break;
+        case mkRussianSign:
+            bytes = RussianSigns()[row].Abbreviation;
+            break;
+        case mkLatinSign:
+            bytes = LatinSigns()[row].Abbreviation;
+            break;
+        case mkPhrase:
+            bytes = RussianPhrases()[row];
+            break;
+        case mkEnding:
+            return GreekToUnicode(GreekEndings()[row]);
+        case mkQuantity:
+            return GreekToUnicode(QuantityNotes()[row]);
+        default:
+            bytes = std::string(RussianWords().Row(row));
+            break;
     }
     return Windows1251ToUtf8(bytes);
 }
@@ -148,13 +173,32 @@ std::optional<char32_t> HebrewOfSymbolCode(unsigned char code) {
 
 std::optional<unsigned char> NeutralByteOf(char32_t cp) {
     switch (cp) {
-        case '[': return '"';
-        case ']': return '\'';
-        case U'«': return '<';
-        case U'»': return '>';
-        case U'…': return '#';
-        case ' ': case '!': case '%': case '(': case ')': case '*': case '+': case ',': case '-':
-        case '.': case '/': case ':': case ';': case '=': case '?': case '_':
+        case '[':
+            return '"';
+        case ']':
+            return '\'';
+        case U'«':
+            return '<';
+        case U'»':
+            return '>';
+        case U'…':
+            return '#';
+        case ' ':
+        case '!':
+        case '%':
+        case '(':
+        case ')':
+        case '*':
+        case '+':
+        case ',':
+        case '-':
+        case '.':
+        case '/':
+        case ':':
+        case ';':
+        case '=':
+        case '?':
+        case '_':
             return static_cast<unsigned char>(cp);
         default:
             if (cp >= '0' && cp <= '9') return static_cast<unsigned char>(cp);
@@ -164,11 +208,16 @@ std::optional<unsigned char> NeutralByteOf(char32_t cp) {
 
 std::optional<char32_t> NeutralCharOf(unsigned char b) {
     switch (b) {
-        case '"': return U'[';
-        case '\'': return U']';
-        case '<': return U'«';
-        case '>': return U'»';
-        case '#': return U'…';
+        case '"':
+            return U'[';
+        case '\'':
+            return U']';
+        case '<':
+            return U'«';
+        case '>':
+            return U'»';
+        case '#':
+            return U'…';
         default: {
             const auto back = NeutralByteOf(b);
             if (back && *back == b && b != '[' && b != ']') return b;
@@ -177,9 +226,13 @@ std::optional<char32_t> NeutralCharOf(unsigned char b) {
     }
 }
 
-bool IsCyrillicLetter(char32_t cp) { return cp >= 0x410 && cp <= 0x44F; }
+bool IsCyrillicLetter(char32_t cp) {
+    return cp >= 0x410 && cp <= 0x44F;
+}
 
-bool IsLatinLetter(char32_t cp) { return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z'); }
+bool IsLatinLetter(char32_t cp) {
+    return (cp >= 'A' && cp <= 'Z') || (cp >= 'a' && cp <= 'z');
+}
 
 void TRunState::ApplyControl(unsigned char code) {
     const auto set = [this](TRunLanguage font, TTextStyle style) {
@@ -187,23 +240,47 @@ void TRunState::ApplyControl(unsigned char code) {
         Style = style;
     };
     switch (code) {
-        case mkPlain: Style = TTextStyle::Plain; break;
-        case mkBold: Style = TTextStyle::Bold; break;
-        case mkItalic: Style = TTextStyle::Italic; break;
-        case mkLatin: Font = TRunLanguage::Latin; break;
-        case mkRussian: Font = TRunLanguage::Russian; break;
-        case mkGreek: Font = TRunLanguage::Greek; break;
-        case mkSymbol: Font = TRunLanguage::Symbol; break;
-        case mkMeaning: case mkMeaningDown: case mkMeaningUp: case mkMeaningTop:
+        case mkPlain:
+            Style = TTextStyle::Plain;
+            break;
+        case mkBold:
+            Style = TTextStyle::Bold;
+            break;
+        case mkItalic:
+            Style = TTextStyle::Italic;
+            break;
+        case mkLatin:
+            Font = TRunLanguage::Latin;
+            break;
+        case mkRussian:
+            Font = TRunLanguage::Russian;
+            break;
+        case mkGreek:
+            Font = TRunLanguage::Greek;
+            break;
+        case mkSymbol:
+            Font = TRunLanguage::Symbol;
+            break;
+        case mkMeaning:
+        case mkMeaningDown:
+        case mkMeaningUp:
+        case mkMeaningTop:
             set(TRunLanguage::Russian, TTextStyle::Plain);
             break;
-        case mkHeadInitial: case mkHeadInitials: case mkArticleHo: case mkArticleHe:
+        case mkHeadInitial:
+        case mkHeadInitials:
+        case mkArticleHo:
+        case mkArticleHe:
             set(TRunLanguage::Greek, TTextStyle::Plain);
             break;
-        case mkAnd: case mkOr: case mkTo: case mkIn:
+        case mkAnd:
+        case mkOr:
+        case mkTo:
+        case mkIn:
             set(TRunLanguage::Russian, TTextStyle::Italic);
             break;
-        default: break;
+        default:
+            break;
     }
 }
 
@@ -216,14 +293,27 @@ void TRunState::ApplyEscape(unsigned char code, unsigned char argument) {
         case mkHeadMark:
             if (EscapeRow(code, argument) >= 0) Font = TRunLanguage::Greek;
             break;
-        case mkAuthor: set(TRunLanguage::Latin, TTextStyle::Plain); break;
-        case mkRussianSign: set(TRunLanguage::Russian, TTextStyle::Italic); break;
-        case mkLatinSign: set(TRunLanguage::Latin, TTextStyle::Italic); break;
-        case mkPhrase: set(TRunLanguage::Russian, TTextStyle::Plain); break;
-        case mkEnding: set(TRunLanguage::Greek, TTextStyle::Bold); break;
-        case mkQuantity: set(TRunLanguage::Greek, TTextStyle::Plain); break;
+        case mkAuthor:
+            set(TRunLanguage::Latin, TTextStyle::Plain);
+            break;
+        case mkRussianSign:
+            set(TRunLanguage::Russian, TTextStyle::Italic);
+            break;
+        case mkLatinSign:
+            set(TRunLanguage::Latin, TTextStyle::Italic);
+            break;
+        case mkPhrase:
+            set(TRunLanguage::Russian, TTextStyle::Plain);
+            break;
+        case mkEnding:
+            set(TRunLanguage::Greek, TTextStyle::Bold);
+            break;
+        case mkQuantity:
+            set(TRunLanguage::Greek, TTextStyle::Plain);
+            break;
         default:
-            if (code >= mkWord && code <= mkWordLast) set(TRunLanguage::Russian, TTextStyle::Italic);
+            if (code >= mkWord && code <= mkWordLast)
+                set(TRunLanguage::Russian, TTextStyle::Italic);
             break;
     }
 }

@@ -4,11 +4,11 @@
 // The format itself is described in dictionary/data/README.md.
 
 #include <optional>
-
-#include "dictionary/text/UnitVorda000.h"
 #include <string>
 #include <string_view>
 #include <vector>
+
+#include "dictionary/text/UnitVorda000.h"
 
 // A tag that stands for one control byte: "{p}", "{m+}", "{ὁ}" ...
 struct TControlTag {

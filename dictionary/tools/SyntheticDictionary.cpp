@@ -34,11 +34,14 @@ public:
         static const char* kEndings[] = {"r", "m", "", "or", "gr", "y", "ai", "ei"};
         word += kEndings[Below(8)];
         const std::string vowels = "aegiouy";
-        const std::size_t accent = word.size() / 2 + static_cast<std::size_t>(Below(static_cast<int>(word.size() / 2) + 1));
+        const std::size_t accent =
+            word.size() / 2 +
+            static_cast<std::size_t>(Below(static_cast<int>(word.size() / 2) + 1));
         if (accent > 0 && accent < word.size() && vowels.find(word[accent]) != std::string::npos) {
             word.insert(accent, 1, static_cast<char>(0xC0 + Below(3)));
         }
-        if (vowels.find(word[0]) != std::string::npos) word.insert(word.begin(), static_cast<char>(0xC3 + Below(2)));
+        if (vowels.find(word[0]) != std::string::npos)
+            word.insert(word.begin(), static_cast<char>(0xC3 + Below(2)));
         return word;
     }
 
@@ -66,7 +69,9 @@ public:
                 out.push_back(static_cast<char>(mkItalic));
                 for (int n = 2 + Below(4); n > 0; --n) {
                     if (Chance(0.6)) {
-                        const int row = std::min(2160, static_cast<int>(std::abs(std::normal_distribution<double>(0, 500)(FRandom))));
+                        const int row = std::min(
+                            2160, static_cast<int>(
+                                      std::abs(std::normal_distribution<double>(0, 500)(FRandom))));
                         out.push_back(static_cast<char>(mkWord + row / 192));
                         out.push_back(static_cast<char>(0x40 + row % 192));
                     } else {
@@ -107,12 +112,15 @@ public:
             out.push_back(static_cast<char>(Chance(0.5) ? mkArticleHo : mkArticleHe));
         }
         out.push_back(' ');
-        const double length = std::min(24000.0, std::exp(std::normal_distribution<double>(std::log(150.0), 1.1)(FRandom)));
+        const double length = std::min(
+            24000.0, std::exp(std::normal_distribution<double>(std::log(150.0), 1.1)(FRandom)));
         const std::size_t target = out.size() + static_cast<std::size_t>(length);
         bool sub = false;
         while (out.size() < target) {
             const bool down = !sub && Chance(0.2);
-            out.push_back(static_cast<char>(down ? mkMeaningDown : sub && Chance(0.3) ? mkMeaningUp : mkMeaning));
+            out.push_back(static_cast<char>(down                 ? mkMeaningDown
+                                            : sub && Chance(0.3) ? mkMeaningUp
+                                                                 : mkMeaning));
             sub = down || (sub && static_cast<unsigned char>(out.back()) != mkMeaningUp);
             if (Chance(0.15)) Escape(out, mkRussianSign, 192);
             if (Chance(0.10)) {

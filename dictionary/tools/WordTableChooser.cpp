@@ -7,7 +7,9 @@
 
 namespace {
 
-std::string Filler(int row) { return "\xB9" + std::to_string(row); }  // "№" in Windows-1251
+std::string Filler(int row) {
+    return "\xB9" + std::to_string(row);
+}  // "№" in Windows-1251
 
 }  // namespace
 
@@ -32,7 +34,8 @@ std::vector<std::string> ChooseWordRows(const std::map<std::string, int>& counts
     };
     std::vector<TCandidate> candidates;
     for (const auto& [word, count] : counts) {
-        const long long saving = static_cast<long long>(count) * (static_cast<long long>(word.size()) - 2);
+        const long long saving =
+            static_cast<long long>(count) * (static_cast<long long>(word.size()) - 2);
         if (saving > 0 && taken.count(word) == 0) candidates.push_back({saving, word});
     }
     std::sort(candidates.begin(), candidates.end(), [](const TCandidate& a, const TCandidate& b) {

@@ -15,9 +15,12 @@ int main(int argc, char** argv) {
     std::uint32_t seed = 1;
     for (int i = 1; i + 1 < argc; i += 2) {
         const std::string option = argv[i];
-        if (option == "-o") output = argv[i + 1];
-        else if (option == "--count") count = std::stoi(argv[i + 1]);
-        else if (option == "--seed") seed = static_cast<std::uint32_t>(std::stoul(argv[i + 1]));
+        if (option == "-o")
+            output = argv[i + 1];
+        else if (option == "--count")
+            count = std::stoi(argv[i + 1]);
+        else if (option == "--seed")
+            seed = static_cast<std::uint32_t>(std::stoul(argv[i + 1]));
     }
     if (output.empty() || count <= 0) {
         std::cerr << "Использование: vorda-synth -o ПАПКА [--count 70540] [--seed 1]\n";
@@ -29,9 +32,11 @@ int main(int argc, char** argv) {
         const TDictionaryImage image = BuildDictionaryImage(dictionary.Articles);
         std::filesystem::create_directories(output);
         WriteDictionaryImage(output + "/vorda.dic", image, &dictionary.Words);
-        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        std::cout << count << " articles, vorda.dic " << image.Dic.size() << " bytes, vorda.idx " << image.Idx.size()
-                  << " bytes, vorda.idz " << image.Idz.size() << " bytes, in " << seconds << " s\n";
+        const double seconds =
+            std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        std::cout << count << " articles, vorda.dic " << image.Dic.size() << " bytes, vorda.idx "
+                  << image.Idx.size() << " bytes, vorda.idz " << image.Idz.size() << " bytes, in "
+                  << seconds << " s\n";
         return 0;
     } catch (const TException& e) {
         std::cerr << e.what() << '\n';

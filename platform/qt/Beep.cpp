@@ -11,4 +11,6 @@ void Beep() {
     QApplication::beep();
 }
 
-int BeepCount() { return beeps; }
+int BeepCount() {
+    return beeps;
+}

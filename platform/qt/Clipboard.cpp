@@ -17,7 +17,8 @@ std::string RichTextOnClipboard() {
     const QMimeData* data = QGuiApplication::clipboard()->mimeData();
     if (data == nullptr) return {};
     for (const char* type : {"text/rtf", "application/rtf"}) {
-        if (data->hasFormat(QLatin1String(type))) return data->data(QLatin1String(type)).toStdString();
+        if (data->hasFormat(QLatin1String(type)))
+            return data->data(QLatin1String(type)).toStdString();
     }
     return {};
 }

@@ -3,7 +3,8 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 
-TInstanceMarker::TInstanceMarker(const std::string& name) : FServer(std::make_unique<QLocalServer>()) {
+TInstanceMarker::TInstanceMarker(const std::string& name)
+    : FServer(std::make_unique<QLocalServer>()) {
     FServer->setSocketOptions(QLocalServer::AbstractNamespaceOption);
     FServer->listen(QString::fromStdString(name));
 }

@@ -1,7 +1,6 @@
 #include "platform/qt/InstanceMarker.h"
 
 #include <gtest/gtest.h>
-
 #include <unistd.h>
 
 TEST(InstanceMarker, SeenWhileHeldAndGoneAfter) {

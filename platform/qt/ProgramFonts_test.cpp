@@ -2,11 +2,10 @@
 
 #include <gtest/gtest.h>
 
-#include <QFontDatabase>
 #include <QApplication>
+#include <QFontDatabase>
 #include <QPainterPath>
 #include <QRawFont>
-
 #include <cmath>
 #include <vector>
 
@@ -27,7 +26,8 @@ TShapes Shapes(const QString& file, const QString& text) {
         EXPECT_NE(glyph, 0u) << "a missing glyph in " << file.toStdString();
         shapes.Paths.push_back(font.pathForGlyph(glyph));
     }
-    for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs)) shapes.Advances.push_back(advance.x());
+    for (const QPointF& advance : font.advancesForGlyphIndexes(glyphs))
+        shapes.Advances.push_back(advance.x());
     return shapes;
 }
 
@@ -38,7 +38,8 @@ bool SamePath(const QPainterPath& a, const QPainterPath& b) {
         const QPainterPath::Element y = b.elementAt(i);
         // FreeType may place an outline a 64th of a pixel apart in a derived
         // font; the shape is the same.
-        if (x.type != y.type || std::abs(x.x - y.x) > 0.05 || std::abs(x.y - y.y) > 0.05) return false;
+        if (x.type != y.type || std::abs(x.x - y.x) > 0.05 || std::abs(x.y - y.y) > 0.05)
+            return false;
     }
     return a.elementCount() > 0;
 }
@@ -66,9 +67,12 @@ TEST(ProgramFonts, LoadedFromTheProgramsFolder) {
 // font they come from, in every style; a, l, e in Vorda001 give Hebrew.
 TEST(ProgramFonts, LogoInVorda000IsGreek) {
     const QString greek = QString::fromUtf8("λογος");
-    ExpectSameShapes(Shapes(kFonts + "Vorda000.ttf", "logo~"), Shapes(kDejaVu + "DejaVuSerif.ttf", greek));
-    ExpectSameShapes(Shapes(kFonts + "Vorda000-Bold.ttf", "logo~"), Shapes(kDejaVu + "DejaVuSerif-Bold.ttf", greek));
-    ExpectSameShapes(Shapes(kFonts + "Vorda000-Italic.ttf", "logo~"), Shapes(kDejaVu + "DejaVuSerif-Italic.ttf", greek));
+    ExpectSameShapes(Shapes(kFonts + "Vorda000.ttf", "logo~"),
+                     Shapes(kDejaVu + "DejaVuSerif.ttf", greek));
+    ExpectSameShapes(Shapes(kFonts + "Vorda000-Bold.ttf", "logo~"),
+                     Shapes(kDejaVu + "DejaVuSerif-Bold.ttf", greek));
+    ExpectSameShapes(Shapes(kFonts + "Vorda000-Italic.ttf", "logo~"),
+                     Shapes(kDejaVu + "DejaVuSerif-Italic.ttf", greek));
     ExpectSameShapes(Shapes(kFonts + "Vorda000-BoldItalic.ttf", "logo~"),
                      Shapes(kDejaVu + "DejaVuSerif-BoldItalic.ttf", greek));
     ExpectSameShapes(Shapes(kFonts + "Vorda001.ttf", "ale"),

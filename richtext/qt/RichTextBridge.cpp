@@ -9,12 +9,17 @@
 
 namespace {
 
-bool IsGlyphFace(const QString& face) { return face == QLatin1String("Vorda000") || face == QLatin1String("Vorda001"); }
+bool IsGlyphFace(const QString& face) {
+    return face == QLatin1String("Vorda000") || face == QLatin1String("Vorda001");
+}
 
-QColor ColorOf(std::uint32_t bgr) { return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF); }
+QColor ColorOf(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
 
 std::uint32_t BgrOf(const QColor& color) {
-    return static_cast<std::uint32_t>(color.red()) | static_cast<std::uint32_t>(color.green()) << 8 |
+    return static_cast<std::uint32_t>(color.red()) |
+           static_cast<std::uint32_t>(color.green()) << 8 |
            static_cast<std::uint32_t>(color.blue()) << 16;
 }
 
@@ -32,10 +37,12 @@ QTextCharFormat FormatOf(const TRichFormat& format) {
 // A run's bytes as the characters Qt holds.
 QString TextOf(const TRichRun& run) {
     const QString face = QString::fromStdString(run.Format.Face);
-    if (IsGlyphFace(face)) return QString::fromLatin1(run.Text.data(), static_cast<int>(run.Text.size()));
-    const std::string utf8 = run.Format.Charset == 204   ? Windows1251ToUtf8(run.Text)
-                             : run.Format.Charset == 161 ? Windows1253ToUtf8(run.Text)
-                                                         : QString::fromLatin1(run.Text.data()).toStdString();
+    if (IsGlyphFace(face))
+        return QString::fromLatin1(run.Text.data(), static_cast<int>(run.Text.size()));
+    const std::string utf8 = run.Format.Charset == 204 ? Windows1251ToUtf8(run.Text)
+                             : run.Format.Charset == 161
+                                 ? Windows1253ToUtf8(run.Text)
+                                 : QString::fromLatin1(run.Text.data()).toStdString();
     return QString::fromStdString(utf8);
 }
 
@@ -59,9 +66,12 @@ TRichFormat ModelFormatOf(const QTextCharFormat& f, QChar sample) {
 // The byte of a character in the model's code page for `format`.
 unsigned char ByteOf(QChar c, const TRichFormat& format) {
     const char32_t u = c.unicode();
-    if (IsGlyphFace(QString::fromStdString(format.Face))) return u < 0x100 ? static_cast<unsigned char>(u) : '?';
-    if (format.Charset == 204) return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1251, u));
-    if (format.Charset == 161) return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1253, u));
+    if (IsGlyphFace(QString::fromStdString(format.Face)))
+        return u < 0x100 ? static_cast<unsigned char>(u) : '?';
+    if (format.Charset == 204)
+        return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1251, u));
+    if (format.Charset == 161)
+        return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1253, u));
     return u < 0x100 ? static_cast<unsigned char>(u) : '?';
 }
 
@@ -72,7 +82,8 @@ void FillTextDocument(QTextDocument& target, const TRichDocument& document) {
     QTextCursor cursor(&target);
     for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
         if (p > 0) cursor.insertBlock();
-        for (const TRichRun& run : document.Paragraphs[p].Runs) cursor.insertText(TextOf(run), FormatOf(run.Format));
+        for (const TRichRun& run : document.Paragraphs[p].Runs)
+            cursor.insertText(TextOf(run), FormatOf(run.Format));
     }
 }
 
@@ -92,7 +103,9 @@ TRichDocument DocumentOfTextDocument(const QTextDocument& source) {
     return document;
 }
 
-int TTextEditView::Length() const { return FEdit.document()->characterCount() - 1; }
+int TTextEditView::Length() const {
+    return FEdit.document()->characterCount() - 1;
+}
 
 bool TTextEditView::CharAt(int position, TRichChar& out) const {
     if (position < 0 || position >= Length()) return false;
@@ -122,7 +135,9 @@ void TTextEditView::Select(int start, int length) {
     FEdit.setTextCursor(cursor);
 }
 
-int TTextEditView::SelStart() const { return FEdit.textCursor().selectionStart(); }
+int TTextEditView::SelStart() const {
+    return FEdit.textCursor().selectionStart();
+}
 
 int TTextEditView::SelLength() const {
     return FEdit.textCursor().selectionEnd() - FEdit.textCursor().selectionStart();

@@ -47,8 +47,10 @@ TRichDocument Rendered(const std::string& article) {
     return ReadRtf(rtf);
 }
 
-const std::string kArticle = "\x80\x41k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") + " \x81\x51\x0A" +
-                             Utf8ToWindows1251("речь") + " (\x09" "ela)";
+const std::string kArticle = "\x80\x41k\xC0ocor, \x91\xDA \x12\x0A" + Utf8ToWindows1251("слово") +
+                             " \x81\x51\x0A" + Utf8ToWindows1251("речь") +
+                             " (\x09"
+                             "ela)";
 
 TYPED_TEST(ViewTest, CharactersFormatsAndSelection) {
     const TRichDocument document = Rendered(kArticle);

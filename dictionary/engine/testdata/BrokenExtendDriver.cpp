@@ -4,6 +4,10 @@
 
 extern "C" {
 void Init(bool) {}
-std::int32_t GetPercent() { return 0; }
-const char* GetFirstWord(const char*) { return nullptr; }
+std::int32_t GetPercent() {
+    return 0;
+}
+const char* GetFirstWord(const char*) {
+    return nullptr;
+}
 }

@@ -15,9 +15,13 @@ bool initialised = false;
 
 extern "C" {
 
-void Init(bool flag) { initialised = flag; }
+void Init(bool flag) {
+    initialised = flag;
+}
 
-std::int32_t GetPercent() { return next * 100 / kCount; }
+std::int32_t GetPercent() {
+    return next * 100 / kCount;
+}
 
 const char* GetFirstWord(const char* key) {
     if (!initialised || key == nullptr || std::strcmp(key, "silent") == 0) return nullptr;
@@ -25,5 +29,7 @@ const char* GetFirstWord(const char* key) {
     return kProposals[0];
 }
 
-const char* GetNextWord() { return next < kCount ? kProposals[next++] : ""; }
+const char* GetNextWord() {
+    return next < kCount ? kProposals[next++] : "";
+}
 }
