@@ -21,7 +21,6 @@ struct TCalendarBench {
     TCalendarBench() {
         Bases.loadDataFiles(ProgramFolder() + "/Calendar");
         State.setRange(1901, 2100);
-        Bases.attach(State);
         State.goToDate(New, 1, 1, 2026);
     }
 };

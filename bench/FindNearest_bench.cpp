@@ -10,6 +10,7 @@
 
 #include "bench/BenchDictionary.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/text/UnitVorda000Greek.h"
 
 namespace {
 

@@ -4,6 +4,7 @@
 #include <benchmark/benchmark.h>
 
 #include "bench/BenchDictionary.h"
+#include "dictionary/text/UnitVorda000Render.h"
 #include "richtext/RtfReader.h"
 
 namespace {

@@ -12,6 +12,7 @@
 
 #include "platform/AtomicFile.h"
 #include "platform/Exception.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -50,13 +51,6 @@ std::optional<std::string> Unquote(const std::string& text, std::size_t& pos) {
     return std::nullopt;
 }
 
-std::string ReadWholeFile(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
-}
-
 }  // namespace
 
 std::string TSettingsStore::DefaultFileName() {
@@ -79,7 +73,7 @@ TSettingsStore::TSettingsStore(std::string fileName)
 }
 
 void TSettingsStore::Reload() {
-    FKeys = Parse(ReadWholeFile(FFileName));
+    FKeys = Parse(ReadWholeFile(FFileName).value_or(""));
     FChanges.clear();
 }
 
@@ -219,7 +213,7 @@ bool TSettingsStore::Save() {
     bool saved = false;
     if (flock(lock, LOCK_EX) == 0) {
         // What other programs saved meanwhile, with our changes on top.
-        std::map<std::string, TKey> keys = Parse(ReadWholeFile(FFileName));
+        std::map<std::string, TKey> keys = Parse(ReadWholeFile(FFileName).value_or(""));
         for (const TChange& change : FChanges) Apply(keys, change);
         try {
             TAtomicFileWriter file(FFileName);

@@ -9,6 +9,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "testsupport/TestSupport.h"
+
 namespace {
 
 const std::string kKey = "Software\\Quell\\Vorda\\Preference";
@@ -16,11 +18,9 @@ const std::string kKey = "Software\\Quell\\Vorda\\Preference";
 class SettingsStoreTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/settings-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = temp.Path();
         file = folder + "/registry.reg";
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     std::string Read() const {
         std::ifstream in(file);
         std::stringstream s;
@@ -29,6 +29,7 @@ protected:
     }
     void Write(const std::string& text) const { std::ofstream(file) << text; }
 
+    TTempFolder temp;
     std::string folder, file;
 };
 
@@ -117,12 +118,13 @@ TEST_F(SettingsStoreTest, TwoProcessesSavingAtOnce) {
 }
 
 TEST_F(SettingsStoreTest, TheUsersFileFollowsTheEnvironment) {
-    setenv("QUELL_REGISTRY", file.c_str(), 1);
-    EXPECT_EQ(TSettingsStore::DefaultFileName(), file);
-    unsetenv("QUELL_REGISTRY");
-    setenv("XDG_CONFIG_HOME", folder.c_str(), 1);
+    {
+        const TScopedEnv registry("QUELL_REGISTRY", file);
+        EXPECT_EQ(TSettingsStore::DefaultFileName(), file);
+    }
+    const TScopedEnv registry("QUELL_REGISTRY", std::nullopt);
+    const TScopedEnv config("XDG_CONFIG_HOME", folder);
     EXPECT_EQ(TSettingsStore::DefaultFileName(), folder + "/Quell/registry.reg");
-    unsetenv("XDG_CONFIG_HOME");
 }
 
 }  // namespace

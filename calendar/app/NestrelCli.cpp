@@ -6,10 +6,11 @@
 #include <optional>
 #include <ostream>
 
-#include "calendar/app/YearIcs.h"
 #include "calendar/core/Calculate.h"
 #include "calendar/core/LoadBases.h"
+#include "calendar/core/ReportText.h"
 #include "calendar/core/SetReport.h"
+#include "calendar/core/YearIcs.h"
 #include "platform/ProgramFolder.h"
 
 namespace {
@@ -182,7 +183,6 @@ private:
     void LoadData() {
         FBases.loadDataFiles(FData.empty() ? ProgramFolder() + "/Calendar" : FData);
         FState.setRange(FMin, FMax);
-        FBases.attach(FState);
         FReports.SetSettings(FSettings);
     }
 

@@ -4,13 +4,11 @@
 
 #include <sstream>
 
+#include "testsupport/TestSupport.h"
+
 namespace {
 
-struct TResult {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
+using TResult = TCliResult;
 
 // Settings as stored by a user of the new style.
 TCalendarSettings NewStyleSettings() {
@@ -21,9 +19,9 @@ TCalendarSettings NewStyleSettings() {
 
 TResult RunCli(const std::vector<std::string>& args,
                const TCalendarSettings& settings = NewStyleSettings()) {
-    std::ostringstream out, err;
-    const int status = RunNestrelCli(args, settings, out, err);
-    return {status, out.str(), err.str()};
+    return RunCapturing([&](std::ostream& out, std::ostream& err) {
+        return RunNestrelCli(args, settings, out, err);
+    });
 }
 
 TEST(NestrelCli, Easter) {

@@ -268,7 +268,6 @@ void CalendarState::computeMonthData() {
     r.monthStart = dayNumber - r.day + 1;
     r.monthEnd = r.monthStart + r.monthLength[r.month] - 1;
     r.monthStartWeekday = static_cast<std::int16_t>(weekdayOf(r.monthStart));
-    if (onMonthData) onMonthData(*this);
 }
 
 void CalendarState::computeWeekData() {
@@ -292,7 +291,6 @@ void CalendarState::recomputeAll() {
     dayNumber = dayNumberOf(style, r.day, r.month, r.year);
     weekday = static_cast<std::int16_t>(weekdayOf(dayNumber));
     computeYearData();
-    if (onYearData) onYearData(*this);
     computeMonthData();
     computeWeekData();
     syncOtherStyles();
@@ -301,7 +299,6 @@ void CalendarState::recomputeAll() {
 void CalendarState::changeStyle(CalendarStyle s) {
     style = s;
     computeYearData();
-    if (onYearData) onYearData(*this);
     computeMonthData();
     computeWeekData();
 }

@@ -8,7 +8,6 @@
 
 #include <array>
 #include <cstdint>
-#include <functional>
 #include <string>
 #include <vector>
 
@@ -135,11 +134,6 @@ public:
     // enter another year call it), and the current day's week number.
     void computeYearData();
     void recomputeWeekOfYear();
-
-    // Called whenever year data were computed (the movable dated records)
-    // and month data (the month's red days).
-    std::function<void(CalendarState&)> onYearData;
-    std::function<void(CalendarState&)> onMonthData;
 
     CalendarStyle style = New;
     std::int32_t dayNumber = 0;

@@ -150,8 +150,7 @@ TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
         state.setRange(1990, 2010);
         state.goToToday(13, 12, 2000);
         state.changeStyle(style);
-        int yearData = 0;
-        state.onYearData = [&](CalendarState&) { ++yearData; };
+        const int firstPaschalYear = state.paschalYear;
         for (int step = 0; step < 800; ++step) {
             const int n = step % 5 == 0 ? 7 : (step % 3 == 0 ? -3 : 2);
             const std::int32_t before = state.dayNumber;
@@ -167,8 +166,11 @@ TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
             ASSERT_LE(r.yearStart, state.dayNumber);
             ASSERT_GE(r.yearEnd, state.dayNumber);
             ASSERT_EQ(r.weekStart + positionInWeek(7, state.weekday) - 1, state.dayNumber);
+            // The year data follow the day into every year it enters.
+            ASSERT_EQ(state.paschalYear, style == World ? r.year - 5508 : r.year);
+            ASSERT_EQ(state.easter, easterOf(state.paschalYear));
         }
-        EXPECT_GE(yearData, 1);  // years were crossed
+        EXPECT_NE(state.paschalYear, firstPaschalYear);  // years were crossed
         // The edges of the range refuse a move.
         state.goToToday(31, 12, 2010);
         state.changeStyle(New);

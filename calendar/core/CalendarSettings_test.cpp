@@ -7,16 +7,13 @@
 #include <fstream>
 
 #include "platform/SettingsStore.h"
+#include "testsupport/TestSupport.h"
 
 namespace {
 
 class CalendarSettingsTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/calendar-settings-XXXXXX";
-        folder = mkdtemp(pattern);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { folder = temp.Path(); }
 
     // A store holding `values` (name, text) under the calendar's key.
     TSettingsStore StoreWith(const std::vector<std::pair<std::string, std::string>>& values) {
@@ -26,6 +23,7 @@ protected:
         return store;
     }
 
+    TTempFolder temp;
     std::string folder;
 };
 

@@ -4,6 +4,8 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/WholeFile.h"
+
 namespace {
 
 std::string Lower(std::string_view s) {
@@ -124,11 +126,9 @@ TIniFile TIniFile::Parse(std::string_view text) {
 }
 
 std::optional<TIniFile> TIniFile::Load(const std::string& fileName) {
-    std::ifstream in(fileName, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    return Parse(content.str());
+    const std::optional<std::string> content = ReadWholeFile(fileName);
+    if (!content) return std::nullopt;
+    return Parse(*content);
 }
 
 const TIniSection* TIniFile::Section(std::string_view name) const {

@@ -1,9 +1,9 @@
 #pragma once
-// The calendar's data files (folder "Calendar" beside the program) and what
-// is computed from them: the six tables of movable records, their dates in
-// the current paschal year and the year before, the red days of the shown
-// month, and the assembled text of one day. Texts are rich-text fragments in
-// Windows-1251, inserted into the reports as they stand.
+// The calendar's data files (folder "Calendar" beside the program): the six
+// tables of movable records and the month files. Texts are rich-text
+// fragments in Windows-1251, inserted into the reports as they stand. What is
+// computed from them for one state (record dates, red days, the texts of a
+// day) lives in DayTexts.h.
 //
 //   January.DAT ... December.DAT, February28/29.DAT   sections = old-style day
 //   Relocatable.DAT   EasterTexts        dated by "days" from Easter
@@ -52,38 +52,22 @@ std::string NoteLine(const std::string& value);
 // The month file of an old-style month, February by the length of the year.
 std::string monthFileFor(int oldMonth, int oldYearLength);
 
+// The loaded data files. Read-only once loaded, so any number of states,
+// reports and exports may share one.
 class TCalendarBases {
 public:
-    // Reads the six record files of `folder`; month files are read when needed.
+    // Reads the six record files and the fourteen month files of `folder`.
     void loadDataFiles(const std::string& folder);
 
-    // Keeps `state`'s movable dates and red days up to date from now on:
-    // its year data date the records, its month data mark the red days.
-    void attach(CalendarState& state);
-    // Dates every record for the state's paschal year and the year before.
-    void computeMovableDates(const CalendarState& state);
-    // The red days of the state's shown month, index 1 ... month length.
-    void buildMonthRedDays(const CalendarState& state);
-    // The text groups of the state's current day; sets `red` for a red day.
-    std::string composeDayTexts(const CalendarState& state, bool& red);
-    // The weekday-line names of the current day: those that replace the
-    // computed name and those appended to it (beginning with ",").
-    void weekdayLineNames(const CalendarState& state, bool& red,
-                          std::vector<std::string>& replacing,
-                          std::vector<std::string>& appended) const;
-
     // A section of a month file (nullptr when there is none).
-    const TIniSection* readSection(const std::string& file, const std::string& section);
+    const TIniSection* readSection(const std::string& file, const std::string& section) const;
 
     std::vector<TMovableRecord> EasterTexts, WeekdayRuleTexts, SpecialTexts;
     std::vector<TMovableRecord> EasterDayNames, WeekdayRuleNames, SpecialDayNames;
-    std::vector<bool> MonthRedDays;  // [1 ... month length]
 
 private:
     void loadRecords(const std::string& fileName, std::vector<TMovableRecord>& table, bool names);
-    void specialTexts(int year, std::int32_t easter, std::int32_t g, bool previous);
-    void specialDayNames(int year, std::int32_t easter, std::int32_t& g, bool previous);
 
     std::string FFolder;
-    std::map<std::string, std::optional<TIniFile>> FMonthFiles;
+    std::map<std::string, TIniFile> FMonthFiles;
 };

@@ -6,13 +6,15 @@
 #include <filesystem>
 #include <fstream>
 
+#include "calendar/core/DayTexts.h"
+#include "testsupport/TestSupport.h"
+
 namespace {
 
 class BasesTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/calendar-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = temp.Path();
         std::string special, names;
         for (int k = 1; k <= 64; ++k)
             special += "[" + std::to_string(k) + "]\n0=special " + std::to_string(k) + "\n";
@@ -29,7 +31,6 @@ protected:
               "martyrs\n[25]\nred=1\n0={2}Annunciation\n4=note\n");
         bases.loadDataFiles(folder);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder + "/" + name) << text;
     }
@@ -43,19 +44,21 @@ protected:
         state.date(Old).month = static_cast<std::int16_t>(month);
         state.date(Old).day = static_cast<std::int16_t>(day);
         state.recomputeAll();
-        bases.computeMovableDates(state);
+        dates = DateMovableRecords(bases, state.paschalYear);
         return state;
     }
     static std::int32_t OldDay(int day, int month, int year) {
         return dayNumberOf(Old, day, month, year);
     }
-    std::int32_t Special(int k) { return bases.SpecialTexts[static_cast<std::size_t>(k - 1)].Date; }
+    std::int32_t Special(int k) { return dates.SpecialTexts[static_cast<std::size_t>(k - 1)].Date; }
     std::int32_t SpecialName(int k) {
-        return bases.SpecialDayNames[static_cast<std::size_t>(k - 1)].Date;
+        return dates.SpecialDayNames[static_cast<std::size_t>(k - 1)].Date;
     }
 
+    TTempFolder temp;
     std::string folder;
     TCalendarBases bases;
+    TMovableDates dates;
 };
 
 TEST_F(BasesTest, RecordFiles) {
@@ -123,9 +126,10 @@ TEST_F(BasesTest, SaturdaysBeforeTheTwentySeventhOfOctober) {
 
 TEST_F(BasesTest, DayTextsAndRedDays) {
     // 2010: Easter is 22 March old style, the day of the month file's "Saint".
+    TDayTexts days(bases);
     CalendarState state = At(22, 3, 2010);
     bool red = false;
-    const std::string text = bases.composeDayTexts(state, red);
+    const std::string text = days.ComposeDayTexts(state, red);
     EXPECT_TRUE(red);
     // On Easter the movable group-0 text comes before the month file's.
     EXPECT_LT(text.find("Easter"), text.find("Feast"));
@@ -133,16 +137,15 @@ TEST_F(BasesTest, DayTextsAndRedDays) {
     // "red=0" makes the report's day red but not the grid's.
     state = At(9, 3, 2011);
     red = false;
-    bases.composeDayTexts(state, red);
+    days.ComposeDayTexts(state, red);
     EXPECT_TRUE(red);
-    bases.buildMonthRedDays(state);
-    EXPECT_FALSE(bases.MonthRedDays[9]);
-    EXPECT_TRUE(bases.MonthRedDays[25]);
+    EXPECT_FALSE(days.MonthRedDays(state)[9]);
+    EXPECT_TRUE(days.MonthRedDays(state)[25]);
     // Weekday-line names: one replacing, one appended.
     state = At(15, 3, 2010);  // Palm Sunday 2010 old style
     red = false;
     std::vector<std::string> replacing, appended;
-    bases.weekdayLineNames(state, red, replacing, appended);
+    days.WeekdayLineNames(state, red, replacing, appended);
     EXPECT_EQ(replacing, std::vector<std::string>{"Вход"});
     EXPECT_TRUE(appended.empty());
 }

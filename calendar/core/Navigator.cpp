@@ -137,6 +137,7 @@ bool TNavigator::Select(TNavigatorList list, int index) {
 
 TMonthGrid TNavigator::MonthGrid() const {
     TMonthGrid grid;
+    const std::vector<bool>& redDays = FDays.MonthRedDays(FState);
     const CalendarStyle s = FState.style;
     const StyleDate& r = FState.current();
     const TStyleColours colours = ColoursOf(s);
@@ -162,8 +163,8 @@ TMonthGrid TNavigator::MonthGrid() const {
     }
     for (int d = 1; d <= length; ++d) {
         const int index = h - 1 + d - 1;
-        const bool red = static_cast<std::size_t>(d) < FBases.MonthRedDays.size() &&
-                         FBases.MonthRedDays[static_cast<std::size_t>(d)];
+        const bool red =
+            static_cast<std::size_t>(d) < redDays.size() && redDays[static_cast<std::size_t>(d)];
         const bool sunday = index % 7 == grid.SundayRow;
         cell(index) = {d, TGridCell::Current, red ? colours.RedDay : colours.Background,
                        sunday ? colours.SundayText : colours.Text, sunday};

@@ -10,8 +10,7 @@
 #include <vector>
 
 #include "calendar/core/Calculate.h"
-
-class TCalendarBases;
+#include "calendar/core/DayTexts.h"
 
 // Colours as 0xRRGGBB.
 struct TStyleColours {
@@ -47,7 +46,8 @@ enum class TNavigatorList { Style = 0, Year = 1, Month = 2, Week = 3, Weekday = 
 
 class TNavigator {
 public:
-    TNavigator(CalendarState& state, TCalendarBases& bases) : FState(state), FBases(bases) {}
+    // Moves `state`; the grid's red days come from the shared `bases`.
+    TNavigator(CalendarState& state, const TCalendarBases& bases) : FState(state), FDays(bases) {}
 
     // 7 = Sunday or 1 = Monday; the week data follow.
     void SetFirstWeekday(int firstWeekday);
@@ -80,6 +80,6 @@ private:
     int WeekdayAtRow(int row) const { return ((FFirstWeekday - 1 + row) % 7) + 1; }
 
     CalendarState& FState;
-    TCalendarBases& FBases;
+    mutable TDayTexts FDays;  // the red days of the shown month, kept until it changes
     int FFirstWeekday = 7;
 };

@@ -11,7 +11,6 @@ protected:
     void SetUp() override {
         bases.loadDataFiles("/nonexistent");
         state.setRange(1901, 2100);
-        state.onMonthData = [this](CalendarState& s) { bases.buildMonthRedDays(s); };
     }
     void GoTo(CalendarStyle style, int day, int month, int year) {
         state.goToDate(style, day, month, year);

@@ -4,6 +4,7 @@
 
 #include "calendar/core/CalendarSettings.h"
 #include "platform/CodePage.h"
+#include "richtext/RtfWriter.h"
 
 namespace {
 
@@ -57,16 +58,6 @@ constexpr TFixedFeast kGreatFixed[] = {
     {29, 8, "УСЕКНОВЕНИЕ ГЛАВЫ ПРОРОКА, ПРЕДТЕЧИ И КРЕСТИТЕЛЯ ГОСПОДНЯ ИОАННА."},
     {1, 10, "ПОКРОВ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ."},
 };
-
-// A search term as typed, made harmless inside the document.
-std::string EscapeRtf(const std::string& text) {
-    std::string out;
-    for (const char c : text) {
-        if (c == '\\' || c == '{' || c == '}') out.push_back('\\');
-        out.push_back(c);
-    }
-    return out;
-}
 
 }  // namespace
 
@@ -123,13 +114,13 @@ void TReportBuilder::SetSettings(const TReportSettings& settings) {
 }
 
 std::string TReportBuilder::Header() const {
-    std::string header =
-        "{\\rtf1\\ansi\\ansicpg1251\\deff0\\deflang1049{\\fonttbl{"
-        "\\f0\\fswiss\\fprq2\\fcharset204 " +
-        FSettings.FontName +
-        ";}{\\f1\\fmodern\\fprq1\\fcharset204 Courier New;}}\r\n{\\colortbl "
-        ";\\red0\\green0\\blue128;\\red255\\green0\\blue0;}\r\n\\viewkind4\\uc1\\pard\\f0\\fs" +
-        std::to_string(FSettings.FontSize * 2) + "\r\n";
+    TRtfHead head;
+    head.Language = 1049;
+    head.Fonts = {{"fswiss", 2, 204, FSettings.FontName, ""},
+                  {"fmodern", 1, 204, "Courier New", ""}};
+    head.Colours = {std::nullopt, 0x800000, 0x0000FF};  // navy text, red days and hits
+    std::string header = RtfHead(head) + "\\viewkind4\\uc1\\pard\\f0\\fs" +
+                         std::to_string(FSettings.FontSize * 2) + "\r\n";
     if (FSettings.Bold) header += "\\b ";
     if (FSettings.Italic) header += "\\i ";
     return header;
@@ -163,7 +154,7 @@ std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
 
 std::string TReportBuilder::WeekdayLine() {
     std::vector<std::string> replacingNames, appendedNames;
-    FBases.weekdayLineNames(FState, FRed, replacingNames, appendedNames);
+    FDays.WeekdayLineNames(FState, FRed, replacingNames, appendedNames);
     std::string replacing, appended;
     for (const std::string& name : replacingNames) {
         if (!replacing.empty()) replacing += " ";
@@ -192,7 +183,7 @@ std::string TReportBuilder::DayBlock(bool withIndiction, bool showYear, bool sho
     FRed = false;
     std::string block = (withIndiction ? IndictionLine() : std::string()) +
                         DateLine(showYear, showEra) + WeekdayLine();
-    block += FBases.composeDayTexts(FState, FRed);
+    block += FDays.ComposeDayTexts(FState, FRed);
     return (FRed ? "\\cf2 " : "\\cf1 ") + block;
 }
 
@@ -201,7 +192,6 @@ bool TReportBuilder::WalkTo(std::int32_t n, int startYear) {
     if (FState.current().year == startYear) return false;
     if (n < FState.current().yearStart || n > FState.current().yearEnd) {
         FState.computeYearData();
-        FBases.computeMovableDates(FState);
     }
     FState.recomputeWeekOfYear();
     return true;
@@ -238,7 +228,6 @@ std::string TReportBuilder::WeekView() {
     title += kIndent + Cp("по ") + Title(last.day, last.month, last.year) + Era(FState.style) +
              kPar + Rule();
     FState.restoreSnapshot(snapshot);
-    if (enteredOtherYear) FBases.computeMovableDates(FState);
     return Header() + "\\cf1 " + title + blocks + "\\par\r\n}";
 }
 
@@ -414,18 +403,23 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
             entries.push_back({date, DateLine(true, false) + WeekdayLine() + kPar, highlighted});
         }
     };
-    for (const TMovableRecord& r : FBases.EasterTexts) addMovable(r.Date, r.Slots);
-    for (const auto* table : {&FBases.WeekdayRuleTexts, &FBases.SpecialTexts}) {
-        for (const TMovableRecord& r : *table) {
-            addMovable(r.Date, r.Slots);
-            addMovable(r.PreviousDate, r.Slots);
+    const TCalendarBases& bases = FDays.Bases();
+    const TMovableDates dates = FDays.Dates(FState);
+    for (std::size_t i = 0; i < bases.EasterTexts.size(); ++i)
+        addMovable(dates.EasterTexts[i].Date, bases.EasterTexts[i].Slots);
+    for (const auto& [records, dated] :
+         {std::pair{&bases.WeekdayRuleTexts, &dates.WeekdayRuleTexts},
+          std::pair{&bases.SpecialTexts, &dates.SpecialTexts}}) {
+        for (std::size_t i = 0; i < records->size(); ++i) {
+            addMovable((*dated)[i].Date, (*records)[i].Slots);
+            addMovable((*dated)[i].PreviousDate, (*records)[i].Slots);
         }
     }
     const int oldYearLength = snapshot.dates[Old - 1].yearLength;
     for (int month = 1; month <= 12; ++month) {
         const std::string file = monthFileFor(month, oldYearLength);
         for (int day = 1; day <= 31; ++day) {
-            const TIniSection* section = FBases.readSection(file, std::to_string(day));
+            const TIniSection* section = bases.readSection(file, std::to_string(day));
             if (section == nullptr || section->Empty()) continue;
             for (const auto& [key, value] : section->Entries()) {
                 if (key.size() != 1 || key[0] < '0' || key[0] > '4') continue;
@@ -450,8 +444,8 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
     }
     std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) +
                       Cp(" год") + Era(FState.style) + kPar + kPar + kIndent +
-                      Cp("Строка поиска: ") + "\"\\cf2 " + EscapeRtf(typed) + "\\cf1 \"" + kPar +
-                      kPar;
+                      Cp("Строка поиска: ") + "\"\\cf2 " + EscapeRtf(typed, false) + "\\cf1 \"" +
+                      kPar + kPar;
     for (const TEntry& entry : merged) doc += Rule() + entry.DatePart + entry.TextPart + kPar;
     if (merged.empty()) doc += Rule() + kPar + kIndent + Cp("Ничего не найдено") + kPar + kPar;
     FState.restoreSnapshot(snapshot);

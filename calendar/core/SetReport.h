@@ -10,6 +10,7 @@
 #include <string>
 
 #include "calendar/core/Calculate.h"
+#include "calendar/core/DayTexts.h"
 #include "calendar/core/LoadBases.h"
 
 // The settings the reports read.
@@ -30,7 +31,9 @@ enum class TReportView { Day = 0, Week = 1, Month = 2, Year = 3, Feasts = 4 };
 
 class TReportBuilder {
 public:
-    TReportBuilder(CalendarState& state, TCalendarBases& bases) : FState(state), FBases(bases) {}
+    // Reports on `state`, which walks and comes back, from the shared `bases`.
+    TReportBuilder(CalendarState& state, const TCalendarBases& bases)
+        : FState(state), FDays(bases) {}
 
     // Changing the settings makes every cached view out of date.
     void SetSettings(const TReportSettings& settings);
@@ -68,7 +71,7 @@ private:
     std::string PlaceDate(int day, int month, std::int32_t& key);
 
     CalendarState& FState;
-    TCalendarBases& FBases;
+    TDayTexts FDays;
     TReportSettings FSettings;
     bool FRed = false;
     struct TCacheEntry {

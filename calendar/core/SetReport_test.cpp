@@ -7,12 +7,9 @@
 #include <fstream>
 
 #include "platform/CodePage.h"
+#include "testsupport/TestSupport.h"
 
 namespace {
-
-std::string Cp(const std::string& utf8) {
-    return Utf8ToWindows1251(utf8);
-}
 
 const std::string kIndent = "\\f1    \\f0  ";
 const std::string kPar = "\\par\r\n";
@@ -26,17 +23,14 @@ int Count(const std::string& text, const std::string& part) {
 class ReportTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        char pattern[] = "/tmp/reports-XXXXXX";
-        folder = mkdtemp(pattern);
+        folder = temp.Path();
         Write("Relocatable.DAT",
               Cp("[1]\ndays=1\n0=Понедельник Светлой седмицы\n21=Апостол 1-го дня\n"));
         Write("July.DAT", Cp("[7]\n1=Преподобной Фомаиды\n[8]\nred=1\n1=Казанской иконы\n"));
         Write("January.DAT", Cp("[1]\nred=1\n0={1}Обрезание\n1=Василия Великого\n"));
         bases.loadDataFiles(folder);
         state.setRange(1901, 2100);
-        bases.attach(state);
     }
-    void TearDown() override { std::filesystem::remove_all(folder); }
     void Write(const std::string& name, const std::string& text) {
         std::ofstream(folder + "/" + name) << text;
     }
@@ -49,6 +43,7 @@ protected:
         state.recomputeAll();
     }
 
+    TTempFolder temp;
     std::string folder;
     TCalendarBases bases;
     CalendarState state;

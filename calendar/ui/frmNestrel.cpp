@@ -32,7 +32,8 @@
 #include <fstream>
 #include <sstream>
 
-#include "calendar/app/YearIcs.h"
+#include "calendar/core/ReportText.h"
+#include "calendar/core/YearIcs.h"
 #include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/ProgramFolder.h"
@@ -40,6 +41,7 @@
 #include "platform/qt/Beep.h"
 #include "platform/qt/Clipboard.h"
 #include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 #include "richtext/qt/RichTextBridge.h"
 
 namespace {
@@ -65,27 +67,6 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
 }
 
 // A plain selection as a small RTF document in the report's code page.
-std::string RtfOfPlainText(const QString& text, const std::string& fontName) {
-    std::string rtf =
-        "{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\fcharset204 " + fontName + ";}}\r\n";
-    for (unsigned char c : Utf8ToWindows1251(text.toStdString())) {
-        if (c == '\n') {
-            rtf += "\\par\r\n";
-        } else if (c == '\\' || c == '{' || c == '}') {
-            rtf += '\\';
-            rtf += static_cast<char>(c);
-        } else if (c >= 0x80) {
-            static const char* hex = "0123456789abcdef";
-            rtf += "\\'";
-            rtf += hex[c >> 4];
-            rtf += hex[c & 15];
-        } else {
-            rtf += static_cast<char>(c);
-        }
-    }
-    return rtf + "}";
-}
-
 }  // namespace
 
 frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dataFolder,
@@ -95,7 +76,6 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
     setMinimumSize(640, 460);
     FBases.loadDataFiles(dataFolder);
     FState.setRange(FSettings.MinYear, FSettings.MaxYear);
-    FBases.attach(FState);
     FNavigator.SetFirstWeekday(FSettings.FirstWeekday);
     FReports.SetSettings(ReportSettingsOf(FSettings));
 
@@ -566,7 +546,7 @@ void frmNestrel::CopyView(bool whole) {
     }
     const QString text = view->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
     if (!text.isEmpty())
-        PutRichTextOnClipboard(RtfOfPlainText(text, FReports.Settings().FontName),
+        PutRichTextOnClipboard(RtfOfPlainText(text.toStdString(), FReports.Settings().FontName),
                                text.toStdString());
 }
 

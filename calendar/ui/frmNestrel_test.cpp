@@ -9,24 +9,23 @@
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableWidget>
+#include <QTest>
 #include <QTextEdit>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 #include "platform/qt/Beep.h"
+#include "testsupport/TestSupport.h"
+#include "testsupport/qt/WindowDriver.h"
 
 namespace {
 
 class NestrelWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        char pattern[] = "/tmp/nestrel-ui-XXXXXX";
-        folder = mkdtemp(pattern);
-        setenv("QUELL_REGISTRY", (folder + "/registry.reg").c_str(), 1);
-    }
-    void TearDown() override { std::filesystem::remove_all(folder); }
+    void SetUp() override { folder = temp.Path(); }
 
     std::unique_ptr<frmNestrel> Open(const TCalendarSettings& settings = TCalendarSettings()) {
         return std::make_unique<frmNestrel>(settings, CALENDAR_DATA_DIR,
@@ -42,6 +41,7 @@ protected:
         return text.str();
     }
 
+    TTempFolder temp;
     std::string folder;
 };
 
@@ -77,6 +77,44 @@ TEST_F(NestrelWindowTest, MonthGridOfApril2026NewStyle) {
               QColor(0xFF, 0xC0, 0xFF));  // the Annunciation
     EXPECT_EQ(grid->item(3, 2)->background().color(),
               QColor(0xD6, 0xFF, 0xFF));  // an ordinary Wednesday
+}
+
+// The days of the month grid drawn as red days, in grid order.
+std::vector<int> RedDaysOfTheGrid(QTableWidget& grid) {
+    std::vector<int> days;
+    for (int column = 1; column < grid.columnCount(); ++column) {
+        for (int row = 0; row < grid.rowCount(); ++row) {
+            const QTableWidgetItem* item = grid.item(row, column);
+            if (item != nullptr && item->background().color() == QColor(0xFF, 0xC0, 0xFF))
+                days.push_back(item->text().toInt());
+        }
+    }
+    return days;
+}
+
+TEST_F(NestrelWindowTest, ExportingAYearLeavesTheMonthGridAsItWas) {
+    TCalendarSettings settings;
+    settings.Style = New;
+    settings.LastDir = folder + "/";
+    auto window = Open(settings);
+    auto* grid = window->findChild<QTableWidget*>("MSFlexGrid1");
+    ASSERT_NE(grid, nullptr);
+    ClickCell(*grid, 3, 1);  // Wednesday 1 April, no red day: every red day shows
+    QTRY_COMPARE(window->State().date(New).day, 1);
+    const std::vector<int> april = {5, 7, 12, 13, 14, 15, 16, 17, 18};
+    ASSERT_EQ(RedDaysOfTheGrid(*grid), april);
+
+    AnswerNextFileDialog(QString::fromStdString(folder + "/2026.ics"));
+    ASSERT_TRUE(TriggerAction(*window, "Экспорт в iCalendar…"));
+    const std::string ics = ReadWholeFile(folder + "/2026.ics").value_or("");
+    EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
+    EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20261231"), std::string::npos);
+
+    // A click within the month redraws the grid without moving to another
+    // month: the red days are still April's.
+    ClickCell(*grid, 4, 1);  // Thursday 2 April
+    QTRY_COMPARE(window->State().date(New).day, 2);
+    EXPECT_EQ(RedDaysOfTheGrid(*grid), april);
 }
 
 TEST_F(NestrelWindowTest, NavigationAndRefusedMoves) {

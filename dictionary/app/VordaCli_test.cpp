@@ -12,17 +12,12 @@
 
 namespace {
 
-struct TResult {
-    int Status;
-    std::string Out;
-    std::string Err;
-};
+using TResult = TCliResult;
 
 // Runs vorda-cli with `args`, as the terminal would.
 TResult RunCli(const std::vector<std::string>& args) {
-    std::ostringstream out, err;
-    const int status = RunVordaCli(args, out, err);
-    return {status, out.str(), err.str()};
+    return RunCapturing(
+        [&](std::ostream& out, std::ostream& err) { return RunVordaCli(args, out, err); });
 }
 
 class CliTest : public ::testing::Test {
@@ -91,7 +86,6 @@ TEST_F(CliTest, Failures) {
 }
 
 TEST_F(CliTest, ArticleAsRtfAndAsText) {
-    setenv("QUELL_REGISTRY", folder.File("registry.reg").c_str(), 1);
     TResult r = RunCli({"--dict", dic, "article", "3", "--rtf"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
@@ -125,7 +119,6 @@ namespace {
 class CliSearchTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        setenv("QUELL_REGISTRY", folder.File("registry.reg").c_str(), 1);
         dic = WriteTestDictionary(
             folder, {"kocor \x07\xF0\xE5\xF7\xFC", "mai \x07\xF0\xE5\xF7\xFC \xF0\xE5\xF7\xFC",
                      "tir \x08kocor"});

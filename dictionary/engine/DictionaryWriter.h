@@ -5,7 +5,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 // The bytes of vorda.dic, vorda.idx and vorda.idz.
 struct TDictionaryImage {

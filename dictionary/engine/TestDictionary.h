@@ -1,33 +1,21 @@
 #pragma once
-// Fixtures for tests: temporary folders and small dictionaries written into
-// them, so that no test depends on committed binaries.
+// Fixtures for the dictionary's tests: small dictionaries written into
+// temporary folders, so that no test depends on committed binaries, and an
+// error box that records what it was asked to show.
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/engine/ErrorBox.h"
+#include "dictionary/text/UnitVorda000Markup.h"
+#include "testsupport/TestSupport.h"
 
-// A fresh folder under the system's temporary folder, removed with everything
-// in it when the object goes.
-class TTempFolder {
+// An error box that keeps every message it is asked to show.
+class TRecordingErrorBox : public IErrorBox {
 public:
-    TTempFolder();
-    ~TTempFolder();
-    TTempFolder(const TTempFolder&) = delete;
-    TTempFolder& operator=(const TTempFolder&) = delete;
-
-    const std::string& Path() const { return FPath; }
-    // Path of `name` inside the folder.
-    std::string File(const std::string& name) const { return FPath + "/" + name; }
-
-    // Writes `bytes` as the file `name` and answers its path.
-    std::string Write(const std::string& name, const std::string& bytes) const;
-    // The bytes of the file `name` ("" when it is missing).
-    std::string Read(const std::string& name) const;
-
-private:
-    std::string FPath;
+    void ErrorBox(const std::string& message) override { Shown.push_back(message); }
+    std::vector<std::string> Shown;
 };
 
 // Writes a dictionary of `articles` (sorted into key order) as vorda.dic,

@@ -31,7 +31,7 @@
 
 #include "dictionary/engine/TvkList.h"
 #include "dictionary/engine/TvkMapFile.h"
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 class IErrorBox;
 class ISearchProgress;

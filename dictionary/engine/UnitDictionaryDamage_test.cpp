@@ -15,12 +15,6 @@
 
 namespace {
 
-class TRecordingErrorBox : public IErrorBox {
-public:
-    void ErrorBox(const std::string& message) override { Shown.push_back(message); }
-    std::vector<std::string> Shown;
-};
-
 // The message of the failure of `load` on a fresh dictionary, "" for none.
 template <typename Load>
 std::string FailureOf(Load load) {

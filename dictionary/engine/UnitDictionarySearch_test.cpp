@@ -11,12 +11,10 @@
 #include "dictionary/engine/WordDescriptor.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "testsupport/TestSupport.h"
 
 namespace {
 
-std::string Cp(const char* utf8) {
-    return Utf8ToWindows1251(utf8);
-}
 std::string Rus(const char* utf8) {
     return "\x07" + Cp(utf8);
 }

@@ -7,7 +7,7 @@
 #include <cstdint>
 #include <string>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Render.h"
 
 class TSettingsStore;
 

@@ -4,6 +4,7 @@
 
 #include "dictionary/engine/TvkStream.h"
 #include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/text/UnitVorda000Greek.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 

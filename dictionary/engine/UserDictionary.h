@@ -15,7 +15,7 @@
 #include <string>
 
 #include "dictionary/engine/TvkList.h"
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 class TMainDictionary;
 class TUserArticle;

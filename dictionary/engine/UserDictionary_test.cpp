@@ -21,12 +21,6 @@ std::string Text(const std::string& text) {
     return "\x06" + std::string(1, static_cast<char>(text.size())) + text;
 }
 
-class TRecordingErrorBox : public IErrorBox {
-public:
-    void ErrorBox(const std::string& message) override { Shown.push_back(message); }
-    std::vector<std::string> Shown;
-};
-
 class NotesTest : public ::testing::Test {
 protected:
     void SetUp() override {

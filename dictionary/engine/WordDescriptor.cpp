@@ -2,7 +2,7 @@
 
 #include "dictionary/engine/TvkStream.h"
 #include "dictionary/engine/UnitDictionary.h"
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Greek.h"
 
 void TWordDescriptor::Read(TValueReader& reader, std::int32_t version) {
     Index = reader.ReadInteger();

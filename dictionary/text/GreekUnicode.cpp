@@ -4,7 +4,7 @@
 #include <array>
 #include <unordered_map>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 
 #include "dictionary/text/UnitConst.h"
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 namespace {
 

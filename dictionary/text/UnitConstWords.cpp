@@ -8,6 +8,7 @@
 
 #include "dictionary/text/UnitConst.h"
 #include "platform/CodePage.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -69,10 +70,8 @@ bool TRussianWordTable::Load(const std::string& fileName) {
         Reset();
         return true;
     }
-    std::ifstream in(fileName, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (!in || !LoadFromText(content.str())) {
+    const std::optional<std::string> content = ReadWholeFile(fileName);
+    if (!content || !LoadFromText(*content)) {
         Reset();
         return false;
     }

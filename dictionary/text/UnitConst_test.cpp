@@ -4,14 +4,11 @@
 
 #include <set>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 #include "platform/CodePage.h"
+#include "testsupport/TestSupport.h"
 
 namespace {
-
-std::string Cp(const char* utf8) {
-    return Utf8ToWindows1251(utf8);
-}
 
 TEST(SignTables, SizesAndTellingRows) {
     EXPECT_EQ(HeadMarks().size(), 26u);

@@ -1,12 +1,16 @@
 // The binding of the Letterport font converter.
 
+#include "dictionary/text/UnitVorda000Converter.h"
+
 #include <sys/stat.h>
 
 #include <cstring>
-#include <memory>
+#include <utility>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Import.h"
 #include "platform/ProgramFolder.h"
+
+TDllImportFont::TDllImportFont(std::string folder) : FFolder(std::move(folder)) {}
 
 void TDllImportFont::LoadConverter(const std::string& folder) {
     const std::string path = folder + "/letterport.so";
@@ -29,26 +33,12 @@ std::string TDllImportFont::Translate(const std::string& faceName, const std::st
     return std::string(FBuffer, strnlen(FBuffer, sizeof FBuffer));
 }
 
-namespace {
-
-std::unique_ptr<TDllImportFont>& Instance() {
-    static std::unique_ptr<TDllImportFont> instance;
-    return instance;
-}
-
-}  // namespace
-
-ArticleText ConvertForeignText(const std::string& faceName, const std::string& text,
-                               bool /*keepSpaces*/, const std::string& folder) {
-    std::unique_ptr<TDllImportFont>& instance = Instance();
-    if (!instance) {
-        // Kept even when loading fails, so that the failure is reported once.
-        instance = std::make_unique<TDllImportFont>();
-        instance->LoadConverter(folder.empty() ? ProgramFolder() : folder);
+ArticleText TDllImportFont::ConvertForeignText(const std::string& faceName, const std::string& text,
+                                               bool /*keepSpaces*/) {
+    if (!FLoadTried) {
+        // Marked first, so that a failure is reported once.
+        FLoadTried = true;
+        LoadConverter(FFolder.empty() ? ProgramFolder() : FFolder);
     }
-    return instance->Translate(faceName, text);
-}
-
-void ResetForeignTextConverter() {
-    Instance().reset();
+    return Translate(faceName, text);
 }

@@ -1,33 +1,20 @@
 // CopyRichText: the RTF of a rich-text view's characters, for the
 // clipboard.
 
+#include "dictionary/text/UnitVorda000Copy.h"
+
 #include <cstdio>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Render.h"
 #include "richtext/RichTextView.h"
-
-namespace {
-
-std::string ColourEntry(std::uint32_t c) {
-    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
-           "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
-}
-
-}  // namespace
+#include "richtext/RtfWriter.h"
 
 std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& options) {
     const std::string normalSize = "\\fs" + std::to_string(2 * options.TextFontSize);
     const std::string otherSize =
         "\\fs" + std::to_string(options.TextAuthorSizePercent * options.TextFontSize * 2 / 100);
-    std::string out =
-        "{\\rtf1\\ansi\\ansicpg1251\\deff2\\deflang1049{\\fonttbl {\\f0\\froman\\fcharset0 Times "
-        "New "
-        "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman "
-        "Cyr;}{\\f2\\fnil\\fcharset0 "
-        "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl ";
-    out += ColourEntry(0) + ColourEntry(options.TextSignColor) +
-           ColourEntry(options.TextAuthorColor) + ColourEntry(options.TextEnumColor) +
-           "}\r\n\\uc1\\pard\\f2\\lang1033\\b\\cf0" + normalSize;
+    TRtfHead head = ArticleRtfHead(options);
+    std::string out = RtfHead(head) + "\\uc1\\pard\\f2\\lang1033\\b\\cf0" + normalSize;
 
     std::string face = "Vorda000";
     int charset = 0;
@@ -80,17 +67,9 @@ std::string CopyRichText(IRichTextView& view, bool whole, const TRenderOptions& 
             control(f.HalfPoints == 2 * options.TextFontSize ? normalSize : otherSize);
             halfPoints = f.HalfPoints;
         }
-        if (c.Code >= 0x80) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\'%02x", c.Code);
-            out += buffer;
-        } else {
-            if (c.Code == '\\' || c.Code == '{' || c.Code == '}')
-                out.push_back('\\');
-            else if (needsDelimiter)
-                out.push_back(' ');
-            out.push_back(static_cast<char>(c.Code));
-        }
+        const bool escaped = c.Code >= 0x80 || c.Code == '\\' || c.Code == '{' || c.Code == '}';
+        if (needsDelimiter && !escaped) out.push_back(' ');
+        AppendRtfByte(out, static_cast<unsigned char>(c.Code));
         needsDelimiter = false;
     }
     out += "\\lang1049\\f1\\b0\\i0\\cf0" + normalSize + "\r\n}\r\n";

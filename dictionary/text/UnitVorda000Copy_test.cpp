@@ -1,6 +1,9 @@
+#include "dictionary/text/UnitVorda000Copy.h"
+
 #include <gtest/gtest.h>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Render.h"
+#include "dictionary/text/UnitVorda000Text.h"
 #include "platform/CodePage.h"
 #include "richtext/RichTextView.h"
 #include "richtext/RtfReader.h"

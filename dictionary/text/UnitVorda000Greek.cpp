@@ -1,9 +1,9 @@
 // Internal Greek <-> Vorda000 glyph codes: the layout of the Greek font and
 // the conversions the lists, the search line and the note editor use.
 
-#include <array>
+#include "dictionary/text/UnitVorda000Greek.h"
 
-#include "dictionary/text/UnitVorda000.h"
+#include <array>
 
 namespace {
 

@@ -1,6 +1,6 @@
-#include <gtest/gtest.h>
+#include "dictionary/text/UnitVorda000Greek.h"
 
-#include "dictionary/text/UnitVorda000.h"
+#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,8 +1,10 @@
 // ReadRichText: the search line's rich text as a search key.
 
+#include "dictionary/text/UnitVorda000Import.h"
+
 #include <cstdio>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Greek.h"
 #include "richtext/RichTextView.h"
 
 bool IsStandardFace(const std::string& face) {

@@ -1,6 +1,8 @@
+#include "dictionary/text/UnitVorda000Import.h"
+
 #include <gtest/gtest.h>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Converter.h"
 #include "richtext/RichTextView.h"
 
 namespace {
@@ -114,18 +116,19 @@ TEST(ForeignText, LetterportThroughTheBinding) {
 }
 
 TEST(ForeignText, AMissingLibraryIsReportedOnce) {
-    ResetForeignTextConverter();
+    TDllImportFont missing("/nonexistent");
     try {
-        ConvertForeignText("GraecaII", "lovgo~", false, "/nonexistent");
+        missing.ConvertForeignText("GraecaII", "lovgo~", false);
         FAIL();
     } catch (const TSearchFontException& e) {
         EXPECT_STREQ(e.what(), "Не найден конвертор шрифта: /nonexistent/letterport.so");
     }
-    EXPECT_EQ(ConvertForeignText("GraecaII", "lovgo~", false, LETTERPORT_FOLDER),
-              "");  // no retry, no message
-    ResetForeignTextConverter();
-    EXPECT_EQ(ConvertForeignText("GraecaII", "lovgo~", false, LETTERPORT_FOLDER), "\x08k\xC0ocor");
-    ResetForeignTextConverter();
+    EXPECT_EQ(missing.ConvertForeignText("GraecaII", "lovgo~", false), "");  // no retry, no message
+    TDllImportFont found(LETTERPORT_FOLDER);
+    EXPECT_EQ(found.ConvertForeignText("GraecaII", "lovgo~", false), "\x08k\xC0ocor");
+    EXPECT_EQ(found.ConvertForeignText("GraecaII", "a", false),
+              "\x08"
+              "a");  // loaded once, kept
 }
 
 }  // namespace

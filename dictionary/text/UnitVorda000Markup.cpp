@@ -1,7 +1,7 @@
 // Byte classes, spacing of punctuation, words and the reading state of an
 // ArticleText.
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 TByteClass ByteClassOf(unsigned char b) {
     if (b <= 0x02) return TByteClass::Invalid;

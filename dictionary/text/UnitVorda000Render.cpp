@@ -1,28 +1,19 @@
 // RenderArticle: an ArticleText as the RTF the article view shows.
 
+#include "dictionary/text/UnitVorda000Render.h"
+
 #include <cstdio>
 
 #include "dictionary/text/UnitConst.h"
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Greek.h"
+#include "richtext/RtfWriter.h"
 
 namespace {
-
-constexpr const char* kHeader =
-    "{\\rtf1\\ansi\\ansicpg1251\\deff1\\deflang1049\\deflangfe1049{\\fonttbl "
-    "{\\f0\\froman\\fcharset0 Times New "
-    "Roman;}{\\f1\\froman\\fcharset204{\\*\\fname Times New Roman;}Times New Roman "
-    "Cyr;}{\\f2\\fnil\\fcharset0 "
-    "Vorda000;}{\\f3\\fnil\\fcharset0 Vorda001;}}\r\n{\\colortbl ;";
 
 enum TFont { fLatin = 0, fRussian = 1, fGreek = 2, fSymbol = 3 };
 
 const char* LanguageTag(int font) {
     return font == fRussian ? "\\lang1049" : "\\lang1033";
-}
-
-std::string ColourEntry(std::uint32_t c) {
-    return "\\red" + std::to_string(c & 0xFF) + "\\green" + std::to_string((c >> 8) & 0xFF) +
-           "\\blue" + std::to_string((c >> 16) & 0xFF) + ";";
 }
 
 class TRenderer {
@@ -33,9 +24,11 @@ public:
           FNormalSize("\\fs" + std::to_string(2 * options.TextFontSize)),
           FAuthorSize("\\fs" +
                       std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
-        WriteControl(std::string(kHeader) + ColourEntry(options.TextSignColor) +
-                     ColourEntry(options.TextAuthorColor) + ColourEntry(options.TextEnumColor) +
-                     "}\r\n" + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" + "\\f2" +
+        TRtfHead head = ArticleRtfHead(options);
+        head.DefaultFont = fRussian;
+        head.LanguageFE = 1049;
+        head.Colours.front() = std::nullopt;
+        WriteControl(RtfHead(head) + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" + "\\f2" +
                      FNormalSize + "\\b");
         const auto [first, second] = HeadwordInitialLetters(text);
         FInitials[0] = SplitLetter(first);
@@ -59,16 +52,12 @@ private:
 
     // --- Output primitives ------------------------------------------------
     void WriteChar(unsigned char c) {
-        if (c >= 0x80) {
-            char buffer[8];
-            std::snprintf(buffer, sizeof buffer, "\\'%02x", c);
-            FOut += buffer;
-        } else if (c == '\\' || c == '{' || c == '}') {
-            FOut.push_back('\\');
-            FOut.push_back(static_cast<char>(c));
-        } else if (c >= 0x20 && c < 0x7F) {
-            if (FNeedsDelimiter) FOut.push_back(' ');
-            FOut.push_back(static_cast<char>(c));
+        // Control bytes are not text; a letter right after a control word
+        // needs the space that ends the word.
+        if (c >= 0x20 && c != 0x7F) {
+            const bool escaped = c >= 0x80 || c == '\\' || c == '{' || c == '}';
+            if (FNeedsDelimiter && !escaped) FOut.push_back(' ');
+            AppendRtfByte(FOut, c);
         }
         FNeedsDelimiter = false;
         FLast = c;
@@ -392,4 +381,17 @@ private:
 
 void RenderArticle(std::string_view text, std::string& out, const TRenderOptions& options) {
     TRenderer(text, out, options).Run();
+}
+
+TRtfHead ArticleRtfHead(const TRenderOptions& options) {
+    TRtfHead head;
+    head.DefaultFont = fGreek;
+    head.Language = 1049;
+    head.SpaceBeforeFirstFont = true;
+    head.Fonts = {{"froman", -1, 0, "Times New Roman", ""},
+                  {"froman", -1, 204, "Times New Roman Cyr", "Times New Roman"},
+                  {"fnil", -1, 0, "Vorda000", ""},
+                  {"fnil", -1, 0, "Vorda001", ""}};
+    head.Colours = {0, options.TextSignColor, options.TextAuthorColor, options.TextEnumColor};
+    return head;
 }

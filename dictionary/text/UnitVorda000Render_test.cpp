@@ -1,7 +1,9 @@
+#include "dictionary/text/UnitVorda000Render.h"
+
 #include <gtest/gtest.h>
 
-#include "dictionary/text/UnitVorda000.h"
 #include "platform/CodePage.h"
+#include "testsupport/TestSupport.h"
 
 namespace {
 
@@ -27,10 +29,6 @@ std::string Body(const std::string& text, const TRenderOptions& options = {}) {
     const std::string out = Render(text, options);
     EXPECT_EQ(out.rfind(kHeader, 0), 0u);
     return out.substr(kHeader.size());
-}
-
-std::string Cp(const char* utf8) {
-    return Utf8ToWindows1251(utf8);
 }
 
 int Count(const std::string& text, const std::string& part) {

@@ -1,8 +1,10 @@
 // Rich text as plain Unicode: what a terminal or a plain-text clipboard
 // flavour shows of an article.
 
+#include "dictionary/text/UnitVorda000Text.h"
+
 #include "dictionary/text/GreekUnicode.h"
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Greek.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 #include "richtext/RichDocument.h"

@@ -10,7 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 // Where a character of the source stands (1-based; columns count characters).
 struct TSourcePosition {

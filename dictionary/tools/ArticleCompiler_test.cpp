@@ -5,12 +5,9 @@
 #include "dictionary/tools/SourceFile.h"
 #include "dictionary/tools/WordTableChooser.h"
 #include "platform/CodePage.h"
+#include "testsupport/TestSupport.h"
 
 namespace {
-
-std::string Cp(const char* utf8) {
-    return Utf8ToWindows1251(utf8);
-}
 
 // A word table with "слово" at row 40 and "на" carried by the program (row 1).
 std::vector<std::string> Rows() {

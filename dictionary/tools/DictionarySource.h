@@ -6,7 +6,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 class TMainDictionary;
 

@@ -4,7 +4,7 @@
 
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitConst.h"
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Text.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 

@@ -8,7 +8,7 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 // A tag that stands for one control byte: "{p}", "{m+}", "{ὁ}" ...
 struct TControlTag {

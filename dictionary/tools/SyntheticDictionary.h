@@ -23,7 +23,7 @@
 #include <string>
 #include <vector>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Markup.h"
 
 struct TSyntheticDictionary {
     std::vector<ArticleText> Articles;

@@ -6,7 +6,7 @@
 #include <cstdio>
 #include <string>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Text.h"
 #include "platform/Utf8.h"
 
 int main() {

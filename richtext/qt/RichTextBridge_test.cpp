@@ -9,7 +9,9 @@
 #include <QTextEdit>
 #include <memory>
 
-#include "dictionary/text/UnitVorda000.h"
+#include "dictionary/text/UnitVorda000Copy.h"
+#include "dictionary/text/UnitVorda000Import.h"
+#include "dictionary/text/UnitVorda000Render.h"
 #include "platform/CodePage.h"
 #include "richtext/RtfReader.h"
 

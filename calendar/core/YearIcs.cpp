@@ -1,11 +1,10 @@
-#include "calendar/app/YearIcs.h"
+#include "calendar/core/YearIcs.h"
 
 #include <ctime>
 
 #include "calendar/core/IcsWriter.h"
 #include "calendar/core/LoadBases.h"
-#include "platform/CodePage.h"
-#include "richtext/RtfReader.h"
+#include "calendar/core/ReportText.h"
 
 namespace {
 
@@ -26,17 +25,6 @@ std::string Stamp() {
     char text[20];
     std::strftime(text, sizeof text, "%Y%m%dT%H%M%SZ", &utc);
     return text;
-}
-
-// The text of each paragraph of a document, in UTF-8.
-std::vector<std::string> ParagraphTexts(const std::string& rtf) {
-    std::vector<std::string> texts;
-    for (const TRichParagraph& paragraph : ReadRtf(rtf).Paragraphs) {
-        std::string line;
-        for (const TRichRun& run : paragraph.Runs) line += run.Text;
-        texts.push_back(Windows1251ToUtf8(line));
-    }
-    return texts;
 }
 
 TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month, int year) {
@@ -65,29 +53,12 @@ TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month,
 
 }  // namespace
 
-std::vector<std::string> PlainLinesOfFragment(const std::string& fragment) {
-    std::vector<std::string> lines;
-    for (const std::string& line : ParagraphTexts("{\\rtf1\\ansi\\ansicpg1251 " + fragment + "}")) {
-        const auto begin = line.find_first_not_of(' ');
-        if (begin != std::string::npos)
-            lines.push_back(line.substr(begin, line.find_last_not_of(' ') - begin + 1));
-    }
-    return lines;
-}
-
-std::string PlainTextOfReport(const std::string& rtf) {
-    std::string text;
-    for (const std::string& line : ParagraphTexts(rtf)) text += line + '\n';
-    return text;
-}
-
-std::optional<std::string> YearAsIcs(TCalendarBases& bases, int minYear, int maxYear,
+std::optional<std::string> YearAsIcs(const TCalendarBases& bases, int minYear, int maxYear,
                                      const TReportSettings& settings, int year) {
     CalendarState state;
     TReportBuilder reports(state, bases);
     reports.SetSettings(settings);
     state.setRange(minYear, maxYear);
-    bases.attach(state);
     state.style = New;
     if (year < 1 || year > 3000 || !state.inRange(dayNumberOf(New, 1, 1, year)) ||
         !state.inRange(dayNumberOf(New, 31, 12, year))) {

@@ -1,0 +1,30 @@
+#pragma once
+// The glyph tables of Vorda000 and Vorda001 and rich text as plain Unicode.
+
+#include <string>
+
+#include "dictionary/text/UnitVorda000Markup.h"
+
+struct TRichDocument;
+
+// The glyph tables of the two fonts, glyph code -> Unicode: the one source
+// for the font generator (fonts/) and for the program's conversions.
+// The Unicode text of a Vorda000 code: a Greek letter in NFC, a spacing
+// breathing for a capital mark, or punctuation; "" for codes without a glyph.
+std::string Vorda000Unicode(unsigned char code);
+// The character of a Vorda001 code (Hebrew letters, letters with points,
+// points, signs), or 0 for codes without a glyph.
+char32_t Vorda001Unicode(unsigned char code);
+// Whether a Vorda001 code is a Hebrew letter written right to left (its
+// words are stored reversed).
+bool IsVorda001Letter(unsigned char code);
+
+// The Hebrew letter (U+05D0 ... U+05EA) of a Vorda001 code, or 0.
+char32_t HebrewOfVorda001(unsigned char code);
+// The Vorda001 code of a Hebrew letter, or 0.
+unsigned char Vorda001OfHebrew(char32_t cp);
+
+// The text of a document as UTF-8: Vorda000 glyphs as polytonic Greek,
+// Vorda001 Hebrew in reading order, Russian and Latin by their character
+// sets; one line per paragraph.
+std::string RichTextToUnicode(const TRichDocument& document);

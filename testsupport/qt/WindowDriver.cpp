@@ -1,0 +1,67 @@
+#include "testsupport/qt/WindowDriver.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QFileDialog>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QTableWidget>
+#include <QTest>
+#include <QTimer>
+
+QAction* FindAction(QWidget& window, const QString& text) {
+    for (QAction* action : window.findChildren<QAction*>()) {
+        if (QString(action->text()).remove('&') == text) return action;
+    }
+    return nullptr;
+}
+
+bool TriggerAction(QWidget& window, const QString& text) {
+    QAction* action = FindAction(window, text);
+    if (action == nullptr || !action->isEnabled()) return false;
+    action->trigger();
+    return true;
+}
+
+void AnswerNextModal(std::function<void(QWidget* dialog)> answer) {
+    // Looks for the dialog at every turn of the event loop until it is up.
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        QWidget* dialog = QApplication::activeModalWidget();
+        if (dialog == nullptr || !dialog->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(dialog);
+    });
+    timer->start();
+}
+
+void AnswerNextFileDialog(const QString& path) {
+    AnswerNextModal([path](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        if (files == nullptr) {
+            dialog->close();
+            return;
+        }
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+}
+
+void AnswerNextMessageBox(QString* text) {
+    AnswerNextModal([text](QWidget* dialog) {
+        auto* box = qobject_cast<QMessageBox*>(dialog);
+        if (box != nullptr && text != nullptr) *text = box->text();
+        if (box != nullptr && box->defaultButton() != nullptr)
+            box->defaultButton()->click();
+        else
+            dialog->close();
+    });
+}
+
+void ClickCell(QTableWidget& table, int row, int column) {
+    const QRect cell = table.visualRect(table.model()->index(row, column));
+    QTest::mouseClick(table.viewport(), Qt::LeftButton, Qt::NoModifier, cell.center());
+}

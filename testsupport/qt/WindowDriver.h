@@ -1,0 +1,30 @@
+#pragma once
+// Driving a window as a person does: its menu commands by their captions,
+// clicks on table cells, and answers to the modal dialogs a command opens
+// (a file dialog, a message box), given before the command runs.
+
+#include <QString>
+#include <functional>
+
+class QAction;
+class QTableWidget;
+class QWidget;
+
+// The action captioned `text` ('&' marks ignored) among the window's
+// children, or nullptr.
+QAction* FindAction(QWidget& window, const QString& text);
+// Triggers the action captioned `text`; false when there is none or it is
+// disabled.
+bool TriggerAction(QWidget& window, const QString& text);
+
+// When the next modal dialog comes up, hands it to `answer` (on the event
+// loop, so the command that opened it goes on when `answer` closes it).
+void AnswerNextModal(std::function<void(QWidget* dialog)> answer);
+// Answers the next file dialog with `path`, as if typed and accepted.
+void AnswerNextFileDialog(const QString& path);
+// Closes the next message box with its default button; its text goes to
+// `text` when given.
+void AnswerNextMessageBox(QString* text = nullptr);
+
+// A left click on a cell of a table, in its viewport.
+void ClickCell(QTableWidget& table, int row, int column);
