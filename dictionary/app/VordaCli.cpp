@@ -18,6 +18,7 @@
 #include "dictionary/engine/UserDictionary.h"
 #include "dictionary/engine/WordDescriptor.h"
 #include "dictionary/text/GreekUnicode.h"
+#include "dictionary/text/TypedText.h"
 #include "dictionary/text/UnitVorda000Greek.h"
 #include "dictionary/text/UnitVorda000Render.h"
 #include "dictionary/text/UnitVorda000Text.h"
@@ -77,18 +78,6 @@ std::optional<int> ParseInt(const std::string& text) {
     return value;
 }
 
-std::string Hex(std::string_view bytes) {
-    static constexpr char kDigits[] = "0123456789ABCDEF";
-    std::string out;
-    for (std::size_t i = 0; i < bytes.size(); ++i) {
-        const auto b = static_cast<unsigned char>(bytes[i]);
-        if (i > 0) out.push_back(' ');
-        out.push_back(kDigits[b >> 4]);
-        out.push_back(kDigits[b & 0x0F]);
-    }
-    return out;
-}
-
 // Where the terminal front end keeps the place of its last search.
 constexpr const char* kCliKey = "Software\\Quell\\Vorda\\Cli";
 
@@ -97,9 +86,12 @@ class TStderrErrorBox : public IErrorBox {
 public:
     explicit TStderrErrorBox(std::ostream& err) : FErr(err) {}
     void ErrorBox(const std::string& message) override {
-        std::string text = message;
-        for (std::size_t p; (p = text.find("\r\n")) != std::string::npos;) text.replace(p, 2, "\n");
-        FErr << text << '\n';
+        // Line ends as the terminal writes them.
+        for (std::size_t i = 0; i < message.size(); ++i) {
+            if (message[i] != '\r' || i + 1 >= message.size() || message[i + 1] != '\n')
+                FErr << message[i];
+        }
+        FErr << '\n';
     }
 
 private:
@@ -199,7 +191,7 @@ private:
         Load(dictionary, fileName);
         if (!HasArticle(dictionary, *number)) return kFailed;
         const std::string headword = dictionary.HeadwordText(*number);
-        FOut << (hex ? Hex(headword) : GreekToUnicode(headword)) << '\n';
+        FOut << (hex ? HexBytes(headword) : GreekToUnicode(headword)) << '\n';
         return kDone;
     }
 
@@ -243,7 +235,7 @@ private:
         Load(dictionary, fileName);
         dictionary.NotesFolder = FolderOf(fileName) + "/User";
         dictionary.LoadNoteFiles();
-        if (continueSearch && store.ReadString(kCliKey, "SearchText") == Hex(searchString)) {
+        if (continueSearch && store.ReadString(kCliKey, "SearchText") == HexBytes(searchString)) {
             dictionary.LastFound =
                 static_cast<std::int32_t>(store.ReadNumber(kCliKey, "LastFound").value_or(~0u));
         }
@@ -256,7 +248,7 @@ private:
             FOut << hit.Index << '\t' << ShownHeadword(hit.Headword) << '\t' << hit.SelStart << '\t'
                  << hit.SelLength << '\t' << Windows1251ToUtf8(hit.NoteFile) << '\n';
         }
-        store.WriteString(kCliKey, "SearchText", Hex(searchString));
+        store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(dictionary.LastFound));
         store.Save();
         return kDone;
@@ -316,7 +308,7 @@ private:
         FOut << "version: " << file.LoadedVersion() << "\nattached: " << (file.Attached() ? 1 : 0)
              << '\n';
         for (int i = 0; i < file.Count(); ++i)
-            FOut << file.Note(i)->Index() << '\t' << Hex(file.Note(i)->Text()) << '\n';
+            FOut << file.Note(i)->Index() << '\t' << HexBytes(file.Note(i)->Text()) << '\n';
         return kDone;
     }
 
@@ -325,95 +317,17 @@ private:
         const TBookmarks bookmarks = ReadBookmarksFile(words[0]);
         FOut << "version: " << bookmarks.Version << '\n';
         for (const auto& b : bookmarks.Items) {
-            FOut << b->Index << '\t' << Hex(b->Headword) << '\t' << (b->InNote ? 1 : 0) << '\t'
+            FOut << b->Index << '\t' << HexBytes(b->Headword) << '\t' << (b->InNote ? 1 : 0) << '\t'
                  << Windows1251ToUtf8(b->NoteFile) << '\t' << b->SelStart << '\t' << b->SelLength
                  << '\n';
         }
         return kDone;
     }
 
-    // The search string of the typed words: the language follows the first
-    // letter; Greek in Unicode or in the Vorda000 transcription.
-    static std::string SearchString(const std::vector<std::string>& words) {
-        bool russian = false;
-        for (const std::string& word : words) {
-            std::size_t pos = 0;
-            bool decided = false;
-            while (pos < word.size() && !decided) {
-                const char32_t cp = DecodeUtf8(word, pos);
-                if ((cp >= 0x410 && cp <= 0x44F) || cp == 0x401 || cp == 0x451)
-                    russian = decided = true;
-                else if (IsGreekLetterCodePoint(cp) ||
-                         (cp < 0x80 && std::isalpha(static_cast<int>(cp))))
-                    decided = true;
-            }
-            if (decided) break;
-        }
-        std::string s(1, static_cast<char>(russian ? mkRussian : mkGreek));
-        for (std::size_t i = 0; i < words.size(); ++i) {
-            if (i > 0) s.push_back(' ');
-            s += russian ? Utf8ToWindows1251(words[i]) : TypedPattern(words[i]);
-        }
-        return s;
-    }
-
-    // A Greek search word: Unicode letters converted, the pattern signs kept.
-    static std::string TypedPattern(const std::string& word) {
-        const bool ascii = std::all_of(word.begin(), word.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii) return GlyphTextToGreek(word);
-        std::string out;
-        std::size_t pos = 0;
-        while (pos < word.size()) {
-            const TGreekLetter letter = ReadGreekLetter(word, pos);
-            if (letter.Status == TGreekRead::Letter) {
-                out += letter.Internal;
-                pos += letter.Length;
-                continue;
-            }
-            const char c = word[pos];
-            if (std::strchr("!*?()[]-", c) == nullptr || c == '\0') {
-                throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(pos) +
-                                  "»"};
-            }
-            out.push_back(c);
-            ++pos;
-        }
-        return out;
-    }
-
-    // A headword in Unicode Greek when all of it has a Unicode form.
-    static std::string ShownHeadword(const std::string& headword) {
-        for (std::size_t i = 0; i < headword.size(); ++i) {
-            const auto b = static_cast<unsigned char>(headword[i]);
-            const bool letter =
-                !GreekLetterToUnicode(0, b).empty() || b == '-' || b == '[' || b == ']' || b == '_';
-            const bool prefix =
-                IsDiacriticPrefix(b) && i + 1 < headword.size() &&
-                !GreekLetterToUnicode(b, static_cast<unsigned char>(headword[i + 1])).empty();
-            if (!letter && !prefix) return Hex(headword);
-        }
-        return GreekToUnicode(headword);
-    }
-
     static std::string FolderOf(const std::string& path) {
         const auto slash = path.rfind('/');
         if (slash == std::string::npos) return ".";
         return slash == 0 ? "/" : path.substr(0, slash);
-    }
-
-    // A word in Unicode Greek, or typed in the Vorda000 transcription.
-    static std::string TypedGreek(const std::string& word) {
-        const bool ascii = std::all_of(word.begin(), word.end(),
-                                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-        if (ascii) return GlyphTextToGreek(word);
-        std::string internal;
-        std::size_t offset = 0;
-        if (!UnicodeToGreek(word, internal, offset)) {
-            throw TUsageError{"В слове «" + word + "» не греческий знак: «" + word.substr(offset) +
-                              "»"};
-        }
-        return internal;
     }
 
     std::ostream& FOut;
@@ -427,6 +341,9 @@ int RunVordaCli(const std::vector<std::string>& args, std::ostream& out, std::os
         return TCli(out, err).Run(args);
     } catch (const TUsageError& e) {
         err << e.Message << "\nСправка: vorda-cli --help\n";
+        return kUsage;
+    } catch (const TNotGreekException& e) {
+        err << e.what() << "\nСправка: vorda-cli --help\n";
         return kUsage;
     } catch (const TException& e) {
         err << e.what() << '\n';

@@ -1,0 +1,40 @@
+#pragma once
+// What a user types where the dictionary wants Greek or a search: words in
+// Unicode Greek or in the Vorda000 transcription ("logo~"), Russian words,
+// and the search string made of them. The terminal front end and the
+// window read typed text the same way.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "dictionary/text/UnitVorda000Markup.h"
+#include "platform/Exception.h"
+
+// A character that is not Greek where a Greek word is wanted:
+// "В слове «<word>» не греческий знак: «<the rest from there>»".
+class TNotGreekException : public TException {
+public:
+    TNotGreekException(const std::string& word, std::size_t offset);
+};
+
+// A word in Unicode Greek (any normalisation, capitals allowed), or typed in
+// the Vorda000 transcription when it is all ASCII, as internal Greek without
+// a language byte. Throws TNotGreekException.
+ArticleText TypedGreek(const std::string& word);
+
+// A Greek search word: Unicode letters converted, the pattern signs
+// ! * ? ( ) [ ] - kept as they are. Throws TNotGreekException.
+ArticleText TypedPattern(const std::string& word);
+
+// The search string of typed words: mkRussian or mkGreek as the first letter
+// of the words says, then the words separated by single spaces (Russian in
+// Windows-1251, Greek through TypedPattern).
+ArticleText SearchString(const std::vector<std::string>& words);
+
+// A headword for people: Unicode Greek when every letter has a Unicode form,
+// else its bytes in hexadecimal.
+std::string ShownHeadword(const std::string& headword);
+
+// Bytes as upper-case hexadecimal pairs separated by spaces ("61 C0 67").
+std::string HexBytes(std::string_view bytes);
