@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <fstream>
 
+#include "calendar/core/Abbreviations.h"
 #include "calendar/core/DayTexts.h"
+#include "calendar/core/ReportText.h"
 #include "testsupport/TestSupport.h"
 
 namespace {
@@ -148,6 +150,37 @@ TEST_F(BasesTest, DayTextsAndRedDays) {
     days.WeekdayLineNames(state, red, replacing, appended);
     EXPECT_EQ(replacing, std::vector<std::string>{"Вход"});
     EXPECT_TRUE(appended.empty());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BasesTest, AbbreviationsPageFromRtfOrPlainText) {
+    const std::string rtf = "{\\rtf1\\ansi {\\b (+)} " + Cp("великий праздник") + "\\par}";
+    const struct {
+        const char* name;
+        std::optional<std::string> file;   // nothing: no file
+        std::optional<std::string> shown;  // the page's text; nothing: empty page
+    } cases[] = {
+        {"RTF as it stands", rtf, "(+) великий праздник\n\n"},
+        {"plain Windows-1251 text", Cp("ш — шестеричная служба\r\nс — славословная\r\n"),
+         "ш — шестеричная служба\nс — славословная\n\n"},
+        {"no file", std::nullopt, std::nullopt},
+        {"an empty file", "", std::nullopt},
+        {"blank lines only", " \r\n\r\n", std::nullopt},
+        {"binary garbage", std::string("\x01\x02\x00\xFF", 4), std::nullopt},
+        {"RTF too deep to read", "{\\rtf1" + std::string(100000, '{'), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        std::filesystem::remove(folder + "/Abbr.DAT");
+        if (c.file) Write("Abbr.DAT", *c.file);
+        const std::optional<std::string> document = AbbreviationsDocument(folder, "Arial");
+        ASSERT_EQ(document.has_value(), c.shown.has_value()) << c.name;
+        if (document) {
+            EXPECT_EQ(PlainTextOfReport(*document), *c.shown) << c.name;
+        }
+    }
 }
 
 }  // namespace

@@ -49,6 +49,9 @@ public:
     // Moves `state`; the grid's red days come from the shared `bases`.
     TNavigator(CalendarState& state, const TCalendarBases& bases) : FState(state), FDays(bases) {}
 
+    // The state it moves.
+    const CalendarState& State() const { return FState; }
+
     // 7 = Sunday or 1 = Monday; the week data follow.
     void SetFirstWeekday(int firstWeekday);
     int FirstWeekday() const { return FFirstWeekday; }

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "calendar/core/LoadBases.h"
+#include "calendar/core/ReportFileName.h"
 
 namespace {
 
@@ -108,6 +109,30 @@ TEST_F(NavigatorTest, ListsAndClicks) {
     EXPECT_EQ(Today(New), "7.3.2026");
     EXPECT_EQ(navigator.StyleDates()[1], "22 февраля 2026 ");
     EXPECT_EQ(navigator.Entries(TNavigatorList::Style).size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NavigatorTest, ProposedFileNamesFollowTheShownDay) {
+    GoTo(New, 12, 4, 2026);
+    const struct {
+        int page;
+        const char* name;
+    } cases[] = {
+        {0, "Апрель 12, 2026 от Р.Х. (новый стиль)"},
+        {1, "Светлая седмица, 2026 от Р.Х. (новый стиль)"},
+        {2, "Апрель 2026 от Р.Х. (новый стиль)"},
+        {3, "2026 от Р.Х. (новый стиль)"},
+        {4, "Основные"},
+        {5, "Выборка"},
+        {6, "Сокращения"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(ProposedReportName(navigator, c.page), c.name) << c.page;
+    // A world year's month is named by its civil name.
+    GoTo(World, 1, 1, 7535);
+    EXPECT_EQ(ProposedReportName(navigator, 2), "Сентябрь 7535 от Сотворения Мира");
 }
 
 }  // namespace

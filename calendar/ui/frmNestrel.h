@@ -3,7 +3,10 @@
 // their arrows, the month grid, the day in three styles, "Сегодня") and the
 // seven report views in a tab strip on the left. Every action goes through
 // the navigator and the state procedures, then redraws the navigator and
-// rebuilds the current view.
+// rebuilds the current view. The window's code is split by subject:
+// frmNestrel.cpp (building it, settings), frmNestrelNavigator.cpp (the
+// navigator and moves), frmNestrelMenus.cpp (the menus), frmNestrelFile.cpp
+// (save, export, copy, find, print).
 
 #include <QDate>
 #include <QMainWindow>
@@ -15,6 +18,7 @@
 #include "calendar/core/LoadBases.h"
 #include "calendar/core/Navigator.h"
 #include "calendar/core/SetReport.h"
+#include "platform/qt/Beep.h"
 
 class QAction;
 class QCheckBox;
@@ -24,7 +28,6 @@ class QPushButton;
 class QTabWidget;
 class QTableWidget;
 class QTextEdit;
-class QToolButton;
 
 class frmNestrel : public QMainWindow {
 public:
@@ -37,47 +40,50 @@ public:
     // The settings as they stand now (what the exit writes).
     TCalendarSettings CurrentSettings() const;
     const CalendarState& State() const { return FState; }
-
-    // The commands behind the menus, for the menus and for tests.
-    void GoToToday();
-    bool StepList(TNavigatorList list, int delta);  // beeps when refused
-    bool SelectInList(TNavigatorList list, int index);
-    bool ClickGrid(int row, int column);
-    bool ChangeStyle(CalendarStyle style);
-    void ShowPage(int page);
-    void RunSelection(const QString& term, bool wholeWord);
-    // The proposed name of the save dialog for the current page.
-    QString ProposedFileName() const;
-    // Saves the current view as RTF or as plain text; false on failure.
-    bool SaveCurrentView(const QString& path, bool asText);
-    // Copies the selection (or everything) as rich and plain text.
-    void CopyView(bool whole);
-    // Finds `text` in the current view after its selection.
-    bool FindInView(const QString& text, bool wholeWord);
-    // Applies a new working range (already checked).
-    void SetRange(int minYear, int maxYear);
-    void SetFirstWeekday(int firstWeekday);
-    void SetSwitches(bool indiction, bool allStyles);
+    // The view of report page `page` (0 = day ... 6 = abbreviations).
     QTextEdit* View(int page) const { return RichTextBox1[static_cast<std::size_t>(page)]; }
+    // What the window refused (every refusal beeps).
+    const TBeeper& Beeper() const { return FBeeper; }
 
 protected:
     void closeEvent(QCloseEvent* event) override;
 
 private:
+    // frmNestrelNavigator.cpp
     void BuildNavigator(QWidget* panel);
-    void BuildMenus();
     void RedrawNavigator();
     void FillMonthGrid();
-    void BuildCurrentReport();
-    void ShowDocument(int page, const std::string& rtf);
     void AfterMove(bool moved);
+    void StepList(TNavigatorList list, int delta);
+    void SelectInList(TNavigatorList list, int index);
+    void ClickGrid(int row, int column);
+    void ChangeStyle(CalendarStyle style);
+    void GoToToday();
+
+    // frmNestrelMenus.cpp
+    void BuildMenus();
+
+    // frmNestrelFile.cpp
     void SaveAsDialog();
+    bool SaveCurrentView(const QString& path, bool asText);
     void ExportIcsDialog();
-    void RangeDialog();
+    void CopyView(bool whole);
+    void PrintView();
     void FindDialog();
-    void FontDialog();
+    bool FindInView(const QString& text, bool wholeWord);
     void FindSelectedText();
+
+    // frmNestrel.cpp
+    void ShowPage(int page);
     int CurrentPage() const;
+    void ShowDocument(int page, const std::string& rtf);
+    void BuildCurrentReport();
+    void RunSelection(const QString& term, bool wholeWord);
+    void FontDialog();
+    void RangeDialog();
+    void SetRange(int minYear, int maxYear);
+    void SetFirstWeekday(int firstWeekday);
+    void SetSwitches(bool indiction, bool allStyles);
 
     TCalendarSettings FSettings;
     std::function<QDate()> FToday;
@@ -85,7 +91,7 @@ private:
     TCalendarBases FBases;
     TReportBuilder FReports{FState, FBases};
     TNavigator FNavigator{FState, FBases};
-    std::string FSelection;  // the last selection document
+    TBeeper FBeeper;
     bool FSuppress = false;  // set while the program itself fills the lists
     int FPage = 0;           // the page shown before the current one
 

@@ -1,23 +1,23 @@
 // The calendar window on the offscreen platform with the shipped data and a
-// fixed "today" (Easter 2026, 12 April new style).
+// fixed "today" (Easter 2026, 12 April new style), used through its menus,
+// buttons, lists and dialogs.
 
 #include "calendar/ui/frmNestrel.h"
 
 #include <gtest/gtest.h>
-#include <stdlib.h>
 
+#include <QCheckBox>
 #include <QComboBox>
+#include <QFileDialog>
 #include <QLineEdit>
+#include <QPushButton>
 #include <QTableWidget>
 #include <QTest>
 #include <QTextEdit>
-#include <filesystem>
-#include <fstream>
-#include <sstream>
+#include <QToolButton>
 
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
-#include "platform/qt/Beep.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/qt/WindowDriver.h"
 
@@ -25,24 +25,36 @@ namespace {
 
 class NestrelWindowTest : public ::testing::Test {
 protected:
-    void SetUp() override { folder = temp.Path(); }
-
     std::unique_ptr<frmNestrel> Open(const TCalendarSettings& settings = TCalendarSettings()) {
         return std::make_unique<frmNestrel>(settings, CALENDAR_DATA_DIR,
                                             [] { return QDate(2026, 4, 12); });
     }
+    static TCalendarSettings NewStyle() {
+        TCalendarSettings settings;
+        settings.Style = New;
+        return settings;
+    }
     static QComboBox* List(frmNestrel& window, int list) {
         return window.findChild<QComboBox*>(QString("Combo1_%1").arg(list));
     }
-    static std::string Read(const std::string& path) {
-        std::ifstream in(path, std::ios::binary);
-        std::ostringstream text;
-        text << in.rdbuf();
-        return text.str();
+    // The "<" (-1) or ">" (+1) arrow of a list.
+    static void Arrow(frmNestrel& window, int list, int direction) {
+        auto* arrow = window.findChild<QToolButton*>(
+            QString(direction < 0 ? "Label1_%1" : "Label2_%1").arg(list));
+        ASSERT_NE(arrow, nullptr);
+        QTest::mouseClick(arrow, Qt::LeftButton);
+    }
+    static QTableWidget& Grid(frmNestrel& window, const char* name) {
+        return *window.findChild<QTableWidget*>(name);
+    }
+    static void Click(frmNestrel& window, const char* button) {
+        auto* widget = window.findChild<QPushButton*>(button);
+        ASSERT_NE(widget, nullptr) << button;
+        QTest::mouseClick(widget, Qt::LeftButton);
     }
 
     TTempFolder temp;
-    std::string folder;
+    std::string folder = temp.Path();
 };
 
 TEST_F(NestrelWindowTest, FirstStartUsesTheDefaults) {
@@ -118,40 +130,61 @@ TEST_F(NestrelWindowTest, ExportingAYearLeavesTheMonthGridAsItWas) {
 }
 
 TEST_F(NestrelWindowTest, NavigationAndRefusedMoves) {
-    TCalendarSettings settings;
-    settings.Style = New;
-    auto window = Open(settings);
-    EXPECT_TRUE(window->StepList(TNavigatorList::Month, 1));
+    auto window = Open(NewStyle());
+    Arrow(*window, 2, 1);
     EXPECT_EQ(List(*window, 2)->currentText(), "(5) Май");
-    EXPECT_TRUE(window->ClickGrid(0, 2));  // Sunday 3 May (1 May is a Friday)
-    EXPECT_EQ(window->State().date(New).day, 3);
-    EXPECT_TRUE(window->SelectInList(TNavigatorList::Year, List(*window, 1)->count() - 1));
-    EXPECT_TRUE(window->SelectInList(TNavigatorList::Month, 11));
-    const int beeps = BeepCount();
-    EXPECT_FALSE(window->StepList(TNavigatorList::Month, 1));
-    EXPECT_FALSE(window->StepList(TNavigatorList::Year, 1));
-    EXPECT_EQ(BeepCount(), beeps + 2);
+    ClickCell(Grid(*window, "MSFlexGrid1"), 0, 2);  // Sunday 3 May (1 May is a Friday)
+    QTRY_COMPARE(window->State().date(New).day, 3);
+    QTest::keyClick(List(*window, 1), Qt::Key_End);  // the last year of the range
+    QTest::keyClick(List(*window, 2), Qt::Key_End);  // December
+    EXPECT_EQ(List(*window, 1)->currentText(), "2100");
+    EXPECT_EQ(List(*window, 2)->currentText(), "(12) Декабрь");
+    const int beeps = window->Beeper().Count();
+    Arrow(*window, 2, 1);
+    Arrow(*window, 1, 1);
+    EXPECT_EQ(window->Beeper().Count(), beeps + 2);
     EXPECT_EQ(List(*window, 1)->currentText(), "2100");
     // December 2100 lies in world year 7609, beyond the range.
-    EXPECT_FALSE(window->ChangeStyle(World));
-    EXPECT_EQ(BeepCount(), beeps + 3);
-    window->GoToToday();
+    ClickCell(Grid(*window, "MSFlexGrid2"), 0, 1);
+    EXPECT_EQ(window->Beeper().Count(), beeps + 3);
+    EXPECT_EQ(window->State().style, New);
+    Click(*window, "cbToday");
     EXPECT_EQ(window->State().date(New).year, 2026);
-    EXPECT_TRUE(window->ChangeStyle(World));
+    ASSERT_TRUE(TriggerAction(*window, "от Сотворения Мира"));
     EXPECT_EQ(List(*window, 0)->currentIndex(), 0);
-    EXPECT_TRUE(window->ChangeStyle(New));
-    // A range that leaves the shown day out goes to today.
-    EXPECT_TRUE(window->StepList(TNavigatorList::Year, 20));
-    window->SetRange(2000, 2030);
+    EXPECT_EQ(window->State().style, World);
+    ASSERT_TRUE(TriggerAction(*window, "от Р.Х. по новому стилю"));
+    EXPECT_EQ(window->State().style, New);
+}
+
+TEST_F(NestrelWindowTest, ARangeThatLeavesTheDayOutGoesToToday) {
+    auto window = Open(NewStyle());
+    for (int i = 0; i < 20; ++i) Arrow(*window, 1, 1);
+    EXPECT_EQ(window->State().date(New).year, 2046);
+    QString refusal;
+    AnswerNextModal([&refusal](QWidget* dialog) {
+        // A bad value first: the dialog says so and stays.
+        dialog->findChild<QLineEdit*>("txtMin")->setText("2030");
+        dialog->findChild<QLineEdit*>("txtMax")->setText("2000");
+        AnswerNextMessageBox(&refusal);
+        QTest::keyClick(dialog->findChild<QLineEdit*>("txtMax"), Qt::Key_Return);
+        QTRY_VERIFY(!refusal.isEmpty());
+        dialog->findChild<QLineEdit*>("txtMin")->setText("2000");
+        dialog->findChild<QLineEdit*>("txtMax")->setText("2030");
+        QTest::keyClick(dialog->findChild<QLineEdit*>("txtMax"), Qt::Key_Return);
+    });
+    ASSERT_TRUE(TriggerAction(*window, "Диапазон годов..."));
+    EXPECT_EQ(refusal, "Недопустимые значения!");
     EXPECT_EQ(window->State().date(New).year, 2026);
     EXPECT_EQ(List(*window, 1)->count(), 31);
+    EXPECT_EQ(window->CurrentSettings().MinYear, 2000);
 }
 
 TEST_F(NestrelWindowTest, SettingsAreWrittenAtExitAndReadBack) {
     auto window = Open();
-    window->ChangeStyle(New);
-    window->SetFirstWeekday(1);
-    window->SetSwitches(true, false);
+    ASSERT_TRUE(TriggerAction(*window, "от Р.Х. по новому стилю"));
+    ASSERT_TRUE(TriggerAction(*window, "Понедельник"));
+    ASSERT_TRUE(TriggerAction(*window, "Показывать год индиктиона"));
     window->close();
     const TCalendarSettings read = ReadCalendarSettings(TSettingsStore(), 2026);
     EXPECT_EQ(read.Style, New);
@@ -164,28 +197,76 @@ TEST_F(NestrelWindowTest, SettingsAreWrittenAtExitAndReadBack) {
     EXPECT_TRUE(again->View(0)->toPlainText().contains("ндикт"));
 }
 
-TEST_F(NestrelWindowTest, SaveAsRtfAndTextAndFind) {
-    TCalendarSettings settings;
-    settings.Style = New;
-    auto window = Open(settings);
-    EXPECT_EQ(window->ProposedFileName(), "Апрель 12, 2026 от Р.Х. (новый стиль)");
-    ASSERT_TRUE(window->SaveCurrentView(QString::fromStdString(folder + "/day.rtf"), false));
-    ASSERT_TRUE(window->SaveCurrentView(QString::fromStdString(folder + "/day.txt"), true));
-    EXPECT_EQ(Read(folder + "/day.rtf").rfind("{\\rtf1", 0), 0u);
-    EXPECT_NE(Read(folder + "/day.txt").find("12 апреля 2026 года"), std::string::npos);
-    EXPECT_FALSE(
-        window->SaveCurrentView(QString::fromStdString(folder + "/missing/day.rtf"), false));
-    EXPECT_TRUE(window->FindInView("пасха", false));
-    EXPECT_FALSE(window->FindInView("никогда-не-встретится", false));
-    window->ShowPage(3);
-    EXPECT_EQ(window->ProposedFileName(), "2026 от Р.Х. (новый стиль)");
-    // A selection carried to the selection page becomes its search line.
-    ASSERT_TRUE(window->FindInView("Лествичника", false));
-    window->ShowPage(5);
+// Answers the save dialog with `path` in the format `filter`; keeps the name
+// the dialog proposed.
+void AnswerSaveDialog(const QString& path, const QString& filter, QString* proposed) {
+    AnswerNextModal([=](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        *proposed = files->findChild<QLineEdit*>("fileNameEdit")->text();
+        files->selectNameFilter(filter);
+        files->selectFile(path);
+        QMetaObject::invokeMethod(files, "accept");
+    });
+}
+
+TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
+    auto window = Open(NewStyle());
+    QString proposed;
+    AnswerSaveDialog(QString::fromStdString(folder + "/day"), "Rich Text Format (*.RTF)",
+                     &proposed);
+    ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
+    EXPECT_EQ(proposed, "Апрель 12, 2026 от Р.Х. (новый стиль)");
+    const std::string rtf = ReadWholeFile(folder + "/day.RTF").value_or("");
+    EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
+    EXPECT_NE(rtf.find(Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ")), std::string::npos);
+
+    ASSERT_TRUE(TriggerAction(*window, "Год"));
+    AnswerSaveDialog(QString::fromStdString(folder + "/year.txt"), "Text Document (*.TXT)",
+                     &proposed);
+    ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
+    EXPECT_EQ(proposed, "2026 от Р.Х. (новый стиль)");
+    const std::string text = ReadWholeFile(folder + "/year.txt").value_or("");
+    EXPECT_NE(text.find("12 апреля"), std::string::npos);
+    EXPECT_EQ(text.find("\\par"), std::string::npos);
+
+    // A folder that is not there: the user is told, naming the file.
+    QString message;
+    AnswerSaveDialog(QString::fromStdString(folder + "/missing/day.rtf"),
+                     "Rich Text Format (*.RTF)", &proposed);
+    AnswerNextMessageBox(&message);
+    ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
+    QTRY_COMPARE(message,
+                 QString::fromStdString("Не удалось записать файл " + folder + "/missing/day.rtf"));
+}
+
+TEST_F(NestrelWindowTest, FindAndTheSelectionPage) {
+    auto window = Open(NewStyle());
+    QString atTheEnd;
+    AnswerNextModal([&atTheEnd](QWidget* dialog) {
+        auto* text = dialog->findChild<QLineEdit*>("txtFind");
+        auto* find = dialog->findChild<QPushButton*>("btnFind");
+        text->clear();
+        EXPECT_FALSE(find->isEnabled());  // nothing to look for
+        text->insert("Лествичника");      // typed (QTest types only ASCII)
+        QTest::mouseClick(find, Qt::LeftButton);
+        AnswerNextMessageBox(&atTheEnd);
+        QTest::mouseClick(find, Qt::LeftButton);  // the only hit was found already
+        QTRY_VERIFY(!atTheEnd.isEmpty());
+        dialog->close();
+    });
+    ASSERT_TRUE(TriggerAction(*window, "Поиск..."));
+    EXPECT_EQ(atTheEnd, "Поиск достиг конца текста.");
+    EXPECT_EQ(window->View(0)->textCursor().selectedText(), "Лествичника");
+
+    // What was selected on the page left becomes the search line.
+    ASSERT_TRUE(TriggerAction(*window, "Выборка"));
     auto* line = window->findChild<QLineEdit*>("strFind");
     EXPECT_EQ(line->text(), "Лествичника");
-    window->RunSelection(line->text(), false);
+    QTest::mouseClick(window->findChild<QPushButton*>("cbFind"), Qt::LeftButton);
     EXPECT_TRUE(window->View(5)->toPlainText().contains("12 апреля"));
+    line->clear();
+    EXPECT_FALSE(window->findChild<QPushButton*>("cbFind")->isEnabled());
 }
 
 }  // namespace

@@ -275,7 +275,9 @@ private:
         Load(dictionary, fileName);
         if (!HasArticle(dictionary, *number)) return kFailed;
         std::string rtf;
-        RenderArticle(dictionary.ArticleView(*number), rtf, preference.RenderOptions());
+        TRenderOptions options = preference.RenderOptions();
+        options.Words = &dictionary.Words();
+        RenderArticle(dictionary.ArticleView(*number), rtf, options);
         FOut << (rtfWanted ? rtf : RichTextToUnicode(ReadRtf(rtf)));
         return kDone;
     }

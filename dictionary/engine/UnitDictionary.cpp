@@ -64,7 +64,7 @@ void TMainDictionary::Open(const std::string& fileName) {
     struct stat st {};
     if (stat(fileName.c_str(), &st) != 0) Fail(kMissingDictionaryMessage);
     TTvkMapFile::Open(fileName, true, TCreationDisposition::OpenExisting);
-    if (!RussianWords().Load(ChangeFileExt(fileName, ".wrd"))) Fail(kDamagedDataMessage);
+    if (!FWords.Load(ChangeFileExt(fileName, ".wrd"))) Fail(kDamagedDataMessage);
 }
 
 void TMainDictionary::LoadIndex() {

@@ -31,6 +31,7 @@
 
 #include "dictionary/engine/TvkList.h"
 #include "dictionary/engine/TvkMapFile.h"
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Markup.h"
 
 class IErrorBox;
@@ -108,6 +109,10 @@ public:
 
     int ArticleCount() const { return FArticleCount; }
     int LastArticle() const { return FArticleCount - 1; }
+
+    // The word table the articles' word codes read: the one beside the
+    // dictionary, or the program's own rows. Hand it to the renderer.
+    const TRussianWordTable& Words() const { return FWords; }
 
     // Article n's text inside the mapping, without copying; empty for a number
     // outside 0 ... ArticleCount()-1.
@@ -233,5 +238,6 @@ private:
     char FWordBuffer[kWordBufferSize];
     std::vector<TArticleEntry> FArticles;
     int FArticleCount = 0;
+    TRussianWordTable FWords;
     std::int32_t FLetterTable[kLetters][kLetterColumns];
 };

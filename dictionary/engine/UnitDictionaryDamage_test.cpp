@@ -163,17 +163,22 @@ TEST_F(DamageTest, WordTableBesideTheDictionary) {
     for (int i = 0; i < TRussianWordTable::kRows; ++i)
         rows[i] = "\xF1\xEB\xEE\xE2\xEE" + std::to_string(i);
     folder.Write("vorda.wrd", TRussianWordTable::Format(rows));
-    EXPECT_EQ(Load(), "");
-    EXPECT_EQ(RussianWords().Row(100), rows[100]);
+    {
+        TMainDictionary dictionary;
+        dictionary.Open(dic);
+        EXPECT_EQ(dictionary.Words().Row(100), rows[100]);
+        EXPECT_EQ(BuiltInRussianWords().Row(100), "");  // nobody else's table changed
+    }
 
     rows.pop_back();
     folder.Write("vorda.wrd", TRussianWordTable::Format(rows));
     EXPECT_EQ(Load(), "Нарушена структура данных");
-    EXPECT_EQ(RussianWords().Row(100), "");  // back to the built-in rows
 
     std::remove(folder.File("vorda.wrd").c_str());
-    EXPECT_EQ(Load(), "");
-    EXPECT_EQ(RussianWords().Row(1), "\xED\xE0");  // "на", carried by the program
+    TMainDictionary dictionary;
+    dictionary.Open(dic);
+    EXPECT_EQ(dictionary.Words().Row(1), "\xED\xE0");  // "на", carried by the program
+    EXPECT_EQ(dictionary.Words().Row(100), "");
 }
 
 }  // namespace

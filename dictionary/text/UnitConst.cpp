@@ -46,7 +46,7 @@ int EscapeRow(unsigned char code, unsigned char argument) {
     return row < static_cast<int>(rows) ? row : -1;
 }
 
-std::string EscapeText(unsigned char code, unsigned char argument) {
+std::string EscapeText(unsigned char code, unsigned char argument, const TRussianWordTable& words) {
     const int row = EscapeRow(code, argument);
     if (row < 0) return {};
     switch (code) {
@@ -65,7 +65,7 @@ std::string EscapeText(unsigned char code, unsigned char argument) {
         case mkQuantity:
             return QuantityNotes()[row];
         default:
-            return std::string(RussianWords().Row(row));
+            return std::string(words.Row(row));
     }
 }
 

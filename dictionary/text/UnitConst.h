@@ -53,7 +53,8 @@ public:
     // Parses the file's content; returns false (table unchanged) when damaged.
     bool LoadFromText(std::string_view content);
 
-    // Grows whenever the rows change, so that caches of them can tell.
+    // Changes whenever the rows change, and no two tables ever share one,
+    // so that caches of rows can tell.
     unsigned Generation() const { return FGeneration; }
 
     // The file content for the given rows (what Load reads back).
@@ -64,16 +65,19 @@ private:
     unsigned FGeneration = 0;
 };
 
-// The process's word table (the dictionary loads it when it opens).
-TRussianWordTable& RussianWords();
+// The table with only the rows the program carries itself, for texts read
+// without a dictionary.
+const TRussianWordTable& BuiltInRussianWords();
 
 // The row an escape (code 0x80-0x92, argument) addresses in its table, or -1
 // when the argument lies outside that table.
 int EscapeRow(unsigned char code, unsigned char argument);
 
 // The text an escape shows: the abbreviation for sign tables (the written
-// form for head marks), the row for the others; empty outside a table.
-std::string EscapeText(unsigned char code, unsigned char argument);
+// form for head marks), the row for the others (word codes from `words`);
+// empty outside a table.
+std::string EscapeText(unsigned char code, unsigned char argument,
+                       const TRussianWordTable& words = BuiltInRussianWords());
 
 // The first row of `table` whose abbreviation is `abbreviation`, or -1.
 int FindSign(const std::vector<TArticleSign>& table, std::string_view abbreviation);

@@ -3,6 +3,7 @@
 
 #include <sys/stat.h>
 
+#include <atomic>
 #include <fstream>
 #include <sstream>
 
@@ -11,6 +12,12 @@
 #include "platform/WholeFile.h"
 
 namespace {
+
+// Generations are unique across every table of the process.
+unsigned NextGeneration() {
+    static std::atomic<unsigned> last{0};
+    return ++last;
+}
 
 struct TKnownWord {
     int Row;
@@ -38,7 +45,7 @@ std::string_view TRussianWordTable::Row(int row) const {
 }
 
 void TRussianWordTable::Reset() {
-    ++FGeneration;
+    FGeneration = NextGeneration();
     FRows.assign(kRows, std::string());
     for (const TKnownWord& w : kKnownRussianWords) FRows[w.Row] = Utf8ToWindows1251(w.Word);
 }
@@ -60,7 +67,7 @@ bool TRussianWordTable::LoadFromText(std::string_view content) {
     }
     if (rows.size() != kRows) return false;
     FRows = std::move(rows);
-    ++FGeneration;
+    FGeneration = NextGeneration();
     return true;
 }
 
@@ -87,7 +94,7 @@ std::string TRussianWordTable::Format(const std::vector<std::string>& rows) {
     return out;
 }
 
-TRussianWordTable& RussianWords() {
-    static TRussianWordTable table;
+const TRussianWordTable& BuiltInRussianWords() {
+    static const TRussianWordTable table;
     return table;
 }

@@ -21,6 +21,7 @@ public:
     TRenderer(std::string_view text, std::string& out, const TRenderOptions& options)
         : FText(text),
           FOut(out),
+          FWords(options.Words != nullptr ? *options.Words : BuiltInRussianWords()),
           FNormalSize("\\fs" + std::to_string(2 * options.TextFontSize)),
           FAuthorSize("\\fs" +
                       std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
@@ -356,7 +357,7 @@ private:
                 SetFontAndStyle(fRussian, TTextStyle::Italic);
                 if (!inRange) return;
                 PaySpace();
-                WriteChars(RussianWords().Row(row));
+                WriteChars(FWords.Row(row));
                 FOwedSpace = true;
                 return;
         }
@@ -364,6 +365,7 @@ private:
 
     std::string_view FText;
     std::string& FOut;
+    const TRussianWordTable& FWords;
     std::size_t FPos = 0;
     const std::string FNormalSize;
     const std::string FAuthorSize;

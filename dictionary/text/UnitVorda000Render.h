@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Markup.h"
 #include "richtext/RtfWriter.h"
 
@@ -16,6 +17,9 @@ struct TRenderOptions {
     std::uint32_t TextAuthorColor = 0x800000;
     std::uint32_t TextSignColor = 0x008000;
     std::uint32_t TextEnumColor = 0xFF0000;
+    // The rows the word codes read (the dictionary's own); none: only the
+    // rows the program carries.
+    const TRussianWordTable* Words = nullptr;
 };
 
 // Appends the RTF document of `text` to `out`: four fonts (Latin, Russian,

@@ -76,6 +76,20 @@ TEST(RenderArticle, Articles) {
     for (const auto& c : cases) EXPECT_EQ(Body(c.text), c.body) << c.text;
 }
 
+TEST(RenderArticle, WordCodesReadTheTableTheyAreGiven) {
+    std::vector<std::string> rows(TRussianWordTable::kRows, "x");
+    rows[0] = Cp("дом");
+    TRussianWordTable words;
+    ASSERT_TRUE(words.LoadFromText(TRussianWordTable::Format(rows)));
+    TRenderOptions options;
+    options.Words = &words;
+    const std::string withTable = Body("a \x85\x40", options);
+    EXPECT_NE(withTable.find("\\'e4\\'ee\\'ec"), std::string::npos) << withTable;
+    // Without a table: the program's own row 0, whatever tables exist.
+    EXPECT_EQ(Body("a \x85\x40").find("\\'e4\\'ee\\'ec"), std::string::npos);
+    EXPECT_NE(Body("a \x85\x40").find(EscapeRtf(BuiltInRussianWords().Row(0))), std::string::npos);
+}
+
 TEST(RenderArticle, SizesAndColoursFromThePreferences) {
     TRenderOptions options;
     options.TextFontSize = 10;

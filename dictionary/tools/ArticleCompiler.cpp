@@ -9,6 +9,8 @@
 #include "platform/Utf8.h"
 
 TWordCoder::TWordCoder(const std::vector<std::string>& rows) : FCounting(false) {
+    // Rows that do not make a whole table keep the program's own rows.
+    FTable.LoadFromText(TRussianWordTable::Format(rows));
     for (std::size_t i = 0; i < rows.size(); ++i) FRows.emplace(rows[i], static_cast<int>(i));
 }
 
@@ -199,7 +201,7 @@ private:
             row = FCoder.RowOf(Utf8ToWindows1251(value));
             if (row < 0) Fail(start, "в таблице слов нет строки «" + std::string(value) + "»");
         } else {
-            row = EscapeRowOfText(*tag, value);
+            row = EscapeRowOfText(*tag, value, FCoder.Table());
             if (row < 0)
                 Fail(start, "в таблице «" + std::string(tag->Name) + "» нет строки «" +
                                 std::string(value) + "»");

@@ -10,6 +10,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Markup.h"
 
 // Where a character of the source stands (1-based; columns count characters).
@@ -50,6 +51,9 @@ public:
     // Codes words with the given table rows (Windows-1251).
     explicit TWordCoder(const std::vector<std::string>& rows);
 
+    // The rows as a word table (the program's own rows while counting).
+    const TRussianWordTable& Table() const { return FTable; }
+
     // Whether the coder only counts (its rows are still to be chosen).
     bool Counting() const { return FCounting; }
     // Row of `word`, or -1.
@@ -60,6 +64,7 @@ public:
 
 private:
     bool FCounting = true;
+    TRussianWordTable FTable;
     std::unordered_map<std::string, int> FRows;
     std::unordered_map<std::string, int> FCounts;
 };

@@ -144,8 +144,9 @@ private:
             RawByte(code);
             return RawByte(argument);
         }
-        const std::string text = EscapeRowText(*tag, row);
-        bool byText = EscapeRowOfText(*tag, text) == row && text.find('}') == std::string::npos;
+        const std::string text = EscapeRowText(*tag, row, FCoder.Table());
+        bool byText = EscapeRowOfText(*tag, text, FCoder.Table()) == row &&
+                      text.find('}') == std::string::npos;
         if (tag->Code == mkWord) {
             // Unused rows of the word table are named by number.
             for (const char c : Utf8ToWindows1251(text))
@@ -178,9 +179,10 @@ private:
             (next >= mkWord && next <= mkWordLast)) {
             return false;
         }
-        const std::string utf8 = EscapeRowText(*tag, row);
+        const std::string utf8 = EscapeRowText(*tag, row, FCoder.Table());
         const std::string word = Utf8ToWindows1251(utf8);
-        if (word.empty() || word[0] == '-' || EscapeRowOfText(*tag, utf8) != row) return false;
+        if (word.empty() || word[0] == '-' || EscapeRowOfText(*tag, utf8, FCoder.Table()) != row)
+            return false;
         bool hasLetter = false;
         for (const char c : word) {
             const auto b = static_cast<unsigned char>(c);

@@ -13,11 +13,7 @@ namespace {
 
 class DumperTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        rows = ChooseWordRows({{Utf8ToWindows1251("слово"), 5}});
-        RussianWords().LoadFromText(TRussianWordTable::Format(rows));
-    }
-    void TearDown() override { RussianWords().Reset(); }
+    void SetUp() override { rows = ChooseWordRows({{Utf8ToWindows1251("слово"), 5}}); }
 
     ArticleText Compile(const std::string& source) {
         const TSourceFile file = ParseSourceFile("t", source);

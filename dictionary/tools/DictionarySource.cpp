@@ -10,13 +10,10 @@
 
 namespace {
 
-void InstallWordRows(const std::vector<std::string>& rows) {
-    RussianWords().LoadFromText(TRussianWordTable::Format(rows));
-}
-
-std::vector<std::string> CurrentWordRows() {
+// The rows of a dictionary's word table, unused rows filled in.
+std::vector<std::string> WordRowsOf(const TRussianWordTable& words) {
     std::vector<std::string> rows;
-    for (int i = 0; i < TRussianWordTable::kRows; ++i) rows.emplace_back(RussianWords().Row(i));
+    for (int i = 0; i < TRussianWordTable::kRows; ++i) rows.emplace_back(words.Row(i));
     return FillEmptyWordRows(std::move(rows));
 }
 
@@ -47,7 +44,6 @@ TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sou
         for (const TArticleSource& article : articles) CompileArticle(article, counter);
         words = ChooseWordRows(counter.Counts());
     }
-    InstallWordRows(words);
     TCompiledDictionary result;
     TWordCoder coder(words);
     result.Articles.reserve(articles.size());
@@ -58,8 +54,7 @@ TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sou
 }
 
 std::string DumpDictionary(const TMainDictionary& dictionary) {
-    const std::vector<std::string> rows = CurrentWordRows();
-    InstallWordRows(rows);
+    const std::vector<std::string> rows = WordRowsOf(dictionary.Words());
     TWordCoder coder(rows);
     std::vector<std::string> dumped;
     TWordCoder counter;

@@ -22,11 +22,11 @@ struct TSourceText {
 };
 
 // Compiles the sources. The word table is the one a source gives after
-// "@words", else it is chosen from the words of the articles. Installs it as
-// the process's word table. Throws TSourceError.
+// "@words", else it is chosen from the words of the articles. Throws
+// TSourceError.
 TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sources);
 
-// The source of an opened dictionary (whose word table is the process's):
+// The source of an opened dictionary (with its word table):
 // every article in its order, the word table after "@words" unless the
 // compiler would choose the same rows. Articles that would not compile back
 // to the same bytes are written byte by byte.

@@ -59,7 +59,6 @@ TEST(SampleDictionary, BuildDumpBuildIsByteIdentical) {
     rebuilt.Open(second.File("vorda.dic"));
     rebuilt.LoadIndex();
     EXPECT_EQ(DumpDictionary(rebuilt), dump);
-    RussianWords().Reset();
 }
 
 // The order of the articles and the letter table, against a plain scan over
@@ -105,7 +104,6 @@ TEST(SampleDictionary, KeyOrderAndLetterTable) {
         EXPECT_EQ(keys[nearest.Article], keys[n]);
         EXPECT_TRUE(nearest.Article == 0 || keys[nearest.Article - 1] != keys[n]);
     }
-    RussianWords().Reset();
 }
 
 TEST(SampleDictionary, HomonymsKeepTheirSourceOrder) {
@@ -123,7 +121,6 @@ TEST(SampleDictionary, HomonymsKeepTheirSourceOrder) {
         EXPECT_EQ(static_cast<unsigned char>(text[0]), 0x80);
         EXPECT_EQ(text[1], 0x41 + i) << "head mark I, II, III in turn";
     }
-    RussianWords().Reset();
 }
 
 TEST(DictionarySource, WordTableSectionMustBeWhole) {

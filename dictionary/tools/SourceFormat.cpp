@@ -91,7 +91,7 @@ std::pair<unsigned char, unsigned char> EscapeBytes(const TEscapeTag& tag, int r
 
 namespace {
 
-std::string ComputeRowText(const TEscapeTag& tag, int row) {
+std::string ComputeRowText(const TEscapeTag& tag, int row, const TRussianWordTable& words) {
     std::string bytes;
     switch (tag.Code) {
         case mkHeadMark:
@@ -114,7 +114,7 @@ std::string ComputeRowText(const TEscapeTag& tag, int row) {
         case mkQuantity:
             return GreekToUnicode(QuantityNotes()[row]);
         default:
-            bytes = std::string(RussianWords().Row(row));
+            bytes = std::string(words.Row(row));
             break;
     }
     return Windows1251ToUtf8(bytes);
@@ -128,16 +128,17 @@ struct TRowTexts {
     std::unordered_map<std::string, int> FirstRow;
 };
 
-const TRowTexts& RowTexts(const TEscapeTag& tag) {
+const TRowTexts& RowTexts(const TEscapeTag& tag, const TRussianWordTable& words) {
     static std::unordered_map<unsigned char, TRowTexts> cache;
     TRowTexts& texts = cache[tag.Code];
-    const unsigned generation = tag.Code == mkWord ? RussianWords().Generation() : 0;
+    // Generations are unique to a table's rows, so one cache serves every table.
+    const unsigned generation = tag.Code == mkWord ? words.Generation() : 0;
     if (texts.Generation != generation) {
         texts.Generation = generation;
         texts.Texts.clear();
         texts.FirstRow.clear();
         for (int row = 0; row < EscapeRowCount(tag); ++row) {
-            texts.Texts.push_back(ComputeRowText(tag, row));
+            texts.Texts.push_back(ComputeRowText(tag, row, words));
             texts.FirstRow.emplace(texts.Texts.back(), row);
         }
     }
@@ -146,15 +147,15 @@ const TRowTexts& RowTexts(const TEscapeTag& tag) {
 
 }  // namespace
 
-std::string EscapeRowText(const TEscapeTag& tag, int row) {
-    const TRowTexts& texts = RowTexts(tag);
+std::string EscapeRowText(const TEscapeTag& tag, int row, const TRussianWordTable& words) {
+    const TRowTexts& texts = RowTexts(tag, words);
     if (row < 0 || row >= static_cast<int>(texts.Texts.size())) return {};
     return texts.Texts[static_cast<std::size_t>(row)];
 }
 
-int EscapeRowOfText(const TEscapeTag& tag, std::string_view text) {
+int EscapeRowOfText(const TEscapeTag& tag, std::string_view text, const TRussianWordTable& words) {
     if (text.empty()) return -1;
-    const TRowTexts& texts = RowTexts(tag);
+    const TRowTexts& texts = RowTexts(tag, words);
     const auto it = texts.FirstRow.find(std::string(text));
     return it == texts.FirstRow.end() ? -1 : it->second;
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Markup.h"
 
 // A tag that stands for one control byte: "{p}", "{m+}", "{ὁ}" ...
@@ -32,10 +33,11 @@ const TEscapeTag* EscapeTagOf(std::string_view name);
 const TEscapeTag* EscapeTagOfCode(unsigned char code);
 
 // The text of a row as the source writes it (Unicode for Greek tables,
-// UTF-8 of the Windows-1251 row otherwise); "" for an unknown row.
-std::string EscapeRowText(const TEscapeTag& tag, int row);
+// UTF-8 of the Windows-1251 row otherwise; word rows from `words`); "" for
+// an unknown row.
+std::string EscapeRowText(const TEscapeTag& tag, int row, const TRussianWordTable& words);
 // The first row whose source text is `text`, or -1.
-int EscapeRowOfText(const TEscapeTag& tag, std::string_view text);
+int EscapeRowOfText(const TEscapeTag& tag, std::string_view text, const TRussianWordTable& words);
 // Number of rows of the table.
 int EscapeRowCount(const TEscapeTag& tag);
 // The escape code and argument of a row.

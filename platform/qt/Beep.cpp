@@ -2,15 +2,7 @@
 
 #include <QApplication>
 
-namespace {
-int beeps = 0;
-}
-
-void Beep() {
-    ++beeps;
+void TBeeper::Beep() {
+    ++FCount;
     QApplication::beep();
-}
-
-int BeepCount() {
-    return beeps;
 }

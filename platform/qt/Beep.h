@@ -1,7 +1,14 @@
 #pragma once
-// The system beep of a refused action. Tests read how often it sounded.
+// The system beep of a refused action. Each window holds its own beeper, so
+// that what it refused can be counted (tests read it).
 
-// Sounds the desktop's beep.
-void Beep();
-// How many beeps sounded in this process.
-int BeepCount();
+class TBeeper {
+public:
+    // Sounds the desktop's beep.
+    void Beep();
+    // How many times this beeper sounded.
+    int Count() const { return FCount; }
+
+private:
+    int FCount = 0;
+};

@@ -1,0 +1,125 @@
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QMessageBox>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QTextDocumentFragment>
+#include <QTextEdit>
+
+#include "calendar/core/ReportFileName.h"
+#include "calendar/core/ReportText.h"
+#include "calendar/core/YearIcs.h"
+#include "calendar/ui/NestrelQt.h"
+#include "calendar/ui/frmFind.h"
+#include "calendar/ui/frmNestrel.h"
+#include "platform/AtomicFile.h"
+#include "platform/qt/Clipboard.h"
+#include "richtext/RtfWriter.h"
+
+namespace {
+
+// Replaces the file at `path` with `content` at once; throws on failure.
+void WriteFileAtomically(const std::string& path, const std::string& content) {
+    TAtomicFileWriter writer(path);
+    writer.Write(content);
+    writer.Commit();
+}
+
+}  // namespace
+
+void frmNestrel::SaveAsDialog() {
+    QFileDialog dialog(this, QString(), Q(FSettings.LastDir));
+    dialog.setAcceptMode(QFileDialog::AcceptSave);
+    dialog.setNameFilters({"Rich Text Format (*.RTF)", "Text Document (*.TXT)"});
+    dialog.selectFile(Q(ProposedReportName(FNavigator, CurrentPage())));
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
+    const bool asText = dialog.selectedNameFilter().startsWith("Text");
+    QString path = dialog.selectedFiles().front();
+    if (QFileInfo(path).suffix().isEmpty()) path += asText ? ".TXT" : ".RTF";
+    if (SaveCurrentView(path, asText))
+        FSettings.LastDir = QFileInfo(path).absolutePath().toStdString() + "/";
+    else
+        QMessageBox::warning(this, kNestrelCaption, "Не удалось записать файл " + path);
+}
+
+bool frmNestrel::SaveCurrentView(const QString& path, bool asText) {
+    const std::string rtf = View(CurrentPage())->property("rtf").toByteArray().toStdString();
+    const std::string content = asText ? PlainTextOfReport(rtf) : rtf;
+    try {
+        WriteFileAtomically(path.toStdString(), content);
+        return true;
+    } catch (...) {
+        return false;
+    }
+}
+
+void frmNestrel::ExportIcsDialog() {
+    const int year = FState.date(New).year;
+    const QString path = QFileDialog::getSaveFileName(
+        this, "Экспорт в iCalendar", Q(FSettings.LastDir) + QString::number(year) + ".ics",
+        "iCalendar (*.ics)");
+    if (path.isEmpty()) return;
+    const std::optional<std::string> ics =
+        YearAsIcs(FBases, FSettings.MinYear, FSettings.MaxYear, FReports.Settings(), year);
+    if (!ics) {
+        QMessageBox::warning(this, kNestrelCaption, "Год выходит за рабочий диапазон.");
+        return;
+    }
+    try {
+        WriteFileAtomically(path.toStdString(), *ics);
+    } catch (...) {
+        QMessageBox::warning(this, kNestrelCaption, "Не удалось записать файл " + path);
+    }
+}
+
+void frmNestrel::CopyView(bool whole) {
+    QTextEdit* view = View(CurrentPage());
+    if (whole) {
+        PutRichTextOnClipboard(view->property("rtf").toByteArray().toStdString(),
+                               view->toPlainText().toStdString());
+        return;
+    }
+    const QString text = view->textCursor().selectedText().replace(QChar::ParagraphSeparator, '\n');
+    if (!text.isEmpty())
+        PutRichTextOnClipboard(RtfOfPlainText(text.toStdString(), FReports.Settings().FontName),
+                               text.toStdString());
+}
+
+void frmNestrel::PrintView() {
+    QPrinter printer;
+    QPrintDialog dialog(&printer, this);
+    QTextEdit* view = View(CurrentPage());
+    dialog.setOption(QAbstractPrintDialog::PrintSelection, view->textCursor().hasSelection());
+    if (dialog.exec() != QDialog::Accepted) return;
+    if (dialog.printRange() == QAbstractPrintDialog::Selection) {
+        QTextEdit part;
+        part.setDocument(new QTextDocument(&part));
+        part.textCursor().insertFragment(view->textCursor().selection());
+        part.print(&printer);
+    } else {
+        view->print(&printer);
+    }
+}
+
+void frmNestrel::FindDialog() {
+    frmFind dialog(
+        this, View(CurrentPage())->textCursor().selectedText(),
+        [this](const QString& text, bool wholeWord) { return FindInView(text, wholeWord); });
+    dialog.exec();
+}
+
+bool frmNestrel::FindInView(const QString& text, bool wholeWord) {
+    QTextEdit* view = View(CurrentPage());
+    view->setFocus();
+    QTextDocument::FindFlags flags;
+    if (wholeWord) flags |= QTextDocument::FindWholeWords;
+    return view->find(text, flags);
+}
+
+void frmNestrel::FindSelectedText() {
+    const QString selected = View(CurrentPage())->textCursor().selectedText();
+    if (selected.isEmpty()) return;
+    if (!FindInView(selected, false)) {
+        QMessageBox::information(this, kNestrelCaption, "Поиск достиг конца текста.");
+    }
+}
