@@ -56,8 +56,7 @@ void Search(benchmark::State& state, const std::string& searchString) {
     int hits = 0;
     for (auto _ : state) {
         TWordList list;
-        bench.Dictionary.Cancelled = false;
-        bench.Dictionary.FullTextSearch(searchString, list, false, nullptr);
+        bench.Dictionary.FullTextSearch(searchString, list, -1, nullptr);
         hits = list.Count();
     }
     state.counters["hits"] = hits;

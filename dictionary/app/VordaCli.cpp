@@ -235,13 +235,17 @@ private:
         Load(dictionary, fileName);
         dictionary.NotesFolder = FolderOf(fileName) + "/User";
         dictionary.LoadNoteFiles();
+        // Where the last search of the same words stopped; a stored value
+        // outside the dictionary makes the search start from the top.
+        int continueAfter = -1;
         if (continueSearch && store.ReadString(kCliKey, "SearchText") == HexBytes(searchString)) {
-            dictionary.LastFound =
+            continueAfter =
                 static_cast<std::int32_t>(store.ReadNumber(kCliKey, "LastFound").value_or(~0u));
         }
         TWordList list;
         TTerminalProgress progress(FErr);
-        dictionary.FullTextSearch(searchString, list, continueSearch, &progress);
+        const TSearchOutcome outcome =
+            dictionary.FullTextSearch(searchString, list, continueAfter, &progress);
         progress.Done();
         for (int i = 0; i < list.Count(); ++i) {
             const TWordDescriptor& hit = *list[i].Descriptor;
@@ -249,7 +253,7 @@ private:
                  << hit.SelLength << '\t' << Windows1251ToUtf8(hit.NoteFile) << '\n';
         }
         store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
-        store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(dictionary.LastFound));
+        store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(outcome.LastFound));
         store.Save();
         return kDone;
     }

@@ -29,6 +29,7 @@
 #include <string_view>
 #include <vector>
 
+#include "dictionary/engine/SearchRun.h"
 #include "dictionary/engine/TvkList.h"
 #include "dictionary/engine/TvkMapFile.h"
 #include "dictionary/text/UnitConst.h"
@@ -41,23 +42,6 @@ class TPreference;
 class TUserArticle;
 class TUserDictionary;
 class TWordList;
-
-// One element of a search word: a literal ('#'), a group ('(' or '['), or a
-// wildcard ('*', '?').
-struct TSearchPart {
-    std::string Text;
-    char Kind = '#';
-};
-
-// One parsed search word.
-struct TSearchParm {
-    static constexpr int kMaxParts = 20;
-    bool IsGreek = false;
-    bool Exact = false;  // the word began with '!'
-    TSearchPart Parts[kMaxParts];
-    int Count = 0;
-    int Longest = -1;  // the longest literal part, -1 for none
-};
 
 // One row of the article table.
 struct TArticleEntry {
@@ -83,9 +67,6 @@ public:
     static constexpr int kLetters = 25;        // 'a' ... 'y'
     static constexpr int kLetterColumns = 26;  // first article, then one per second letter
     static constexpr std::uint32_t kLetterTableBytes = kLetters * kLetterColumns * 4;
-
-    static constexpr int kMaxSearchWords = 8;
-    static constexpr std::size_t kWordBufferSize = 1024;
 
     // An empty dictionary: every hint unknown, no article, no notes files.
     TMainDictionary();
@@ -162,24 +143,16 @@ public:
     void SetPreference(const TPreference* preference) { FPreference = preference; }
     const TPreference& Preference() const;
 
-    // Parses a search string (mkGreek or mkRussian, then words separated by
-    // single spaces) into the search slots; false when it is not valid.
-    bool ParseSearchString(std::string_view s);
-    // Parses one word (its first byte is the language code) into `slot`.
-    static void ParseWord(std::string_view word, TSearchParm& slot);
-    // Filters `text` for the slot's language and mode and appends it.
-    static void AddPart(TSearchParm& slot, std::string_view text, char kind);
-    const TSearchParm& SearchSlot(int i) const { return FSlots[i]; }
-    int SearchWordCount() const { return FWordCount; }
-
     // The article for a typed Greek word, or -1 when `s` is not one Greek
     // literal.
     int FindHeadword(std::string_view s);
-    // Every occurrence of the words of `s` in the articles and their notes,
-    // from the start or after LastFound, until ListSearchMaxCount results.
-    // Throws kBadSearchStringMessage.
-    void FullTextSearch(std::string_view s, TWordList& list, bool continueSearch,
-                        ISearchProgress* progress);
+    // Every occurrence of the words of `s` (see SearchRun.h) in the articles
+    // and their notes, from the top, or after article `continueAfter` when
+    // that lies in the dictionary (-1: from the top), until
+    // ListSearchMaxCount hits. Answers how it ended and where the next run
+    // continues. Throws kBadSearchStringMessage.
+    TSearchOutcome FullTextSearch(std::string_view s, TWordList& list, int continueAfter,
+                                  ISearchProgress* progress);
     // The headwords the outside morphological driver proposes for the word.
     // Throws the driver's load failure (once).
     void ExtendedSearchRun(std::string_view s, TWordList& list, ISearchProgress* progress);
@@ -188,9 +161,9 @@ public:
     // unless set).
     std::string DriverFolder;
 
-    // State of the full-text search (continuation and stop request).
-    int LastFound = -1;
-    std::string SearchText;
+    // The user's Cancel: the search dialog sets it while a search runs (from
+    // the progress sink's ProcessPendingWork); each search clears it when it
+    // starts.
     bool Cancelled = false;
 
     // --- Notes -----------------------------------------------------------
@@ -214,12 +187,6 @@ public:
     void DetachNote(TUserArticle* note);
 
 private:
-    void ScanText(std::string_view text, int article, const TUserArticle* note, TWordList& list);
-    void ReadAndMatch(std::string_view text, std::size_t& pos, bool greek, int article,
-                      const TUserArticle* note, TWordList& list);
-    void RecordHit(std::size_t start, std::size_t length, int article, const TUserArticle* note,
-                   TWordList& list);
-
     [[noreturn]] void Fail(const char* message);
     std::int32_t& Hint(unsigned char letter, int column) {
         return FLetterTable[letter - 'a'][column];
@@ -229,13 +196,6 @@ private:
     IErrorBox* FErrorBox = nullptr;
     const TPreference* FPreference = nullptr;
     std::unique_ptr<TDllExtendedSearch> FExtendedSearch;
-    // The search slots and the phrase state of the running search.
-    TSearchParm FSlots[kMaxSearchWords];
-    int FWordCount = 0;
-    int FPosition = 0;
-    std::size_t FPhraseStart = 0;
-    std::size_t FScanMaxCount = 0;
-    char FWordBuffer[kWordBufferSize];
     std::vector<TArticleEntry> FArticles;
     int FArticleCount = 0;
     TRussianWordTable FWords;

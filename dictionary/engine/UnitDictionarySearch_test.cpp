@@ -42,10 +42,13 @@ protected:
         preference.ListSearchMaxCount = 99;
     }
 
+    // Searches from the top, or after where the last search stopped.
     std::vector<THit> Search(const std::string& s, bool continueSearch = false) {
         TWordList list;
-        dictionary.Cancelled = false;
-        dictionary.FullTextSearch(s, list, continueSearch, nullptr);
+        const TSearchOutcome outcome =
+            dictionary.FullTextSearch(s, list, continueSearch ? lastFound : -1, nullptr);
+        lastFound = outcome.LastFound;
+        stop = outcome.Stop;
         std::vector<THit> hits;
         for (int i = 0; i < list.Count(); ++i) {
             const TWordDescriptor& d = *list[i].Descriptor;
@@ -59,6 +62,8 @@ protected:
     TTempFolder folder;
     TMainDictionary dictionary;
     TPreference preference;
+    int lastFound = -1;  // where the window or the terminal would continue
+    TSearchStop stop = TSearchStop::EndOfDictionary;
 };
 
 TEST_F(SearchTest, SearchStringsAndWords) {
@@ -68,17 +73,19 @@ TEST_F(SearchTest, SearchStringsAndWords) {
                                  std::string("\x07"
                                              "123"),
                                  std::string()}) {
-        EXPECT_FALSE(dictionary.ParseSearchString(s)) << s;
+        EXPECT_FALSE(TSearchRun(s).Valid()) << s;
     }
-    EXPECT_TRUE(dictionary.ParseSearchString("\x08kocor "));  // one trailing space is harmless
-    EXPECT_EQ(dictionary.SearchWordCount(), 1);
-    EXPECT_TRUE(
-        dictionary.ParseSearchString("\x08"
-                                     "a b c d e f g h i"));
-    EXPECT_EQ(dictionary.SearchWordCount(), 8);  // the ninth word is ignored
+    const TSearchRun trailing("\x08kocor ");
+    EXPECT_TRUE(trailing.Valid());  // one trailing space is harmless
+    EXPECT_EQ(trailing.WordCount(), 1);
+    const TSearchRun nine(
+        "\x08"
+        "a b c d e f g h i");
+    EXPECT_TRUE(nine.Valid());
+    EXPECT_EQ(nine.WordCount(), 8);  // the ninth word is ignored
 
     TSearchParm slot;
-    TMainDictionary::ParseWord(
+    TSearchRun::ParseWord(
         "\x08!K\xC0ocor(\xC0"
         "b)*[x\xC4"
         "a",
@@ -94,17 +101,17 @@ TEST_F(SearchTest, SearchStringsAndWords) {
               "a");  // a group runs to the end of the word
     EXPECT_EQ(slot.Longest, 0);
 
-    TMainDictionary::ParseWord("\x08K\xC0ocor", slot);
+    TSearchRun::ParseWord("\x08K\xC0ocor", slot);
     EXPECT_EQ(slot.Parts[0].Text, "kocor");  // other words: capitals lowered, diacritics dropped
-    TMainDictionary::ParseWord(Rus("ЁЛКА"), slot);
+    TSearchRun::ParseWord(Rus("ЁЛКА"), slot);
     EXPECT_EQ(slot.Parts[0].Text, Cp("лка"));  // Ё is no letter
-    TMainDictionary::ParseWord(Rus("ab*cd"), slot);
+    TSearchRun::ParseWord(Rus("ab*cd"), slot);
     EXPECT_EQ(slot.Count, 1);  // Latin letters are nothing in a Russian word
     EXPECT_EQ(slot.Longest, -1);
 
     std::string many = "\x08";
     for (int i = 0; i < 25; ++i) many += "a*";
-    TMainDictionary::ParseWord(many, slot);
+    TSearchRun::ParseWord(many, slot);
     EXPECT_EQ(slot.Count, 20);  // parts beyond the twentieth are lost
 }
 
@@ -145,27 +152,40 @@ TEST_F(SearchTest, WordsAndWildcards) {
 }
 
 TEST_F(SearchTest, InvalidSearchStringFailsBeforeAnyScan) {
-    dictionary.LastFound = 3;
+    TWordList list;
     try {
-        Search("\x05kocor");
+        dictionary.FullTextSearch("\x05kocor", list, 3, nullptr);
         FAIL();
     } catch (const TException& e) {
         EXPECT_STREQ(e.what(), "Недопустимая строка для поиска");
     }
-    EXPECT_EQ(dictionary.LastFound, -1);
+    EXPECT_EQ(list.Count(), 0);
 }
 
 TEST_F(SearchTest, RunsStopAtTheListSizeAndContinue) {
     preference.ListSearchMaxCount = 1;
     // The article in which the list fills up is scanned to its end.
     EXPECT_EQ(Search(Rus("речь")), (std::vector<THit>{{0, 11, 4, ""}, {0, 24, 4, ""}}));
-    EXPECT_EQ(dictionary.LastFound, 0);
+    EXPECT_EQ(lastFound, 0);
+    EXPECT_EQ(stop, TSearchStop::ListFull);
+    EXPECT_FALSE(dictionary.Cancelled);  // a full list is not the user's Cancel
     EXPECT_EQ(Search(Rus("речь"), true), (std::vector<THit>{{1, 33, 4, ""}}));
     EXPECT_EQ(Search(Rus("речь"), true), (std::vector<THit>{{2, 12, 4, ""}}));
-    EXPECT_EQ(dictionary.LastFound, 2);
+    EXPECT_EQ(lastFound, 2);
     EXPECT_EQ(Search(Rus("речь"), true), (std::vector<THit>{}));
-    EXPECT_EQ(dictionary.LastFound, -1);  // nothing left: the next run starts over
+    EXPECT_EQ(lastFound, -1);  // nothing left: the next run starts over
+    EXPECT_EQ(stop, TSearchStop::EndOfDictionary);
     EXPECT_EQ(Search(Rus("речь"), true).size(), 2u);
+}
+
+TEST_F(SearchTest, AContinuationPointOutsideTheDictionaryStartsFromTheTop) {
+    preference.ListSearchMaxCount = 1;
+    for (const int stored : {7, 1000, 0x7FFFFFFF, -2, -0x7FFFFFFF - 1}) {
+        lastFound = stored;
+        EXPECT_EQ(Search(Rus("речь"), true).front(), THit(0, 11, 4, "")) << stored;
+    }
+    lastFound = 6;  // the last article: nothing after it
+    EXPECT_EQ(Search(Rus("речь"), true), std::vector<THit>{});
 }
 
 TEST_F(SearchTest, NotesOfTwoFilesAreSearchedAndNoPhraseSpansTwoTexts) {
@@ -198,13 +218,28 @@ TEST_F(SearchTest, ProgressAndCancel) {
         void ProcessPendingWork() override { ++Pending; }
     } recorder;
     TWordList list;
-    dictionary.FullTextSearch(Rus("речь"), list, false, &recorder);
+    EXPECT_EQ(dictionary.FullTextSearch(Rus("речь"), list, -1, &recorder).Stop,
+              TSearchStop::EndOfDictionary);
     EXPECT_EQ(recorder.Percents, std::vector<int>{0});  // every 1,000 articles, the first included
     EXPECT_EQ(recorder.Pending, 1);
+    EXPECT_EQ(list.Count(), 4);
+    // Cancel pressed while the dialog processes its messages: the run ends
+    // after the article it was in.
+    struct TCancelling : ISearchProgress {
+        bool* Cancelled;
+        explicit TCancelling(bool* cancelled) : Cancelled(cancelled) {}
+        void Progress(int) override {}
+        void ProcessPendingWork() override { *Cancelled = true; }
+    } cancelling(&dictionary.Cancelled);
     list.Clear();
-    dictionary.Cancelled = true;
-    dictionary.FullTextSearch(Rus("речь"), list, false, &recorder);
-    EXPECT_EQ(list.Count(), 0);
+    const TSearchOutcome outcome = dictionary.FullTextSearch(Rus("речь"), list, -1, &cancelling);
+    EXPECT_EQ(outcome.Stop, TSearchStop::Cancelled);
+    EXPECT_EQ(outcome.LastFound, -1);
+    EXPECT_EQ(list.Count(), 2);  // article 0's two hits
+    // The next search starts afresh.
+    list.Clear();
+    dictionary.FullTextSearch(Rus("речь"), list, -1, nullptr);
+    EXPECT_EQ(list.Count(), 4);
 }
 
 TEST(SearchLongWords, AWordLongerThanTheBufferIsCutForComparison) {
@@ -215,11 +250,11 @@ TEST(SearchLongWords, AWordLongerThanTheBufferIsCutForComparison) {
     dictionary.Open(folder.File("vorda.dic"));
     dictionary.LoadIndex();
     TWordList list;
-    dictionary.FullTextSearch("\x08kkk*", list, false, nullptr);
+    dictionary.FullTextSearch("\x08kkk*", list, -1, nullptr);
     ASSERT_EQ(list.Count(), 1);
     EXPECT_EQ(list[0].Descriptor->SelLength, 3000);  // the selection covers the whole word
     list.Clear();
-    dictionary.FullTextSearch("\x08mai", list, false, nullptr);
+    dictionary.FullTextSearch("\x08mai", list, -1, nullptr);
     EXPECT_EQ(list.Count(), 1);
 }
 
@@ -230,7 +265,7 @@ TEST(SearchSmallDictionary, OneArticleIsSearchedToo) {
     dictionary.Open(folder.File("vorda.dic"));
     dictionary.LoadIndex();
     TWordList list;
-    dictionary.FullTextSearch(Rus("речь"), list, false, nullptr);
+    dictionary.FullTextSearch(Rus("речь"), list, -1, nullptr);
     EXPECT_EQ(list.Count(), 1);
 }
 
