@@ -124,7 +124,7 @@ protected:
                      "tir \x08kocor"});
         std::filesystem::create_directories(folder.File("User"));
         TUserDictionary notes(nullptr, "\xEC\xEE\xE8", true, folder.File("User"));  // "мои"
-        (new TUserArticle(&notes, 2))->SetText("\x07\xF0\xE5\xF7\xFC");
+        notes.CreateNote(2)->SetText("\x07\xF0\xE5\xF7\xFC");
         notes.Save();
     }
     TTempFolder folder;

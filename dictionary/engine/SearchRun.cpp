@@ -138,7 +138,7 @@ TSearchOutcome TSearchRun::Run(const TMainDictionary& dictionary, int first, std
         ScanText(dictionary.ArticleView(n), n, nullptr, list);
         for (const TUserArticle* note =
                  dictionary.Articles()[static_cast<std::size_t>(n)].FirstNote;
-             note != nullptr; note = note->Next) {
+             note != nullptr; note = note->Next()) {
             ScanText(note->Text(), n, note, list);
         }
         if (n % 1000 == 0 && progress != nullptr) {

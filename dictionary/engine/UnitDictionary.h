@@ -169,7 +169,8 @@ public:
     // --- Notes -----------------------------------------------------------
     // Where the notes files lie (the user data folder unless set).
     std::string NotesFolder;
-    // The loaded notes files, in the order of loading.
+    // The loaded notes files, in the order of loading. Each hangs its notes
+    // on the chains of the article table (TArticleEntry::FirstNote).
     TTvkObjectList<TUserDictionary> NoteFiles{true};
 
     // Loads every *.not file of NotesFolder (in name order); damaged files
@@ -182,9 +183,6 @@ public:
     TUserArticle* GetOrCreateNote(int n);
     // The first note on article n from an attached file, or nullptr.
     TUserArticle* FirstNoteOf(int n) const;
-    // Chain upkeep, called by the notes themselves.
-    void AttachNote(TUserArticle* note);
-    void DetachNote(TUserArticle* note);
 
 private:
     [[noreturn]] void Fail(const char* message);

@@ -92,39 +92,13 @@ TUserArticle* TMainDictionary::GetOrCreateNote(int n) {
         file->Modified = true;
     }
     TUserArticle* note = file->FindNote(n);
-    if (note == nullptr) {
-        note = new TUserArticle(file, n);
-        file->Sort();
-        file->Modified = true;
-    }
-    return note;
+    return note != nullptr ? note : file->CreateNote(n);
 }
 
 TUserArticle* TMainDictionary::FirstNoteOf(int n) const {
     if (n < 0 || n >= ArticleCount() || NoteFiles.Count() == 0) return nullptr;
-    for (TUserArticle* note = FArticles[n].FirstNote; note != nullptr; note = note->Next) {
+    for (TUserArticle* note = FArticles[n].FirstNote; note != nullptr; note = note->Next()) {
         if (note->Owner()->Attached()) return note;
     }
     return nullptr;
-}
-
-void TMainDictionary::AttachNote(TUserArticle* note) {
-    const int n = note->Index();
-    if (n < 0 || n >= ArticleCount() || note->FLinked) return;
-    note->Next = FArticles[n].FirstNote;
-    FArticles[n].FirstNote = note;
-    note->FLinked = true;
-}
-
-void TMainDictionary::DetachNote(TUserArticle* note) {
-    const int n = note->Index();
-    if (n < 0 || n >= ArticleCount() || !note->FLinked) return;
-    for (TUserArticle** link = &FArticles[n].FirstNote; *link != nullptr; link = &(*link)->Next) {
-        if (*link == note) {
-            *link = note->Next;
-            note->Next = nullptr;
-            note->FLinked = false;
-            return;
-        }
-    }
 }

@@ -191,9 +191,9 @@ TEST_F(SearchTest, AContinuationPointOutsideTheDictionaryStartsFromTheTop) {
 TEST_F(SearchTest, NotesOfTwoFilesAreSearchedAndNoPhraseSpansTwoTexts) {
     for (const char* name : {"b", "a"}) {
         TUserDictionary file(nullptr, name, true, dictionary.NotesFolder);
-        TUserArticle* note = new TUserArticle(&file, 0);
+        TUserArticle* note = file.CreateNote(0);
         note->SetText(Rus("моя речь"));
-        TUserArticle* greek = new TUserArticle(&file, 6);
+        TUserArticle* greek = file.CreateNote(6);
         greek->SetText("mai");
         std::filesystem::create_directories(dictionary.NotesFolder);
         file.Save();

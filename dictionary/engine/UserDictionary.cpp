@@ -24,20 +24,61 @@ TUserDictionary::TUserDictionary(TMainDictionary* dictionary, std::string name, 
       FFolder(std::move(folder)) {}
 
 TUserDictionary::~TUserDictionary() {
+    Clear();
+}
+
+void TUserDictionary::Clear() {
+    for (TUserArticle* note : FNotes) Unlink(note);
     FNotes.Clear();
+}
+
+void TUserDictionary::Link(TUserArticle* note) {
+    if (FDictionary == nullptr || note->FLinked) return;
+    const int n = note->Index();
+    if (n < 0 || n >= FDictionary->ArticleCount()) {
+        if (n >= 0 && FOrphanIndex < 0) FOrphanIndex = n;
+        return;
+    }
+    TArticleEntry& entry = FDictionary->Articles()[static_cast<std::size_t>(n)];
+    note->FNext = entry.FirstNote;
+    entry.FirstNote = note;
+    note->FLinked = true;
+}
+
+void TUserDictionary::Unlink(TUserArticle* note) {
+    if (FDictionary == nullptr || !note->FLinked) return;
+    TArticleEntry& entry = FDictionary->Articles()[static_cast<std::size_t>(note->Index())];
+    for (TUserArticle** link = &entry.FirstNote; *link != nullptr; link = &(*link)->FNext) {
+        if (*link == note) {
+            *link = note->FNext;
+            break;
+        }
+    }
+    note->FNext = nullptr;
+    note->FLinked = false;
+}
+
+TUserArticle* TUserDictionary::CreateNote(std::int32_t n) {
+    auto* note = new TUserArticle(this, n, ArticleText());
+    const auto place = std::upper_bound(
+        FNotes.begin(), FNotes.end(), n,
+        [](std::int32_t index, const TUserArticle* other) { return index < other->Index(); });
+    FNotes.Insert(static_cast<int>(place - FNotes.begin()), note);
+    Link(note);
+    Modified = true;
+    return note;
+}
+
+void TUserDictionary::DeleteNote(TUserArticle* note) {
+    const int index = FNotes.IndexOf(note);
+    if (index < 0) return;
+    Unlink(note);
+    FNotes.DeleteItem(index);
+    Modified = true;
 }
 
 std::string TUserDictionary::Path() const {
     return FFolder + "/" + Windows1251ToUtf8(FName) + (FAttached ? ".not" : ".dic");
-}
-
-void TUserDictionary::Add(TUserArticle* note) {
-    FNotes.Add(note);
-    Modified = true;
-}
-
-void TUserDictionary::Remove(TUserArticle* note) {
-    if (FNotes.Remove(note) >= 0) Modified = true;
 }
 
 TUserArticle* TUserDictionary::FindNote(std::int32_t n) const {
@@ -45,11 +86,6 @@ TUserArticle* TUserDictionary::FindNote(std::int32_t n) const {
         if (note->Index() >= n) return note->Index() == n ? note : nullptr;
     }
     return nullptr;
-}
-
-void TUserDictionary::Sort() {
-    FNotes.Sort(
-        [](const TUserArticle* a, const TUserArticle* b) { return a->Index() < b->Index(); });
 }
 
 void TUserDictionary::Load() {
@@ -61,7 +97,15 @@ void TUserDictionary::Load() {
     try {
         FAttached = reader.ReadBoolean();
         reader.ReadListBegin();
-        while (!reader.EndOfList()) new TUserArticle(this, reader, stream.Version);
+        while (!reader.EndOfList()) {
+            const std::int32_t number = reader.ReadInteger();
+            if (number < 0) throw TException("Нарушена структура файла (Index < 0)");
+            auto* note = new TUserArticle(
+                this, stream.Version == 0 ? TMainDictionary::RenumberOld(number) : number,
+                reader.ReadString());
+            FNotes.Add(note);
+            Link(note);
+        }
         reader.ReadListEnd();
     } catch (const TException&) {
         // What was read stays, but nothing may write this partial list over
@@ -83,34 +127,6 @@ void TUserDictionary::Save() {
     writer.WriteListEnd();
     stream.Commit();
     Modified = false;
-}
-
-TUserArticle::TUserArticle(TUserDictionary* owner, TValueReader& reader, std::int32_t version)
-    : FOwner(owner) {
-    const std::int32_t number = reader.ReadInteger();
-    if (number < 0) throw TException("Нарушена структура файла (Index < 0)");
-    FIndex = version == 0 ? TMainDictionary::RenumberOld(number) : number;
-    FText = reader.ReadString();
-    FOwner->Add(this);
-    TMainDictionary* dictionary = FOwner->Dictionary();
-    if (dictionary == nullptr) return;
-    if (FIndex < dictionary->ArticleCount()) {
-        dictionary->AttachNote(this);
-    } else if (FOwner->FOrphanIndex < 0) {
-        FOwner->FOrphanIndex = FIndex;
-    }
-}
-
-TUserArticle::TUserArticle(TUserDictionary* owner, std::int32_t n) : FOwner(owner), FIndex(n) {
-    FOwner->Add(this);
-    TMainDictionary* dictionary = FOwner->Dictionary();
-    if (dictionary != nullptr && n >= 0 && n < dictionary->ArticleCount())
-        dictionary->AttachNote(this);
-}
-
-TUserArticle::~TUserArticle() {
-    FOwner->Remove(this);
-    if (FLinked && FOwner->Dictionary() != nullptr) FOwner->Dictionary()->DetachNote(this);
 }
 
 void TUserArticle::SetText(const ArticleText& text) {

@@ -7,9 +7,12 @@
 //   per note: article number (integer >= 0), text (string, an ArticleText),
 //   list end
 //
-// with the notes in ascending article order. Every note also hangs on the
-// chain of its article in the dictionary, newest file first, and leaves it
-// when it is freed.
+// with the notes in ascending article order.
+//
+// A notes file owns its notes: it alone creates and deletes them, and it
+// alone hangs them on the chain of their article in the dictionary (newest
+// file first) and takes them off again, so a note never outlives its file
+// or dangles on a chain.
 
 #include <cstdint>
 #include <string>
@@ -47,12 +50,18 @@ public:
     int Count() const { return FNotes.Count(); }
     TUserArticle* Note(int i) const { return FNotes[i]; }
     int IndexOf(const TUserArticle* note) const { return FNotes.IndexOf(note); }
-    void Add(TUserArticle* note);
-    void Remove(TUserArticle* note);
+    // A new empty note on article n, in its place in the article order, at
+    // the front of its article's chain (when the dictionary has the article);
+    // the file is marked modified. A negative n makes a note that is never
+    // written.
+    TUserArticle* CreateNote(std::int32_t n);
+    // Takes `note` off its chain and out of the file, frees it and marks the
+    // file modified. A note of another file is left alone.
+    void DeleteNote(TUserArticle* note);
     // The note on article n, or nullptr (relies on the sorted order).
     TUserArticle* FindNote(std::int32_t n) const;
-    void Sort();
-    void Clear() { FNotes.Clear(); }
+    // Deletes every note (the file is not marked modified).
+    void Clear();
 
     const std::string& Name() const { return FName; }  // Windows-1251
     bool Attached() const { return FAttached; }
@@ -65,7 +74,10 @@ public:
     TMainDictionary* Dictionary() const { return FDictionary; }
 
 private:
-    friend class TUserArticle;
+    // Hangs a note on its article's chain, or records it as an orphan.
+    void Link(TUserArticle* note);
+    void Unlink(TUserArticle* note);
+
     TMainDictionary* FDictionary;
     TTvkObjectList<TUserArticle> FNotes{true};
     std::string FName;
@@ -75,15 +87,10 @@ private:
     std::int32_t FOrphanIndex = -1;
 };
 
-// One note.
+// One note: its article, its text, and its place on the article's chain.
+// Made and freed only by its notes file.
 class TUserArticle {
 public:
-    // Reads a note of `owner` from a notes file of `version`.
-    TUserArticle(TUserDictionary* owner, TValueReader& reader, std::int32_t version);
-    // A new empty note on article n, put at the front of its chain.
-    TUserArticle(TUserDictionary* owner, std::int32_t n);
-    // Takes the note out of its file and out of its chain.
-    ~TUserArticle();
     TUserArticle(const TUserArticle&) = delete;
     TUserArticle& operator=(const TUserArticle&) = delete;
 
@@ -101,13 +108,19 @@ public:
     std::int32_t Index() const { return FIndex; }
     // Whether the note hangs on its article's chain.
     bool Linked() const { return FLinked; }
-
-    TUserArticle* Next = nullptr;  // the next note on the same article
+    // The next note on the same article.
+    TUserArticle* Next() const { return FNext; }
 
 private:
-    friend class TMainDictionary;
+    friend class TUserDictionary;
+    friend class TTvkObjectList<TUserArticle>;
+    TUserArticle(TUserDictionary* owner, std::int32_t index, ArticleText text)
+        : FOwner(owner), FText(std::move(text)), FIndex(index) {}
+    ~TUserArticle() = default;
+
     TUserDictionary* FOwner;
     ArticleText FText;
-    std::int32_t FIndex = -1;
+    std::int32_t FIndex;
     bool FLinked = false;
+    TUserArticle* FNext = nullptr;
 };

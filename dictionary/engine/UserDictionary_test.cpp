@@ -45,10 +45,9 @@ protected:
 
 TEST_F(NotesTest, FileBytes) {
     TUserDictionary file(nullptr, "n", true, notes);
-    (new TUserArticle(&file, 70000))->SetText("two");
-    (new TUserArticle(&file, 5))->SetText("one");
-    (new TUserArticle(&file, -1))->SetText("never written");
-    file.Sort();
+    file.CreateNote(70000)->SetText("two");
+    file.CreateNote(5)->SetText("one");
+    file.CreateNote(-1)->SetText("never written");
     file.Save();
     EXPECT_FALSE(file.Modified);
     EXPECT_EQ(folder.Read("User/n.not"), kFrame + "\x09\x01\x02\x05" + Text("one") +
@@ -101,7 +100,7 @@ TEST_F(NotesTest, ChainsAndTheCurrentNotesFile) {
     file->Save();
     EXPECT_FALSE(file->Modified);
     EXPECT_TRUE(std::filesystem::exists(notes + "/мои.not"));
-    delete note;  // leaves its file and its chain
+    file->DeleteNote(note);  // leaves its file and its chain
     EXPECT_EQ(dictionary.FirstNoteOf(3), nullptr);
     EXPECT_TRUE(file->Modified);
     EXPECT_EQ(file->Count(), 1);
@@ -110,9 +109,8 @@ TEST_F(NotesTest, ChainsAndTheCurrentNotesFile) {
 TEST_F(NotesTest, DamagedAndStrangeFilesAreReportedAndLoadingGoesOn) {
     {
         TUserDictionary good(nullptr, "b-good", true, notes);
-        (new TUserArticle(&good, 2))->SetText("ok");
-        (new TUserArticle(&good, 500))->SetText("an article the dictionary lacks");
-        good.Sort();
+        good.CreateNote(2)->SetText("ok");
+        good.CreateNote(500)->SetText("an article the dictionary lacks");
         good.Save();
     }
     folder.Write("User/a-bad.not",
@@ -147,6 +145,36 @@ TEST_F(NotesTest, DamagedAndStrangeFilesAreReportedAndLoadingGoesOn) {
     reread.Load();
     ASSERT_EQ(reread.Count(), 2);
     EXPECT_EQ(reread.Note(1)->Index(), 500);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(NotesTest, AFileTakesItsNotesOffTheChainsWhenItGoes) {
+    auto* older = new TUserDictionary(&dictionary, "a", true, notes);
+    dictionary.NoteFiles.Add(older);
+    auto* newer = new TUserDictionary(&dictionary, "b", true, notes);
+    dictionary.NoteFiles.Add(newer);
+    TUserArticle* first = older->CreateNote(4);
+    TUserArticle* second = newer->CreateNote(4);
+    older->CreateNote(2);
+    older->CreateNote(9);
+    EXPECT_EQ(older->Note(0)->Index(), 2);  // created in any order, kept in article order
+    EXPECT_EQ(older->Note(2)->Index(), 9);
+    EXPECT_EQ(dictionary.FirstNoteOf(4), second);  // the newest first
+    EXPECT_EQ(second->Next(), first);
+
+    newer->DeleteNote(first);  // not its note: nothing happens
+    EXPECT_EQ(older->Count(), 3);
+    EXPECT_EQ(second->Next(), first);
+
+    dictionary.NoteFiles.DeleteItem(dictionary.NoteFiles.IndexOf(newer));
+    EXPECT_EQ(dictionary.FirstNoteOf(4), first);
+    EXPECT_EQ(first->Next(), nullptr);
+    older->Clear();
+    EXPECT_EQ(dictionary.FirstNoteOf(4), nullptr);
+    EXPECT_EQ(dictionary.FirstNoteOf(2), nullptr);
 }
 
 }  // namespace
