@@ -58,3 +58,19 @@ inline std::size_t CommonKeyPrefix(std::string_view text, std::string_view key) 
     while (d < key.size() && reader.Next() == static_cast<unsigned char>(key[d])) ++d;
     return d;
 }
+
+// The headword of `text` as lists show it: the leading run of letters, '-',
+// '[', ']', '_' and diacritic prefixes (0xC0-0xDC), after a leading
+// mkHeadMark pair.
+inline std::string HeadwordTextOfText(std::string_view text) {
+    const std::string_view rest = SkipHeadMark(text);
+    std::size_t length = 0;
+    while (length < rest.size()) {
+        const auto b = static_cast<unsigned char>(rest[length]);
+        if (!(b == '-' || (b >= 'A' && b <= 'Y') || b == '[' || b == ']' || b == '_' ||
+              (b >= 'a' && b <= 'z') || (b >= 0xC0 && b <= 0xDC)))
+            break;
+        ++length;
+    }
+    return std::string(rest.substr(0, length));
+}

@@ -31,11 +31,6 @@ bool IsKeyLetter(unsigned char b) {
     return b >= 'a' && b <= 'y';
 }
 
-bool IsHeadwordTextByte(unsigned char b) {
-    return b == '-' || (b >= 'A' && b <= 'Y') || b == '[' || b == ']' || b == '_' ||
-           (b >= 'a' && b <= 'z') || IsDiacriticPrefix(b);
-}
-
 }  // namespace
 
 TMainDictionary::TMainDictionary()
@@ -44,7 +39,7 @@ TMainDictionary::TMainDictionary()
 }
 
 TMainDictionary::~TMainDictionary() {
-    // Notes unlink themselves from the article table, so they go first.
+    // The notes files take their notes off the article table, so they go first.
     NoteFiles.Clear();
     FExtendedSearch.reset();
     Close();
@@ -135,11 +130,7 @@ std::string TMainDictionary::HeadwordText(int n) const {
 }
 
 std::string TMainDictionary::HeadwordTextOf(std::string_view article) {
-    const std::string_view text = SkipHeadMark(article);
-    std::size_t length = 0;
-    while (length < text.size() && IsHeadwordTextByte(static_cast<unsigned char>(text[length])))
-        ++length;
-    return std::string(text.substr(0, length));
+    return HeadwordTextOfText(article);
 }
 
 std::string TMainDictionary::HeadwordKey(int n) const {
@@ -223,14 +214,4 @@ TNearest TMainDictionary::FindNearest(std::string_view key) {
     const std::string bestKey = HeadwordKey(best);
     const std::size_t d = CommonKeyPrefix(SkipHeadMark(ArticleView(best)), key);
     return {best, d != 0 && d == key.size() && d == bestKey.size()};
-}
-
-int TMainDictionary::RenumberOld(int n) {
-    // Old numbers before which new articles were inserted, ascending.
-    static constexpr int kOldNumbering[] = {23761, 23848, 23926, 24173, 24173, 24176,
-                                            25139, 25139, 25229, 42282, 45516};
-    for (int p = static_cast<int>(std::size(kOldNumbering)); p >= 1; --p) {
-        if (kOldNumbering[p - 1] <= n) return n + p;
-    }
-    return n;
 }

@@ -29,9 +29,11 @@
 #include <string_view>
 #include <vector>
 
-#include "dictionary/engine/SearchRun.h"
+#include "dictionary/engine/OldNumbering.h"
+#include "dictionary/engine/SearchParm.h"
 #include "dictionary/engine/TvkList.h"
 #include "dictionary/engine/TvkMapFile.h"
+#include "dictionary/engine/UserDictionary.h"
 #include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Markup.h"
 
@@ -62,7 +64,7 @@ inline constexpr const char* kMissingDictionaryMessage =
 inline constexpr const char* kDamagedDataMessage = "Нарушена структура данных";
 inline constexpr const char* kBadSearchStringMessage = "Недопустимая строка для поиска";
 
-class TMainDictionary : public TTvkMapFile {
+class TMainDictionary : public TTvkMapFile, public INoteHost {
 public:
     static constexpr int kLetters = 25;        // 'a' ... 'y'
     static constexpr int kLetterColumns = 26;  // first article, then one per second letter
@@ -126,7 +128,7 @@ public:
 
     // The number of article `n` stored by format version 0 in today's
     // numbering (eleven articles were inserted since).
-    static int RenumberOld(int n);
+    static int RenumberOld(int n) { return RenumberOldArticle(n); }
 
     // The table entries 0 ... ArticleCount() (the last is the end entry).
     std::vector<TArticleEntry>& Articles() { return FArticles; }
@@ -185,6 +187,13 @@ public:
     TUserArticle* FirstNoteOf(int n) const;
 
 private:
+    // The notes files' view of the dictionary.
+    int NoteArticleCount() const override { return FArticleCount; }
+    TUserArticle*& NoteChain(int n) override {
+        return FArticles[static_cast<std::size_t>(n)].FirstNote;
+    }
+    std::string NoteHeadword(int n) const override { return HeadwordText(n); }
+
     [[noreturn]] void Fail(const char* message);
     std::int32_t& Hint(unsigned char letter, int column) {
         return FLetterTable[letter - 'a'][column];

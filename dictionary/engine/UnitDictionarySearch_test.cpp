@@ -4,6 +4,7 @@
 #include <tuple>
 
 #include "dictionary/engine/SearchProgress.h"
+#include "dictionary/engine/SearchRun.h"
 #include "dictionary/engine/TestDictionary.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/engine/UnitPreference.h"

@@ -2,8 +2,9 @@
 
 #include <algorithm>
 
+#include "dictionary/engine/HeadwordKey.h"
+#include "dictionary/engine/OldNumbering.h"
 #include "dictionary/engine/TvkStream.h"
-#include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/text/UnitVorda000Greek.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
@@ -16,7 +17,7 @@ constexpr std::int32_t kVersion = 1;
 
 }  // namespace
 
-TUserDictionary::TUserDictionary(TMainDictionary* dictionary, std::string name, bool attached,
+TUserDictionary::TUserDictionary(INoteHost* dictionary, std::string name, bool attached,
                                  std::string folder)
     : FDictionary(dictionary),
       FName(std::move(name)),
@@ -35,20 +36,20 @@ void TUserDictionary::Clear() {
 void TUserDictionary::Link(TUserArticle* note) {
     if (FDictionary == nullptr || note->FLinked) return;
     const int n = note->Index();
-    if (n < 0 || n >= FDictionary->ArticleCount()) {
+    if (n < 0 || n >= FDictionary->NoteArticleCount()) {
         if (n >= 0 && FOrphanIndex < 0) FOrphanIndex = n;
         return;
     }
-    TArticleEntry& entry = FDictionary->Articles()[static_cast<std::size_t>(n)];
-    note->FNext = entry.FirstNote;
-    entry.FirstNote = note;
+    TUserArticle*& first = FDictionary->NoteChain(n);
+    note->FNext = first;
+    first = note;
     note->FLinked = true;
 }
 
 void TUserDictionary::Unlink(TUserArticle* note) {
     if (FDictionary == nullptr || !note->FLinked) return;
-    TArticleEntry& entry = FDictionary->Articles()[static_cast<std::size_t>(note->Index())];
-    for (TUserArticle** link = &entry.FirstNote; *link != nullptr; link = &(*link)->FNext) {
+    for (TUserArticle** link = &FDictionary->NoteChain(note->Index()); *link != nullptr;
+         link = &(*link)->FNext) {
         if (*link == note) {
             *link = note->FNext;
             break;
@@ -100,9 +101,9 @@ void TUserDictionary::Load() {
         while (!reader.EndOfList()) {
             const std::int32_t number = reader.ReadInteger();
             if (number < 0) throw TException("Нарушена структура файла (Index < 0)");
-            auto* note = new TUserArticle(
-                this, stream.Version == 0 ? TMainDictionary::RenumberOld(number) : number,
-                reader.ReadString());
+            auto* note =
+                new TUserArticle(this, stream.Version == 0 ? RenumberOldArticle(number) : number,
+                                 reader.ReadString());
             FNotes.Add(note);
             Link(note);
         }
@@ -143,8 +144,8 @@ void TUserArticle::Write(TValueWriter& writer) const {
 
 std::string TUserArticle::HeadwordText() const {
     if (FOwner->Attached() && FOwner->Dictionary() != nullptr)
-        return FOwner->Dictionary()->HeadwordText(FIndex);
-    return TMainDictionary::HeadwordTextOf(FText);
+        return FOwner->Dictionary()->NoteHeadword(FIndex);
+    return HeadwordTextOfText(FText);
 }
 
 std::string TUserArticle::DisplayHeadword() const {

@@ -20,18 +20,29 @@
 #include "dictionary/engine/TvkList.h"
 #include "dictionary/text/UnitVorda000Markup.h"
 
-class TMainDictionary;
 class TUserArticle;
 class TValueReader;
 class TValueWriter;
+
+// What a notes file needs of the dictionary its notes belong to: the head of
+// each article's chain of notes, and the articles' headwords. The dictionary
+// is one.
+class INoteHost {
+public:
+    virtual ~INoteHost() = default;
+    virtual int NoteArticleCount() const = 0;
+    // The first note on article n (0 <= n < NoteArticleCount()), to be read
+    // and relinked.
+    virtual TUserArticle*& NoteChain(int n) = 0;
+    virtual std::string NoteHeadword(int n) const = 0;
+};
 
 // One notes file.
 class TUserDictionary {
 public:
     // An empty file; notes read into it hang on `dictionary`'s chains (none
     // when it is null, as for a file only looked at).
-    TUserDictionary(TMainDictionary* dictionary, std::string name, bool attached,
-                    std::string folder);
+    TUserDictionary(INoteHost* dictionary, std::string name, bool attached, std::string folder);
     ~TUserDictionary();
     TUserDictionary(const TUserDictionary&) = delete;
     TUserDictionary& operator=(const TUserDictionary&) = delete;
@@ -71,14 +82,14 @@ public:
     // The first article number of the file that the dictionary lacks, or -1.
     std::int32_t OrphanIndex() const { return FOrphanIndex; }
 
-    TMainDictionary* Dictionary() const { return FDictionary; }
+    INoteHost* Dictionary() const { return FDictionary; }
 
 private:
     // Hangs a note on its article's chain, or records it as an orphan.
     void Link(TUserArticle* note);
     void Unlink(TUserArticle* note);
 
-    TMainDictionary* FDictionary;
+    INoteHost* FDictionary;
     TTvkObjectList<TUserArticle> FNotes{true};
     std::string FName;
     bool FAttached;
