@@ -21,7 +21,7 @@ struct TCalendarBench {
     TCalendarBench() {
         Bases.loadDataFiles(ProgramFolder() + "/Calendar");
         State.setRange(1901, 2100);
-        State.goToDate(New, 1, 1, 2026);
+        State.goToDate(CalendarStyle::New, 1, 1, 2026);
     }
 };
 

@@ -65,11 +65,11 @@ public:
             if (args[i] == "--style") {
                 const std::string value = i + 1 < args.size() ? args[++i] : std::string();
                 if (value == "world")
-                    FStyle = World;
+                    FStyle = CalendarStyle::World;
                 else if (value == "old")
-                    FStyle = Old;
+                    FStyle = CalendarStyle::Old;
                 else if (value == "new")
-                    FStyle = New;
+                    FStyle = CalendarStyle::New;
                 else
                     throw TUsageError{"После --style нужен стиль: world, old или new"};
                 continue;
@@ -146,8 +146,8 @@ private:
         const auto line = [&](const char* name, const StyleDate& d) {
             FOut << name << d.day << '.' << d.month << '.' << d.year << '\n';
         };
-        line("old: ", state.date(Old));
-        line("new: ", state.date(New));
+        line("old: ", state.date(CalendarStyle::Old));
+        line("new: ", state.date(CalendarStyle::New));
         FOut << "daynumber: " << state.dayNumber << '\n';
         return 0;
     }
@@ -166,8 +166,9 @@ private:
             parts[i] = *value;
             start = end + 1;
         }
-        const int shift = FStyle == World ? 5508 : 0;
-        if (parts[2] < FMin + shift - (FStyle == World ? 1 : 0) || parts[2] > FMax + shift) {
+        const int shift = FStyle == CalendarStyle::World ? 5508 : 0;
+        if (parts[2] < FMin + shift - (FStyle == CalendarStyle::World ? 1 : 0) ||
+            parts[2] > FMax + shift) {
             throw TUsageError{"Год " + std::to_string(parts[2]) + " вне рабочего диапазона"};
         }
         if (parts[1] < 1 || parts[1] > 12 || parts[0] < 1 ||
@@ -207,9 +208,9 @@ private:
             FOut << name << d.day << '.' << d.month << '.' << d.year << '\n';
         };
         FOut << "daynumber: " << FState.dayNumber << "\nweekday: " << FState.weekday << '\n';
-        line("world: ", World);
-        line("old: ", Old);
-        line("new: ", New);
+        line("world: ", CalendarStyle::World);
+        line("old: ", CalendarStyle::Old);
+        line("new: ", CalendarStyle::New);
         FReports.DayBlock(false, false, false);
         const TIndiction indiction = FState.indiction();
         FOut << "week: " << FState.dayWeekName() << "\ntone: " << FState.toneOfDay()

@@ -13,7 +13,7 @@ using TResult = TCliResult;
 // Settings as stored by a user of the new style.
 TCalendarSettings NewStyleSettings() {
     TCalendarSettings settings;
-    settings.Style = New;
+    settings.Style = CalendarStyle::New;
     return settings;
 }
 

@@ -1,6 +1,7 @@
 #include "calendar/core/Calculate.h"
 
 #include <algorithm>
+#include <ostream>
 
 const std::array<const char*, 7> kWeekdayNames = {"Понедельник", "Вторник", "Среда",      "Четверг",
                                                   "Пятница",     "Суббота", "Воскресенье"};
@@ -25,7 +26,7 @@ constexpr std::array<std::int16_t, 13> kCivilLengths = {0,  31, 28, 31, 30, 31, 
 }  // namespace
 
 int civilMonth(CalendarStyle style, int month) {
-    return style == World ? ((month + 7) % 12) + 1 : month;
+    return style == CalendarStyle::World ? ((month + 7) % 12) + 1 : month;
 }
 
 std::int32_t dayNumberOf(CalendarStyle style, int d, int m, int y) {
@@ -33,13 +34,13 @@ std::int32_t dayNumberOf(CalendarStyle style, int d, int m, int y) {
     int year;
     int q = d;
     switch (style) {
-        case World:
+        case CalendarStyle::World:
             if (m >= 5)
                 a = m - 4, year = y - 5508;
             else
                 a = m + 8, year = y - 5509;
             break;
-        case Old:
+        case CalendarStyle::Old:
             a = m, year = y;
             break;
         default:
@@ -60,7 +61,7 @@ int weekdayOf(std::int32_t n) {
 std::int32_t easterOf(int y) {
     const int d = (19 * (y % 19) + 15) % 30;
     const int e = (4 * (y % 7) + 2 * (y % 4) + 6 * d + 6) % 7;
-    return dayNumberOf(Old, 22, 3, y) + d + e;
+    return dayNumberOf(CalendarStyle::Old, 22, 3, y) + d + e;
 }
 
 int weekOfYear(std::int32_t start, int startWeekday, std::int32_t n) {
@@ -85,7 +86,7 @@ TIndiction greatIndiction(int worldYear) {
 }
 
 int februaryLength(CalendarStyle style, int year) {
-    if (style != New) return year % 4 == 0 ? 29 : 28;
+    if (style != CalendarStyle::New) return year % 4 == 0 ? 29 : 28;
     if (year % 4 != 0) return 28;
     return year % 100 == 0 && year % 400 != 0 ? 28 : 29;
 }
@@ -96,30 +97,42 @@ int monthLengthOf(CalendarStyle style, int month, int year) {
                       : kCivilLengths[static_cast<std::size_t>(civil)];
 }
 
+std::ostream& operator<<(std::ostream& out, CalendarStyle style) {
+    switch (style) {
+        case CalendarStyle::World:
+            return out << "World";
+        case CalendarStyle::Old:
+            return out << "Old";
+        case CalendarStyle::New:
+            return out << "New";
+    }
+    return out << StyleNumber(style);
+}
+
 // --- CalendarState -------------------------------------------------------------
 
 CalendarState::CalendarState() {
-    for (int s = World; s <= New; ++s) {
-        StyleDate& r = dates[s - 1];
-        r.februaryIndex = s == World ? 6 : 2;
-        for (int m = 1; m <= 12; ++m)
-            r.monthLength[m] = kCivilLengths[civilMonth(static_cast<CalendarStyle>(s), m)];
+    for (const CalendarStyle s : kAllStyles) {
+        StyleDate& r = date(s);
+        r.februaryIndex = s == CalendarStyle::World ? 6 : 2;
+        for (int m = 1; m <= 12; ++m) r.monthLength[m] = kCivilLengths[civilMonth(s, m)];
     }
     setRange(1901, 2100);
 }
 
 void CalendarState::setRange(int min, int max) {
-    for (int s = World; s <= New; ++s) {
-        const int shift = s == World ? 5508 : 0;
-        minYear[s - 1] = static_cast<std::int16_t>(min + shift);
-        maxYear[s - 1] = static_cast<std::int16_t>(max + shift);
-        rangeStart[s - 1] = dayNumberOf(static_cast<CalendarStyle>(s), 1, 1, minYear[s - 1]);
-        rangeEnd[s - 1] = dayNumberOf(static_cast<CalendarStyle>(s), 31, 12, maxYear[s - 1]);
+    for (const CalendarStyle s : kAllStyles) {
+        const std::size_t i = StyleIndex(s);
+        const int shift = s == CalendarStyle::World ? 5508 : 0;
+        minYear[i] = static_cast<std::int16_t>(min + shift);
+        maxYear[i] = static_cast<std::int16_t>(max + shift);
+        rangeStart[i] = dayNumberOf(s, 1, 1, minYear[i]);
+        rangeEnd[i] = dayNumberOf(s, 31, 12, maxYear[i]);
     }
 }
 
 bool CalendarState::inRange(std::int32_t n) const {
-    return n >= rangeStart[style - 1] && n <= rangeEnd[style - 1];
+    return n >= rangeStart[StyleIndex(style)] && n <= rangeEnd[StyleIndex(style)];
 }
 
 void CalendarState::setFebruary(CalendarStyle s) {
@@ -141,7 +154,7 @@ void CalendarState::setDayFromDayOfYear(int dayOfYear) {
 }
 
 void CalendarState::oldFromDayNumber(std::int32_t n) {
-    StyleDate& r = date(Old);
+    StyleDate& r = date(CalendarStyle::Old);
     const std::int32_t k = n - 1721423;
     int year = (k / 1461) * 4;
     std::int32_t rest = k % 1461;
@@ -157,7 +170,7 @@ void CalendarState::oldFromDayNumber(std::int32_t n) {
         dayOfYear = 366;
     }
     r.year = static_cast<std::int16_t>(year);
-    setFebruary(Old);
+    setFebruary(CalendarStyle::Old);
     int month = 1;
     while (month < 13 && dayOfYear - r.monthLength[month] > 0) {
         dayOfYear -= r.monthLength[month];
@@ -168,8 +181,8 @@ void CalendarState::oldFromDayNumber(std::int32_t n) {
 }
 
 void CalendarState::worldFromOld() {
-    const StyleDate& o = date(Old);
-    StyleDate& w = date(World);
+    const StyleDate& o = date(CalendarStyle::Old);
+    StyleDate& w = date(CalendarStyle::World);
     if (o.month > 8) {
         w.year = static_cast<std::int16_t>(o.year + 5509);
         w.month = static_cast<std::int16_t>(o.month - 8);
@@ -178,12 +191,12 @@ void CalendarState::worldFromOld() {
         w.month = static_cast<std::int16_t>(o.month + 4);
     }
     w.day = o.day;
-    setFebruary(World);
+    setFebruary(CalendarStyle::World);
 }
 
 void CalendarState::oldFromWorld() {
-    const StyleDate& w = date(World);
-    StyleDate& o = date(Old);
+    const StyleDate& w = date(CalendarStyle::World);
+    StyleDate& o = date(CalendarStyle::Old);
     if (w.month > 4) {
         o.year = static_cast<std::int16_t>(w.year - 5508);
         o.month = static_cast<std::int16_t>(w.month - 4);
@@ -192,12 +205,12 @@ void CalendarState::oldFromWorld() {
         o.month = static_cast<std::int16_t>(w.month + 8);
     }
     o.day = w.day;
-    setFebruary(Old);
+    setFebruary(CalendarStyle::Old);
 }
 
 void CalendarState::newFromOld() {
-    const StyleDate& o = date(Old);
-    StyleDate& r = date(New);
+    const StyleDate& o = date(CalendarStyle::Old);
+    StyleDate& r = date(CalendarStyle::New);
     const int y = o.year;
     int year = y;
     int month = o.month;
@@ -209,7 +222,7 @@ void CalendarState::newFromOld() {
         day += 31, month = 12, year -= 1;
     }
     r.year = static_cast<std::int16_t>(year);
-    setFebruary(New);
+    setFebruary(CalendarStyle::New);
     if (day < 1) {
         month -= 1;
         day += r.monthLength[month];
@@ -224,11 +237,11 @@ void CalendarState::newFromOld() {
 
 void CalendarState::syncOtherStyles() {
     switch (style) {
-        case World:
+        case CalendarStyle::World:
             oldFromWorld();
             newFromOld();
             break;
-        case Old:
+        case CalendarStyle::Old:
             worldFromOld();
             newFromOld();
             break;
@@ -248,7 +261,7 @@ void CalendarState::computeYearData() {
     r.yearEnd = r.yearStart + r.yearLength - 1;
     r.weekOfYear =
         static_cast<std::int16_t>(weekOfYear(r.yearStart, r.yearStartWeekday, dayNumber));
-    paschalYear = static_cast<std::int16_t>(style == World ? r.year - 5508 : r.year);
+    paschalYear = static_cast<std::int16_t>(style == CalendarStyle::World ? r.year - 5508 : r.year);
     previousEaster = easterOf(paschalYear - 1);
     easter = easterOf(paschalYear);
     pentecostWeekAtYearStart =
@@ -358,15 +371,15 @@ void CalendarState::goToDate(CalendarStyle s, int d, int m, int y) {
 }
 
 void CalendarState::goToToday(int d, int m, int y) {
-    StyleDate& r = date(New);
+    StyleDate& r = date(CalendarStyle::New);
     r.year = static_cast<std::int16_t>(y);
     r.month = static_cast<std::int16_t>(m);
     r.day = static_cast<std::int16_t>(d);
-    dayNumber = dayNumberOf(New, d, m, y);
+    dayNumber = dayNumberOf(CalendarStyle::New, d, m, y);
     oldFromDayNumber(dayNumber);
     worldFromOld();
-    if (style == New) {
-        setFebruary(New);
+    if (style == CalendarStyle::New) {
+        setFebruary(CalendarStyle::New);
     } else {
         newFromOld();
     }

@@ -7,12 +7,36 @@
 // indiction. All church dates are Julian. Pure integer arithmetic.
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
+#include <iosfwd>
+#include <optional>
 #include <string>
 #include <vector>
 
 // The styles (reckonings), numbered as the settings store them.
-enum CalendarStyle : std::int16_t { World = 1, Old = 2, New = 3 };
+enum class CalendarStyle : std::int16_t { World = 1, Old = 2, New = 3 };
+
+// The three styles in their order.
+inline constexpr CalendarStyle kAllStyles[] = {CalendarStyle::World, CalendarStyle::Old,
+                                               CalendarStyle::New};
+
+// "World", "Old" or "New", for messages and tests.
+std::ostream& operator<<(std::ostream& out, CalendarStyle style);
+
+// The number the settings store keeps for a style (1 ... 3).
+inline int StyleNumber(CalendarStyle style) {
+    return static_cast<int>(style);
+}
+// Index 0 ... 2 of a style in per-style arrays.
+inline std::size_t StyleIndex(CalendarStyle style) {
+    return static_cast<std::size_t>(static_cast<int>(style) - 1);
+}
+// The style of a stored number; nothing outside 1 ... 3.
+inline std::optional<CalendarStyle> StyleOfNumber(int number) {
+    if (number < 1 || number > 3) return std::nullopt;
+    return static_cast<CalendarStyle>(number);
+}
 
 // One reckoning's view of the current day.
 struct StyleDate {
@@ -114,15 +138,15 @@ public:
     void restoreSnapshot(const CalendarSnapshot& snapshot);
 
     // The record of a style, and of the current one.
-    StyleDate& date(CalendarStyle s) { return dates[s - 1]; }
-    const StyleDate& date(CalendarStyle s) const { return dates[s - 1]; }
+    StyleDate& date(CalendarStyle s) { return dates[StyleIndex(s)]; }
+    const StyleDate& date(CalendarStyle s) const { return dates[StyleIndex(s)]; }
     StyleDate& current() { return date(style); }
     const StyleDate& current() const { return date(style); }
 
     // The tone (glas) of the current day, 0 for none.
     int toneOfDay() const;
     // The great indiction of the current day's world year.
-    TIndiction indiction() const { return greatIndiction(date(World).year); }
+    TIndiction indiction() const { return greatIndiction(date(CalendarStyle::World).year); }
     // The entries of the week list, week 1 first.
     std::vector<std::string> weekListNames() const;
     // The computed name of the current day's week ("3-я по Пасхе." ...).
@@ -135,7 +159,7 @@ public:
     void computeYearData();
     void recomputeWeekOfYear();
 
-    CalendarStyle style = New;
+    CalendarStyle style = CalendarStyle::New;
     std::int32_t dayNumber = 0;
     std::int16_t weekday = 0;
     std::array<StyleDate, 3> dates;

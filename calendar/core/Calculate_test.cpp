@@ -33,11 +33,11 @@ std::pair<int, int> MeeusEaster(int year) {
 }
 
 TEST(Calculate, EdgeCasesOfTheArithmetic) {
-    EXPECT_EQ(dayNumberOf(Old, 1, 1, 2000), 2451558);
-    EXPECT_EQ(dayNumberOf(New, 14, 1, 2000), 2451558);
-    EXPECT_EQ(dayNumberOf(World, 1, 5, 7508), 2451558);
+    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 1, 1, 2000), 2451558);
+    EXPECT_EQ(dayNumberOf(CalendarStyle::New, 14, 1, 2000), 2451558);
+    EXPECT_EQ(dayNumberOf(CalendarStyle::World, 1, 5, 7508), 2451558);
     EXPECT_EQ(weekdayOf(2451558), 5);
-    EXPECT_EQ(dayNumberOf(New, 1, 1, 2000), 2451545);
+    EXPECT_EQ(dayNumberOf(CalendarStyle::New, 1, 1, 2000), 2451545);
     const struct {
         int year, oldDay, oldMonth, newDay, newMonth;
     } easters[] = {{2003, 14, 4, 27, 4},
@@ -46,24 +46,32 @@ TEST(Calculate, EdgeCasesOfTheArithmetic) {
                    {1901, 1, 4, 14, 4},
                    {2100, 18, 4, 2, 5}};
     for (const auto& e : easters) {
-        EXPECT_EQ(easterOf(e.year), dayNumberOf(Old, e.oldDay, e.oldMonth, e.year)) << e.year;
-        EXPECT_EQ(easterOf(e.year), dayNumberOf(New, e.newDay, e.newMonth, e.year)) << e.year;
+        EXPECT_EQ(easterOf(e.year), dayNumberOf(CalendarStyle::Old, e.oldDay, e.oldMonth, e.year))
+            << e.year;
+        EXPECT_EQ(easterOf(e.year), dayNumberOf(CalendarStyle::New, e.newDay, e.newMonth, e.year))
+            << e.year;
     }
     EXPECT_EQ(easterOf(2003), 2452757);
-    EXPECT_EQ(dayNumberOf(Old, 29, 2, 1900), dayNumberOf(New, 13, 3, 1900));
-    EXPECT_EQ(dayNumberOf(Old, 28, 2, 1900), dayNumberOf(New, 12, 3, 1900));
-    EXPECT_EQ(dayNumberOf(Old, 1, 3, 1900), dayNumberOf(New, 14, 3, 1900));
-    EXPECT_EQ(dayNumberOf(World, 1, 1, 7512), dayNumberOf(Old, 1, 9, 2003));
-    EXPECT_EQ(dayNumberOf(World, 31, 12, 7511), dayNumberOf(Old, 31, 8, 2003));
-    EXPECT_EQ(februaryLength(World, 7511), 28);
-    EXPECT_EQ(februaryLength(World, 7512), 29);
+    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 29, 2, 1900),
+              dayNumberOf(CalendarStyle::New, 13, 3, 1900));
+    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 28, 2, 1900),
+              dayNumberOf(CalendarStyle::New, 12, 3, 1900));
+    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 1, 3, 1900),
+              dayNumberOf(CalendarStyle::New, 14, 3, 1900));
+    EXPECT_EQ(dayNumberOf(CalendarStyle::World, 1, 1, 7512),
+              dayNumberOf(CalendarStyle::Old, 1, 9, 2003));
+    EXPECT_EQ(dayNumberOf(CalendarStyle::World, 31, 12, 7511),
+              dayNumberOf(CalendarStyle::Old, 31, 8, 2003));
+    EXPECT_EQ(februaryLength(CalendarStyle::World, 7511), 28);
+    EXPECT_EQ(februaryLength(CalendarStyle::World, 7512), 29);
     EXPECT_EQ(greatIndiction(7511).YearInCycle, 63);
     EXPECT_EQ(greatIndiction(7511).Cycle, 15);
     EXPECT_EQ(greatIndiction(7980).YearInCycle, 532);
     EXPECT_EQ(greatIndiction(7980).Cycle, 15);
     EXPECT_EQ(greatIndiction(7448).YearInCycle, 532);
     EXPECT_EQ(greatIndiction(7448).Cycle, 14);
-    const std::int32_t sunday = dayNumberOf(Old, 21, 4, 2003);  // Thomas Sunday 2003 old style
+    const std::int32_t sunday =
+        dayNumberOf(CalendarStyle::Old, 21, 4, 2003);  // Thomas Sunday 2003 old style
     ASSERT_EQ(weekdayOf(sunday), 7);
     EXPECT_EQ(shiftToWeekday(sunday, 7), sunday + 7);
     EXPECT_EQ(shiftToWeekday(sunday, 0), sunday - 7);
@@ -77,32 +85,32 @@ TEST(Calculate, EdgeCasesOfTheArithmetic) {
 TEST(Calculate, YearWrapsBetweenTheStyles) {
     CalendarState state;
     state.setRange(1, 3000);
-    state.dateForDayNumber(dayNumberOf(Old, 19, 12, 2000));
-    EXPECT_EQ(state.date(New).year, 2001);
-    EXPECT_EQ(state.date(New).month, 1);
-    EXPECT_EQ(state.date(New).day, 1);
-    state.dateForDayNumber(dayNumberOf(Old, 1, 1, 100));
-    EXPECT_EQ(state.date(New).year, 99);
-    EXPECT_EQ(state.date(New).month, 12);
-    EXPECT_EQ(state.date(New).day, 30);
+    state.dateForDayNumber(dayNumberOf(CalendarStyle::Old, 19, 12, 2000));
+    EXPECT_EQ(state.date(CalendarStyle::New).year, 2001);
+    EXPECT_EQ(state.date(CalendarStyle::New).month, 1);
+    EXPECT_EQ(state.date(CalendarStyle::New).day, 1);
+    state.dateForDayNumber(dayNumberOf(CalendarStyle::Old, 1, 1, 100));
+    EXPECT_EQ(state.date(CalendarStyle::New).year, 99);
+    EXPECT_EQ(state.date(CalendarStyle::New).month, 12);
+    EXPECT_EQ(state.date(CalendarStyle::New).day, 30);
 }
 
 // Every day of years 1 to 3000 old style, in every style, against the
 // independent references; weekdays advance one by one.
 TEST(Calculate, EveryDayOfTheWidestRange) {
     CalendarState state;
-    const std::int32_t first = dayNumberOf(Old, 1, 1, 1);
-    const std::int32_t last = dayNumberOf(Old, 31, 12, 3000);
+    const std::int32_t first = dayNumberOf(CalendarStyle::Old, 1, 1, 1);
+    const std::int32_t last = dayNumberOf(CalendarStyle::Old, 31, 12, 3000);
     int previousWeekday = weekdayOf(first - 1);
     for (std::int32_t n = first; n <= last; ++n) {
         state.dateForDayNumber(n);
-        const StyleDate& o = state.date(Old);
-        const StyleDate& w = state.date(World);
-        const StyleDate& g = state.date(New);
-        ASSERT_EQ(dayNumberOf(Old, o.day, o.month, o.year), n);
+        const StyleDate& o = state.date(CalendarStyle::Old);
+        const StyleDate& w = state.date(CalendarStyle::World);
+        const StyleDate& g = state.date(CalendarStyle::New);
+        ASSERT_EQ(dayNumberOf(CalendarStyle::Old, o.day, o.month, o.year), n);
         ASSERT_EQ(JulianReference(o.day, o.month, o.year), n);
-        ASSERT_EQ(dayNumberOf(World, w.day, w.month, w.year), n);
-        ASSERT_EQ(dayNumberOf(New, g.day, g.month, g.year), n)
+        ASSERT_EQ(dayNumberOf(CalendarStyle::World, w.day, w.month, w.year), n);
+        ASSERT_EQ(dayNumberOf(CalendarStyle::New, g.day, g.month, g.year), n)
             << o.day << "." << o.month << "." << o.year;
         ASSERT_EQ(GregorianReference(g.day, g.month, g.year), n);
         ASSERT_TRUE(o.day >= 1 && o.day <= o.monthLength[o.month]);
@@ -117,13 +125,13 @@ TEST(Calculate, EveryEaster) {
     for (int year = 1; year <= 3000; ++year) {
         const std::int32_t easter = easterOf(year);
         ASSERT_EQ(weekdayOf(easter), 7) << year;
-        ASSERT_GE(easter, dayNumberOf(Old, 22, 3, year));
-        ASSERT_LE(easter, dayNumberOf(Old, 25, 4, year));
+        ASSERT_GE(easter, dayNumberOf(CalendarStyle::Old, 22, 3, year));
+        ASSERT_LE(easter, dayNumberOf(CalendarStyle::Old, 25, 4, year));
         const auto [day, month] = MeeusEaster(year);
-        ASSERT_EQ(easter, dayNumberOf(Old, day, month, year)) << year;
+        ASSERT_EQ(easter, dayNumberOf(CalendarStyle::Old, day, month, year)) << year;
         if (year + 532 <= 3000) {
-            ASSERT_EQ(easterOf(year + 532) - dayNumberOf(Old, 1, 1, year + 532),
-                      easter - dayNumberOf(Old, 1, 1, year));
+            ASSERT_EQ(easterOf(year + 532) - dayNumberOf(CalendarStyle::Old, 1, 1, year + 532),
+                      easter - dayNumberOf(CalendarStyle::Old, 1, 1, year));
         }
     }
 }
@@ -145,7 +153,8 @@ TEST(Calculate, Tones) {
 }
 
 TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
-    for (const CalendarStyle style : {World, Old, New}) {
+    for (const CalendarStyle style :
+         {CalendarStyle::World, CalendarStyle::Old, CalendarStyle::New}) {
         CalendarState state;
         state.setRange(1990, 2010);
         state.goToToday(13, 12, 2000);
@@ -157,7 +166,8 @@ TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
             const bool moved = step % 5 == 0 ? state.moveByWeeks(1) : state.moveByDays(n);
             ASSERT_TRUE(moved);
             ASSERT_EQ(state.dayNumber, before + n);
-            for (const CalendarStyle s : {World, Old, New}) {
+            for (const CalendarStyle s :
+                 {CalendarStyle::World, CalendarStyle::Old, CalendarStyle::New}) {
                 const StyleDate& r = state.date(s);
                 ASSERT_EQ(dayNumberOf(s, r.day, r.month, r.year), state.dayNumber)
                     << style << " " << s;
@@ -167,13 +177,13 @@ TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
             ASSERT_GE(r.yearEnd, state.dayNumber);
             ASSERT_EQ(r.weekStart + positionInWeek(7, state.weekday) - 1, state.dayNumber);
             // The year data follow the day into every year it enters.
-            ASSERT_EQ(state.paschalYear, style == World ? r.year - 5508 : r.year);
+            ASSERT_EQ(state.paschalYear, style == CalendarStyle::World ? r.year - 5508 : r.year);
             ASSERT_EQ(state.easter, easterOf(state.paschalYear));
         }
         EXPECT_NE(state.paschalYear, firstPaschalYear);  // years were crossed
         // The edges of the range refuse a move.
         state.goToToday(31, 12, 2010);
-        state.changeStyle(New);
+        state.changeStyle(CalendarStyle::New);
         EXPECT_FALSE(state.moveByDays(1));
         EXPECT_FALSE(state.moveByWeeks(1));
         EXPECT_TRUE(state.moveByDays(-1));
@@ -182,7 +192,7 @@ TEST(CalendarState, NavigationKeepsTheStylesTogetherAndStaysInRange) {
 
 TEST(CalendarState, WeekNames) {
     CalendarState state;
-    state.changeStyle(Old);
+    state.changeStyle(CalendarStyle::Old);
     state.goToToday(1, 5, 2003);  // new style; Easter 2003 is 27 April new style
     EXPECT_EQ(state.easter, easterOf(2003));
     const std::vector<std::string> names = state.weekListNames();

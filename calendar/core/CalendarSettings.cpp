@@ -51,8 +51,8 @@ TCalendarSettings ReadCalendarSettings(const TSettingsStore& store, int currentY
     const auto read = [&](const char* name) {
         return store.ReadString(kCalendarSettingsKey, name);
     };
-    if (const auto style = Whole(read("Calendar")); style && *style >= World && *style <= New) {
-        s.Style = static_cast<CalendarStyle>(*style);
+    if (const auto number = Whole(read("Calendar"))) {
+        if (const auto style = StyleOfNumber(*number)) s.Style = *style;
     }
     if (const auto first = Whole(read("FirstWeekday")); first == 1) s.FirstWeekday = 1;
     if (const auto state = Whole(read("WindowState")); state == 2) s.WindowState = 2;
@@ -80,7 +80,7 @@ void WriteCalendarSettings(TSettingsStore& store, const TCalendarSettings& s, bo
         store.WriteString(kCalendarSettingsKey, name, value);
     };
     const auto flag = [](bool value) { return std::string(value ? "True" : "False"); };
-    write("Calendar", std::to_string(s.Style));
+    write("Calendar", std::to_string(StyleNumber(s.Style)));
     write("FirstWeekday", std::to_string(s.FirstWeekday));
     write("WindowState", std::to_string(s.WindowState));
     if (normalWindow) {

@@ -14,7 +14,7 @@ class TSettingsStore;
 extern const char* const kCalendarSettingsKey;
 
 struct TCalendarSettings {
-    CalendarStyle Style = Old;
+    CalendarStyle Style = CalendarStyle::Old;
     int FirstWeekday = 7;  // 7 = Sunday or 1 = Monday
     int WindowState = 0;   // 0 normal, 2 maximized (a minimized window starts normal)
     double Height = 6850;  // twips

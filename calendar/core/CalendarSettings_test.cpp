@@ -29,7 +29,7 @@ protected:
 
 TEST_F(CalendarSettingsTest, DefaultsWhenNothingIsStored) {
     const TCalendarSettings s = ReadCalendarSettings(StoreWith({}), 2026);
-    EXPECT_EQ(s.Style, Old);
+    EXPECT_EQ(s.Style, CalendarStyle::Old);
     EXPECT_EQ(s.FirstWeekday, 7);
     EXPECT_EQ(s.FontName, "System");
     EXPECT_EQ(s.FontSize, 10);
@@ -41,7 +41,7 @@ TEST_F(CalendarSettingsTest, DefaultsWhenNothingIsStored) {
 
 TEST_F(CalendarSettingsTest, WrittenSettingsReadBackAfterSave) {
     TCalendarSettings s;
-    s.Style = New;
+    s.Style = CalendarStyle::New;
     s.FirstWeekday = 1;
     s.WindowState = 2;
     s.Height = 7000.5;
@@ -60,7 +60,7 @@ TEST_F(CalendarSettingsTest, WrittenSettingsReadBackAfterSave) {
     }
     const TCalendarSettings r =
         ReadCalendarSettings(TSettingsStore(folder + "/registry.reg"), 2026);
-    EXPECT_EQ(r.Style, New);
+    EXPECT_EQ(r.Style, CalendarStyle::New);
     EXPECT_EQ(r.FirstWeekday, 1);
     EXPECT_EQ(r.WindowState, 2);
     EXPECT_DOUBLE_EQ(r.Height, 7000.5);
@@ -90,18 +90,23 @@ TEST_F(CalendarSettingsTest, OddValuesFallBackToDefaults) {
         bool Indiction;
         int WindowState;
     } cases[] = {
-        {{{"Calendar", "3"}, {"ShowIndiction", "True"}}, New, 1901, 2100, true, 0},
+        {{{"Calendar", "3"}, {"ShowIndiction", "True"}}, CalendarStyle::New, 1901, 2100, true, 0},
         {{{"Calendar", "7"}, {"ShowIndiction", "yes"}, {"WindowState", "1"}},
-         Old,
+         CalendarStyle::Old,
          1901,
          2100,
          false,
          0},
-        {{{"MinYear", "1500.9"}, {"MaxYear", "2500abc"}}, Old, 1500, 2500, false, 0},
+        {{{"MinYear", "1500.9"}, {"MaxYear", "2500abc"}}, CalendarStyle::Old, 1500, 2500, false, 0},
         // The range must hold the current year.
-        {{{"MinYear", "2030"}, {"MaxYear", "2020"}}, Old, 1901, 2100, false, 0},
-        {{{"MinYear", "-5"}, {"MaxYear", "9000"}}, Old, 1901, 2100, false, 0},
-        {{{"MinYear", "x"}, {"Calendar", ""}, {"WindowState", "2"}}, Old, 1901, 2100, false, 2},
+        {{{"MinYear", "2030"}, {"MaxYear", "2020"}}, CalendarStyle::Old, 1901, 2100, false, 0},
+        {{{"MinYear", "-5"}, {"MaxYear", "9000"}}, CalendarStyle::Old, 1901, 2100, false, 0},
+        {{{"MinYear", "x"}, {"Calendar", ""}, {"WindowState", "2"}},
+         CalendarStyle::Old,
+         1901,
+         2100,
+         false,
+         2},
     };
     for (const auto& c : cases) {
         const TCalendarSettings s = ReadCalendarSettings(StoreWith(c.Values), 2026);

@@ -21,7 +21,7 @@ void SetRecord(std::vector<TRecordDates>& table, int number, bool previous, std:
 void DateSpecialDayNames(std::vector<TRecordDates>& t, int year, std::int32_t E, std::int32_t& g,
                          bool previous) {
     for (TRecordDates& r : t) SetDate(r, previous, 0);
-    const auto old = [year](int d, int m) { return dayNumberOf(Old, d, m, year); };
+    const auto old = [year](int d, int m) { return dayNumberOf(CalendarStyle::Old, d, m, year); };
     const std::int32_t x = E - 57;
     if (x == old(2, 2))
         SetRecord(t, 2, previous, x);
@@ -47,7 +47,7 @@ void DateSpecialDayNames(std::vector<TRecordDates>& t, int year, std::int32_t E,
 void DateSpecialTexts(std::vector<TRecordDates>& t, int year, std::int32_t E, std::int32_t g,
                       bool previous) {
     for (TRecordDates& r : t) SetDate(r, previous, 0);
-    const auto old = [year](int d, int m) { return dayNumberOf(Old, d, m, year); };
+    const auto old = [year](int d, int m) { return dayNumberOf(CalendarStyle::Old, d, m, year); };
     const auto set = [&](int number, std::int32_t date) { SetRecord(t, number, previous, date); };
     // 1: the Sunday after the Nativity.
     std::int32_t x = old(25, 12);
@@ -115,7 +115,7 @@ void DateSpecialTexts(std::vector<TRecordDates>& t, int year, std::int32_t E, st
         if (x != old(24, 2) && x != old(9, 3) && x != old(25, 3)) set(16 + i, x);
     }
     // 19: 9 May of the new style.
-    set(19, dayNumberOf(New, 9, 5, year));
+    set(19, dayNumberOf(CalendarStyle::New, 9, 5, year));
     // 20: 25 May moved off the days around Pentecost.
     x = old(25, 5);
     if (x == E + 48)
@@ -139,7 +139,7 @@ void DateSpecialTexts(std::vector<TRecordDates>& t, int year, std::int32_t E, st
 
 }  // namespace
 
-TMovableDates DateMovableRecords(const TCalendarBases& bases, int P) {
+TMovableDates computeMovableDates(const TCalendarBases& bases, int P) {
     TMovableDates dates;
     dates.PaschalYear = P;
     dates.EasterTexts.resize(bases.EasterTexts.size());
@@ -162,7 +162,8 @@ TMovableDates DateMovableRecords(const TCalendarBases& bases, int P) {
             for (std::size_t i = 0; i < records->size(); ++i) {
                 const TMovableRecord& r = (*records)[i];
                 SetDate((*dated)[i], previous,
-                        shiftToWeekday(dayNumberOf(Old, r.Day, r.Month, year), r.Weekday));
+                        shiftToWeekday(dayNumberOf(CalendarStyle::Old, r.Day, r.Month, year),
+                                       r.Weekday));
             }
         }
         std::int32_t g = 0;
@@ -174,13 +175,13 @@ TMovableDates DateMovableRecords(const TCalendarBases& bases, int P) {
 
 const TMovableDates& TDayTexts::Dates(const CalendarState& state) {
     if (FDates.PaschalYear != state.paschalYear || FDates.PaschalYear == 0)
-        FDates = DateMovableRecords(FBases, state.paschalYear);
+        FDates = computeMovableDates(FBases, state.paschalYear);
     return FDates;
 }
 
 const std::vector<bool>& TDayTexts::MonthRedDays(const CalendarState& state) {
     const StyleDate& r = state.current();
-    const TRedDaysKey key{state.style, r.monthStart, r.monthEnd, state.paschalYear};
+    const TRedDaysKey key{StyleNumber(state.style), r.monthStart, r.monthEnd, state.paschalYear};
     if (key == FRedDaysKey && !FRedDays.empty()) return FRedDays;
     const TMovableDates& dates = Dates(state);
     const int length = r.monthEnd - r.monthStart + 1;
@@ -188,9 +189,9 @@ const std::vector<bool>& TDayTexts::MonthRedDays(const CalendarState& state) {
     CalendarState walker = state;  // the shown state stays as it is
     for (int d = 1; d <= length; ++d) {
         walker.dateForDayNumber(r.monthStart + d - 1);
-        const StyleDate& o = walker.date(Old);
+        const StyleDate& o = walker.date(CalendarStyle::Old);
         const TIniSection* section =
-            FBases.readSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day));
+            FBases.ReadSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day));
         // The profile functions read the first "Red" of a section.
         if (section != nullptr && section->Has("red") && section->Texts("red").front() == "1")
             FRedDays[static_cast<std::size_t>(d)] = true;
@@ -220,9 +221,9 @@ std::string TDayTexts::ComposeDayTexts(const CalendarState& state, bool& red) {
     const std::int32_t D = state.dayNumber;
     if (weekdayOf(D) == 7) red = true;
     std::array<std::string, 5> groups;
-    const StyleDate& o = state.date(Old);
+    const StyleDate& o = state.date(CalendarStyle::Old);
     if (const TIniSection* section =
-            FBases.readSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day))) {
+            FBases.ReadSection(monthFileFor(o.month, o.yearLength), std::to_string(o.day))) {
         for (const auto& [key, value] : section->Entries()) {
             if (key == "red")
                 red = true;

@@ -33,7 +33,7 @@ struct TMovableDates {
 
 // Dates every record of `bases` for paschal year `paschalYear` and the year
 // before.
-TMovableDates DateMovableRecords(const TCalendarBases& bases, int paschalYear);
+TMovableDates computeMovableDates(const TCalendarBases& bases, int paschalYear);
 
 class TDayTexts {
 public:

@@ -100,7 +100,7 @@ void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovab
     }
 }
 
-const TIniSection* TCalendarBases::readSection(const std::string& file,
+const TIniSection* TCalendarBases::ReadSection(const std::string& file,
                                                const std::string& section) const {
     const auto it = FMonthFiles.find(file);
     return it != FMonthFiles.end() ? it->second.Section(section) : nullptr;

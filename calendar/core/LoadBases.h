@@ -60,7 +60,7 @@ public:
     void loadDataFiles(const std::string& folder);
 
     // A section of a month file (nullptr when there is none).
-    const TIniSection* readSection(const std::string& file, const std::string& section) const;
+    const TIniSection* ReadSection(const std::string& file, const std::string& section) const;
 
     std::vector<TMovableRecord> EasterTexts, WeekdayRuleTexts, SpecialTexts;
     std::vector<TMovableRecord> EasterDayNames, WeekdayRuleNames, SpecialDayNames;

@@ -41,16 +41,16 @@ protected:
     CalendarState At(int day, int month, int year) {
         CalendarState state;
         state.setRange(1, 3000);
-        state.changeStyle(Old);
-        state.date(Old).year = static_cast<std::int16_t>(year);
-        state.date(Old).month = static_cast<std::int16_t>(month);
-        state.date(Old).day = static_cast<std::int16_t>(day);
+        state.changeStyle(CalendarStyle::Old);
+        state.date(CalendarStyle::Old).year = static_cast<std::int16_t>(year);
+        state.date(CalendarStyle::Old).month = static_cast<std::int16_t>(month);
+        state.date(CalendarStyle::Old).day = static_cast<std::int16_t>(day);
         state.recomputeAll();
-        dates = DateMovableRecords(bases, state.paschalYear);
+        dates = computeMovableDates(bases, state.paschalYear);
         return state;
     }
     static std::int32_t OldDay(int day, int month, int year) {
-        return dayNumberOf(Old, day, month, year);
+        return dayNumberOf(CalendarStyle::Old, day, month, year);
     }
     std::int32_t Special(int k) { return dates.SpecialTexts[static_cast<std::size_t>(k - 1)].Date; }
     std::int32_t SpecialName(int k) {

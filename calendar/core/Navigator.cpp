@@ -4,7 +4,9 @@
 
 TStyleColours ColoursOf(CalendarStyle style) {
     TStyleColours colours{};
-    colours.Background = style == World ? 0xFFFFE1 : style == Old ? 0xFFFFFF : 0xD6FFFF;
+    colours.Background = style == CalendarStyle::World ? 0xFFFFE1
+                         : style == CalendarStyle::Old ? 0xFFFFFF
+                                                       : 0xD6FFFF;
     return colours;
 }
 
@@ -19,8 +21,8 @@ std::vector<std::string> TNavigator::Entries(TNavigatorList list) const {
             entries = {"от Сотворения Мира", "от Р.Х. (старый стиль)", "от Р.Х. (новый стиль)"};
             break;
         case TNavigatorList::Year:
-            for (int y = FState.minYear[FState.style - 1]; y <= FState.maxYear[FState.style - 1];
-                 ++y) {
+            for (int y = FState.minYear[StyleIndex(FState.style)];
+                 y <= FState.maxYear[StyleIndex(FState.style)]; ++y) {
                 entries.push_back(std::to_string(y));
             }
             break;
@@ -45,9 +47,9 @@ int TNavigator::Index(TNavigatorList list) const {
     const StyleDate& r = FState.current();
     switch (list) {
         case TNavigatorList::Style:
-            return FState.style - 1;
+            return static_cast<int>(StyleIndex(FState.style));
         case TNavigatorList::Year:
-            return r.year - FState.minYear[FState.style - 1];
+            return r.year - FState.minYear[StyleIndex(FState.style)];
         case TNavigatorList::Month:
             return r.month - 1;
         case TNavigatorList::Week:
@@ -59,7 +61,7 @@ int TNavigator::Index(TNavigatorList list) const {
 }
 
 bool TNavigator::ChangeStyle(CalendarStyle style) {
-    const int s = style - 1;
+    const std::size_t s = StyleIndex(style);
     if (FState.dayNumber < FState.rangeStart[s] || FState.dayNumber > FState.rangeEnd[s])
         return false;
     FState.changeStyle(style);
@@ -72,7 +74,8 @@ bool TNavigator::MoveMonth(int delta, int day) {
     int year = r.year;
     if (month < 1) month = 12, --year;
     if (month > 12) month = 1, ++year;
-    if (year < FState.minYear[FState.style - 1] || year > FState.maxYear[FState.style - 1])
+    if (year < FState.minYear[StyleIndex(FState.style)] ||
+        year > FState.maxYear[StyleIndex(FState.style)])
         return false;
     r.day = static_cast<std::int16_t>(day);
     r.month = static_cast<std::int16_t>(month);
@@ -89,10 +92,12 @@ bool TNavigator::Step(TNavigatorList list, int delta) {
     StyleDate& r = FState.current();
     switch (list) {
         case TNavigatorList::Style:
-            return ChangeStyle(static_cast<CalendarStyle>((FState.style - 1 + delta + 3) % 3 + 1));
+            return ChangeStyle(
+                kAllStyles[(static_cast<int>(StyleIndex(FState.style)) + delta % 3 + 3) % 3]);
         case TNavigatorList::Year: {
             const int year = r.year + delta;
-            if (year < FState.minYear[FState.style - 1] || year > FState.maxYear[FState.style - 1])
+            if (year < FState.minYear[StyleIndex(FState.style)] ||
+                year > FState.maxYear[StyleIndex(FState.style)])
                 return false;
             r.year = static_cast<std::int16_t>(year);
             FState.recomputeAll();
@@ -114,10 +119,10 @@ bool TNavigator::Select(TNavigatorList list, int index) {
     StyleDate& r = FState.current();
     switch (list) {
         case TNavigatorList::Style:
-            return index >= 0 && index < 3 && ChangeStyle(static_cast<CalendarStyle>(index + 1));
+            return index >= 0 && index < 3 && ChangeStyle(kAllStyles[index]);
         case TNavigatorList::Year: {
-            const int year = FState.minYear[FState.style - 1] + index;
-            if (index < 0 || year > FState.maxYear[FState.style - 1]) return false;
+            const int year = FState.minYear[StyleIndex(FState.style)] + index;
+            if (index < 0 || year > FState.maxYear[StyleIndex(FState.style)]) return false;
             r.year = static_cast<std::int16_t>(year);
             FState.recomputeAll();
             return true;
@@ -145,8 +150,8 @@ TMonthGrid TNavigator::MonthGrid() const {
         grid.Labels[static_cast<std::size_t>(row)] = kWeekdayAbbreviations[WeekdayAtRow(row) - 1];
     grid.SundayRow = positionInWeek(FFirstWeekday, 7) - 1;
 
-    const bool firstMonthOfRange = r.year == FState.minYear[s - 1] && r.month == 1;
-    const bool lastMonthOfRange = r.year == FState.maxYear[s - 1] && r.month == 12;
+    const bool firstMonthOfRange = r.year == FState.minYear[StyleIndex(s)] && r.month == 1;
+    const bool lastMonthOfRange = r.year == FState.maxYear[StyleIndex(s)] && r.month == 12;
     int previous = firstMonthOfRange ? 0
                    : r.month == 1    ? 31
                                      : r.monthLength[static_cast<std::size_t>(r.month - 1)];
@@ -207,12 +212,11 @@ void TNavigator::GoToToday(int day, int month, int year) {
 
 std::array<std::string, 3> TNavigator::StyleDates() const {
     std::array<std::string, 3> dates;
-    for (int s = World; s <= New; ++s) {
-        const StyleDate& d = FState.date(static_cast<CalendarStyle>(s));
-        dates[static_cast<std::size_t>(s - 1)] =
-            std::to_string(d.day) + " " +
-            kMonthNamesGenitive[civilMonth(static_cast<CalendarStyle>(s), d.month) - 1] + " " +
-            std::to_string(d.year) + " ";
+    for (const CalendarStyle s : kAllStyles) {
+        const StyleDate& d = FState.date(s);
+        dates[StyleIndex(s)] = std::to_string(d.day) + " " +
+                               kMonthNamesGenitive[civilMonth(s, d.month) - 1] + " " +
+                               std::to_string(d.year) + " ";
     }
     return dates;
 }

@@ -27,7 +27,7 @@ protected:
 };
 
 TEST_F(NavigatorTest, MonthGridOfApril2026) {
-    GoTo(New, 12, 4, 2026);  // 1 April 2026 is a Wednesday
+    GoTo(CalendarStyle::New, 12, 4, 2026);  // 1 April 2026 is a Wednesday
     const TMonthGrid grid = navigator.MonthGrid();
     EXPECT_EQ(grid.Labels[0], "Вс.");
     EXPECT_EQ(grid.SundayRow, 0);
@@ -56,57 +56,57 @@ TEST_F(NavigatorTest, MonthGridOfApril2026) {
 }
 
 TEST_F(NavigatorTest, NoNeighbourDaysOutsideTheRange) {
-    GoTo(New, 10, 1, 1901);
+    GoTo(CalendarStyle::New, 10, 1, 1901);
     for (int row = 0; row < 7; ++row) {
         const TGridCell c = navigator.MonthGrid().Cells[0][static_cast<std::size_t>(row)];
         if (c.Kind == TGridCell::Previous) {
             EXPECT_EQ(c.Number, 0);
         }
     }
-    GoTo(New, 10, 12, 2100);
+    GoTo(CalendarStyle::New, 10, 12, 2100);
     EXPECT_EQ(navigator.MonthGrid().Cells[5][6].Kind, TGridCell::Next);
     EXPECT_EQ(navigator.MonthGrid().Cells[5][6].Number, 0);
 }
 
 TEST_F(NavigatorTest, ArrowsMoveAndRefuseAtTheEdges) {
-    GoTo(New, 15, 12, 2025);
+    GoTo(CalendarStyle::New, 15, 12, 2025);
     EXPECT_TRUE(navigator.Step(TNavigatorList::Month, 1));
-    EXPECT_EQ(Today(New), "15.1.2026");
+    EXPECT_EQ(Today(CalendarStyle::New), "15.1.2026");
     EXPECT_TRUE(navigator.Step(TNavigatorList::Month, -1));
-    EXPECT_EQ(Today(New), "15.12.2025");
-    GoTo(New, 31, 12, 2100);
+    EXPECT_EQ(Today(CalendarStyle::New), "15.12.2025");
+    GoTo(CalendarStyle::New, 31, 12, 2100);
     EXPECT_FALSE(navigator.Step(TNavigatorList::Month, 1));
     EXPECT_FALSE(navigator.Step(TNavigatorList::Year, 1));
     EXPECT_FALSE(navigator.Step(TNavigatorList::Weekday, 1));
     EXPECT_FALSE(navigator.Step(TNavigatorList::Week, 1));
-    EXPECT_EQ(Today(New), "31.12.2100");
+    EXPECT_EQ(Today(CalendarStyle::New), "31.12.2100");
     EXPECT_TRUE(navigator.Step(TNavigatorList::Weekday, -1));
-    EXPECT_EQ(Today(New), "30.12.2100");
+    EXPECT_EQ(Today(CalendarStyle::New), "30.12.2100");
     // World to New by "<", cyclically.
-    GoTo(World, 1, 5, 7534);
+    GoTo(CalendarStyle::World, 1, 5, 7534);
     EXPECT_TRUE(navigator.Step(TNavigatorList::Style, -1));
-    EXPECT_EQ(state.style, New);
+    EXPECT_EQ(state.style, CalendarStyle::New);
     EXPECT_TRUE(navigator.Step(TNavigatorList::Style, 1));
-    EXPECT_EQ(state.style, World);
+    EXPECT_EQ(state.style, CalendarStyle::World);
 }
 
 TEST_F(NavigatorTest, ListsAndClicks) {
-    GoTo(New, 8, 4, 2026);
+    GoTo(CalendarStyle::New, 8, 4, 2026);
     const int week = navigator.Index(TNavigatorList::Week);
     EXPECT_TRUE(navigator.Select(TNavigatorList::Week, week + 2));
-    EXPECT_EQ(Today(New), "22.4.2026");
+    EXPECT_EQ(Today(CalendarStyle::New), "22.4.2026");
     EXPECT_EQ(navigator.Entries(TNavigatorList::Month)[3], "(4) Апрель");
     EXPECT_TRUE(navigator.Select(TNavigatorList::Year, navigator.Index(TNavigatorList::Year) - 1));
-    EXPECT_EQ(Today(New), "22.4.2025");
+    EXPECT_EQ(Today(CalendarStyle::New), "22.4.2025");
     // A day of the previous month in the first column; then a day of this one.
-    GoTo(New, 12, 4, 2026);
+    GoTo(CalendarStyle::New, 12, 4, 2026);
     EXPECT_TRUE(navigator.ClickDay(0, 1));
-    EXPECT_EQ(Today(New), "30.3.2026");
+    EXPECT_EQ(Today(CalendarStyle::New), "30.3.2026");
     EXPECT_TRUE(navigator.ClickDay(0, 0));  // Sunday 1 March opens the month
-    EXPECT_EQ(Today(New), "1.3.2026");
+    EXPECT_EQ(Today(CalendarStyle::New), "1.3.2026");
     EXPECT_FALSE(navigator.ClickDay(0, 0));  // the current day: nothing
     EXPECT_TRUE(navigator.ClickLabel(6));    // Saturday of the same week
-    EXPECT_EQ(Today(New), "7.3.2026");
+    EXPECT_EQ(Today(CalendarStyle::New), "7.3.2026");
     EXPECT_EQ(navigator.StyleDates()[1], "22 февраля 2026 ");
     EXPECT_EQ(navigator.Entries(TNavigatorList::Style).size(), 3u);
 }
@@ -116,7 +116,7 @@ TEST_F(NavigatorTest, ListsAndClicks) {
 namespace {
 
 TEST_F(NavigatorTest, ProposedFileNamesFollowTheShownDay) {
-    GoTo(New, 12, 4, 2026);
+    GoTo(CalendarStyle::New, 12, 4, 2026);
     const struct {
         int page;
         const char* name;
@@ -131,7 +131,7 @@ TEST_F(NavigatorTest, ProposedFileNamesFollowTheShownDay) {
     };
     for (const auto& c : cases) EXPECT_EQ(ProposedReportName(navigator, c.page), c.name) << c.page;
     // A world year's month is named by its civil name.
-    GoTo(World, 1, 1, 7535);
+    GoTo(CalendarStyle::World, 1, 1, 7535);
     EXPECT_EQ(ProposedReportName(navigator, 2), "Сентябрь 7535 от Сотворения Мира");
 }
 

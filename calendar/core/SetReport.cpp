@@ -27,7 +27,7 @@ std::string NominativeMonth(CalendarStyle style, int month) {
     return Cp(kMonthNames[static_cast<std::size_t>(civilMonth(style, month) - 1)]);
 }
 std::string Era(CalendarStyle style) {
-    return Cp(kEraNames[static_cast<std::size_t>(style - 1)]);
+    return Cp(kEraNames[StyleIndex(style)]);
 }
 
 bool IsCyrillic1251(unsigned char b) {
@@ -110,7 +110,7 @@ std::string HighlightHits(const std::string& text, const std::string& term, bool
 
 void TReportBuilder::SetSettings(const TReportSettings& settings) {
     FSettings = settings;
-    for (TCacheEntry& entry : FCache) entry.Style = 0;
+    for (TCacheEntry& entry : FCache) entry.Style.reset();
 }
 
 std::string TReportBuilder::Header() const {
@@ -142,8 +142,10 @@ std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
     if (showEra || FSettings.AllStyles) line += Era(s);
     line += kPar;
     if (FSettings.AllStyles) {
-        const CalendarStyle others[3][2] = {{Old, New}, {New, World}, {Old, World}};
-        for (const CalendarStyle o : others[s - 1]) {
+        const CalendarStyle others[3][2] = {{CalendarStyle::Old, CalendarStyle::New},
+                                            {CalendarStyle::New, CalendarStyle::World},
+                                            {CalendarStyle::Old, CalendarStyle::World}};
+        for (const CalendarStyle o : others[StyleIndex(s)]) {
             const StyleDate& d = FState.date(o);
             line += kIndent + std::to_string(d.day) + " " + GenitiveMonth(o, d.month) + " " +
                     std::to_string(d.year) + Cp(" года") + Era(o) + kPar;
@@ -220,7 +222,8 @@ std::string TReportBuilder::WeekView() {
             title = kPar + std::string(kIndent) + Cp("Седмица") + kPar + kIndent + Cp("с ") +
                     Title(r.day, r.month, r.year) + kPar;
         }
-        const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
+        const bool firstOfWorldYear = FState.date(CalendarStyle::World).month == 1 &&
+                                      FState.date(CalendarStyle::World).day == 1;
         blocks += DayBlock(n == start.weekStart || firstOfWorldYear, showYear, false) +
                   "\\cf1 \r\n" + kPar + Rule();
     }
@@ -240,7 +243,8 @@ std::string TReportBuilder::MonthView() {
     for (std::int32_t n = start.monthStart; n <= start.monthEnd; ++n) {
         FState.dateForDayNumber(n);
         FState.recomputeWeekOfYear();
-        const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
+        const bool firstOfWorldYear = FState.date(CalendarStyle::World).month == 1 &&
+                                      FState.date(CalendarStyle::World).day == 1;
         doc += DayBlock(n == start.monthStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar +
                Rule();
     }
@@ -263,7 +267,8 @@ std::string TReportBuilder::YearView() {
                    kPar + Rule();
             previousMonth = r.month;
         }
-        const bool firstOfWorldYear = FState.date(World).month == 1 && FState.date(World).day == 1;
+        const bool firstOfWorldYear = FState.date(CalendarStyle::World).month == 1 &&
+                                      FState.date(CalendarStyle::World).day == 1;
         doc += DayBlock(n == start.yearStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar +
                Rule();
     }
@@ -275,12 +280,12 @@ std::string TReportBuilder::PlaceDate(int day, int month, std::int32_t& key) {
     const StyleDate& r = FState.current();
     const std::int32_t yearStart = r.yearStart;
     const std::int32_t yearEnd = r.yearEnd;
-    int year = FState.date(Old).year;
-    std::int32_t n = dayNumberOf(Old, day, month, year);
+    int year = FState.date(CalendarStyle::Old).year;
+    std::int32_t n = dayNumberOf(CalendarStyle::Old, day, month, year);
     if (n < yearStart)
-        n = dayNumberOf(Old, day, month, year + 1);
+        n = dayNumberOf(CalendarStyle::Old, day, month, year + 1);
     else if (n > yearEnd)
-        n = dayNumberOf(Old, day, month, year - 1);
+        n = dayNumberOf(CalendarStyle::Old, day, month, year - 1);
     if (n < yearStart || n > yearEnd) {
         key = 0;
         return {};
@@ -415,11 +420,11 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
             addMovable((*dated)[i].PreviousDate, (*records)[i].Slots);
         }
     }
-    const int oldYearLength = snapshot.dates[Old - 1].yearLength;
+    const int oldYearLength = snapshot.dates[StyleIndex(CalendarStyle::Old)].yearLength;
     for (int month = 1; month <= 12; ++month) {
         const std::string file = monthFileFor(month, oldYearLength);
         for (int day = 1; day <= 31; ++day) {
-            const TIniSection* section = bases.readSection(file, std::to_string(day));
+            const TIniSection* section = bases.ReadSection(file, std::to_string(day));
             if (section == nullptr || section->Empty()) continue;
             for (const auto& [key, value] : section->Entries()) {
                 if (key.size() != 1 || key[0] < '0' || key[0] > '4') continue;

@@ -7,6 +7,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 
 #include "calendar/core/Calculate.h"
@@ -75,7 +76,7 @@ private:
     TReportSettings FSettings;
     bool FRed = false;
     struct TCacheEntry {
-        int Style = 0;
+        std::optional<CalendarStyle> Style;  // nothing: not built since the settings changed
         std::int32_t Key = 0;
         std::string Document;
     };

@@ -35,11 +35,11 @@ protected:
         std::ofstream(folder + "/" + name) << text;
     }
     void GoToOld(int day, int month, int year) {
-        state.changeStyle(Old);
-        state.date(Old) = state.date(Old);
-        state.date(Old).year = static_cast<std::int16_t>(year);
-        state.date(Old).month = static_cast<std::int16_t>(month);
-        state.date(Old).day = static_cast<std::int16_t>(day);
+        state.changeStyle(CalendarStyle::Old);
+        state.date(CalendarStyle::Old) = state.date(CalendarStyle::Old);
+        state.date(CalendarStyle::Old).year = static_cast<std::int16_t>(year);
+        state.date(CalendarStyle::Old).month = static_cast<std::int16_t>(month);
+        state.date(CalendarStyle::Old).day = static_cast<std::int16_t>(day);
         state.recomputeAll();
     }
 
@@ -114,10 +114,10 @@ TEST_F(ReportTest, IndictionLinesAndAllStyles) {
     settings.Indiction = true;
     reports.SetSettings(settings);
     GoToOld(10, 9, 2003);
-    state.changeStyle(World);
+    state.changeStyle(CalendarStyle::World);
     EXPECT_EQ(Count(reports.BuildCurrentReport(TReportView::Month), Cp("-го индиктиона")), 1);
     EXPECT_EQ(Count(reports.BuildCurrentReport(TReportView::Year), Cp("-го индиктиона")), 1);
-    state.changeStyle(Old);
+    state.changeStyle(CalendarStyle::Old);
     EXPECT_EQ(Count(reports.BuildCurrentReport(TReportView::Year), Cp("-го индиктиона")), 2);
     EXPECT_NE(reports.IndictionLine().find(Cp("64-й год 15-го индиктиона")),
               std::string::npos);  // world year 7512
@@ -131,7 +131,7 @@ TEST_F(ReportTest, IndictionLinesAndAllStyles) {
 
 TEST_F(ReportTest, MainFeastsInTheNewStyle) {
     GoToOld(1, 6, 2003);
-    state.changeStyle(New);
+    state.changeStyle(CalendarStyle::New);
     const std::string feasts = reports.BuildCurrentReport(TReportView::Feasts);
     EXPECT_NE(feasts.find("\\cf2 " + kPar + kIndent + Cp("27 апреля") + kPar + kPar + kIndent +
                           Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА.")),

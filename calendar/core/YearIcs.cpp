@@ -35,7 +35,7 @@ TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month,
     const std::vector<std::string> lines =
         PlainLinesOfFragment(reports.DayBlock(false, false, false));
     event.Red = reports.Red();
-    const StyleDate& old = state.date(Old);
+    const StyleDate& old = state.date(CalendarStyle::Old);
     // Lines: the date, the weekday line, then the texts with their rank signs.
     for (std::size_t i = 1; i < lines.size(); ++i) {
         if (!event.Description.empty()) event.Description += '\n';
@@ -59,15 +59,15 @@ std::optional<std::string> YearAsIcs(const TCalendarBases& bases, int minYear, i
     TReportBuilder reports(state, bases);
     reports.SetSettings(settings);
     state.setRange(minYear, maxYear);
-    state.style = New;
-    if (year < 1 || year > 3000 || !state.inRange(dayNumberOf(New, 1, 1, year)) ||
-        !state.inRange(dayNumberOf(New, 31, 12, year))) {
+    state.style = CalendarStyle::New;
+    if (year < 1 || year > 3000 || !state.inRange(dayNumberOf(CalendarStyle::New, 1, 1, year)) ||
+        !state.inRange(dayNumberOf(CalendarStyle::New, 31, 12, year))) {
         return std::nullopt;
     }
     std::vector<TIcsDay> days;
     for (int month = 1; month <= 12; ++month) {
-        for (int day = 1; day <= monthLengthOf(New, month, year); ++day) {
-            state.goToDate(New, day, month, year);
+        for (int day = 1; day <= monthLengthOf(CalendarStyle::New, month, year); ++day) {
+            state.goToDate(CalendarStyle::New, day, month, year);
             days.push_back(DayOf(state, reports, day, month, year));
         }
     }

@@ -12,7 +12,7 @@ std::string RunWithData(const std::vector<std::string>& command) {
     std::vector<std::string> args = {"--data", CALENDAR_DATA_DIR};
     args.insert(args.end(), command.begin(), command.end());
     TCalendarSettings settings;
-    settings.Style = New;
+    settings.Style = CalendarStyle::New;
     std::ostringstream out, err;
     EXPECT_EQ(RunNestrelCli(args, settings, out, err), 0) << err.str();
     return out.str();

@@ -100,8 +100,8 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
 
     // Today in the new style, then the stored style.
     const QDate date = FToday();
-    FState.goToDate(New, date.day(), date.month(), date.year());
-    if (FSettings.Style != New) FState.changeStyle(FSettings.Style);
+    FState.goToDate(CalendarStyle::New, date.day(), date.month(), date.year());
+    if (FSettings.Style != CalendarStyle::New) FState.changeStyle(FSettings.Style);
     RedrawNavigator();
     BuildCurrentReport();
 }

@@ -54,7 +54,7 @@ bool frmNestrel::SaveCurrentView(const QString& path, bool asText) {
 }
 
 void frmNestrel::ExportIcsDialog() {
-    const int year = FState.date(New).year;
+    const int year = FState.date(CalendarStyle::New).year;
     const QString path = QFileDialog::getSaveFileName(
         this, "Экспорт в iCalendar", Q(FSettings.LastDir) + QString::number(year) + ".ics",
         "iCalendar (*.ics)");

@@ -39,7 +39,7 @@ void frmNestrel::BuildMenus() {
     for (int s = 0; s < 3; ++s) {
         mnuCal[static_cast<std::size_t>(s)] =
             calendar->addAction(styles[s], QKeySequence(QString("Ctrl+F%1").arg(s + 1)), this,
-                                [this, s] { ChangeStyle(static_cast<CalendarStyle>(s + 1)); });
+                                [this, s] { ChangeStyle(kAllStyles[s]); });
         mnuCal[static_cast<std::size_t>(s)]->setCheckable(true);
     }
     calendar->addAction("С&егодня", QKeySequence("Ctrl+F4"), this, [this] { GoToToday(); });

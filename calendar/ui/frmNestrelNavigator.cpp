@@ -81,12 +81,12 @@ void frmNestrel::BuildNavigator(QWidget* panel) {
         MSFlexGrid2->setItem(r, 0, new QTableWidgetItem(eras[r]));
         MSFlexGrid2->setItem(r, 1, new QTableWidgetItem);
         for (int c = 0; c < 2; ++c) {
-            MSFlexGrid2->item(r, c)->setBackground(
-                Colour(ColoursOf(static_cast<CalendarStyle>(r + 1)).Background));
+            MSFlexGrid2->item(r, c)->setBackground(Colour(ColoursOf(kAllStyles[r]).Background));
         }
     }
-    connect(MSFlexGrid2, &QTableWidget::cellClicked, this,
-            [this](int row, int) { ChangeStyle(static_cast<CalendarStyle>(row + 1)); });
+    connect(MSFlexGrid2, &QTableWidget::cellClicked, this, [this](int row, int) {
+        if (row >= 0 && row < 3) ChangeStyle(kAllStyles[row]);
+    });
     column->addWidget(MSFlexGrid2);
 
     auto* cbToday = new QPushButton("Сегодня", panel);
@@ -151,7 +151,7 @@ void frmNestrel::RedrawNavigator() {
     for (int r = 0; r < 3; ++r)
         MSFlexGrid2->item(r, 1)->setText(Q(dates[static_cast<std::size_t>(r)]));
     for (int s = 0; s < 3; ++s)
-        mnuCal[static_cast<std::size_t>(s)]->setChecked(FState.style == s + 1);
+        mnuCal[static_cast<std::size_t>(s)]->setChecked(FState.style == kAllStyles[s]);
     mnuIndiction->setChecked(FReports.Settings().Indiction);
     mnuAllStyles->setChecked(FReports.Settings().AllStyles);
     mnuFirstWD[0]->setChecked(FNavigator.FirstWeekday() == 7);

@@ -31,7 +31,7 @@ protected:
     }
     static TCalendarSettings NewStyle() {
         TCalendarSettings settings;
-        settings.Style = New;
+        settings.Style = CalendarStyle::New;
         return settings;
     }
     static QComboBox* List(frmNestrel& window, int list) {
@@ -60,7 +60,7 @@ protected:
 TEST_F(NestrelWindowTest, FirstStartUsesTheDefaults) {
     auto window = Open();
     EXPECT_EQ(window->windowTitle(), "Нестрель");
-    EXPECT_EQ(window->State().style, Old);
+    EXPECT_EQ(window->State().style, CalendarStyle::Old);
     EXPECT_EQ(List(*window, 0)->currentText(), "от Р.Х. (старый стиль)");
     EXPECT_EQ(List(*window, 1)->count(), 200);
     EXPECT_EQ(List(*window, 2)->currentText(), "(3) Март");  // 30 March old style
@@ -73,7 +73,7 @@ TEST_F(NestrelWindowTest, FirstStartUsesTheDefaults) {
 
 TEST_F(NestrelWindowTest, MonthGridOfApril2026NewStyle) {
     TCalendarSettings settings;
-    settings.Style = New;
+    settings.Style = CalendarStyle::New;
     auto window = Open(settings);
     auto* grid = window->findChild<QTableWidget*>("MSFlexGrid1");
     ASSERT_NE(grid, nullptr);
@@ -106,13 +106,13 @@ std::vector<int> RedDaysOfTheGrid(QTableWidget& grid) {
 
 TEST_F(NestrelWindowTest, ExportingAYearLeavesTheMonthGridAsItWas) {
     TCalendarSettings settings;
-    settings.Style = New;
+    settings.Style = CalendarStyle::New;
     settings.LastDir = folder + "/";
     auto window = Open(settings);
     auto* grid = window->findChild<QTableWidget*>("MSFlexGrid1");
     ASSERT_NE(grid, nullptr);
     ClickCell(*grid, 3, 1);  // Wednesday 1 April, no red day: every red day shows
-    QTRY_COMPARE(window->State().date(New).day, 1);
+    QTRY_COMPARE(window->State().date(CalendarStyle::New).day, 1);
     const std::vector<int> april = {5, 7, 12, 13, 14, 15, 16, 17, 18};
     ASSERT_EQ(RedDaysOfTheGrid(*grid), april);
 
@@ -125,7 +125,7 @@ TEST_F(NestrelWindowTest, ExportingAYearLeavesTheMonthGridAsItWas) {
     // A click within the month redraws the grid without moving to another
     // month: the red days are still April's.
     ClickCell(*grid, 4, 1);  // Thursday 2 April
-    QTRY_COMPARE(window->State().date(New).day, 2);
+    QTRY_COMPARE(window->State().date(CalendarStyle::New).day, 2);
     EXPECT_EQ(RedDaysOfTheGrid(*grid), april);
 }
 
@@ -134,7 +134,7 @@ TEST_F(NestrelWindowTest, NavigationAndRefusedMoves) {
     Arrow(*window, 2, 1);
     EXPECT_EQ(List(*window, 2)->currentText(), "(5) Май");
     ClickCell(Grid(*window, "MSFlexGrid1"), 0, 2);  // Sunday 3 May (1 May is a Friday)
-    QTRY_COMPARE(window->State().date(New).day, 3);
+    QTRY_COMPARE(window->State().date(CalendarStyle::New).day, 3);
     QTest::keyClick(List(*window, 1), Qt::Key_End);  // the last year of the range
     QTest::keyClick(List(*window, 2), Qt::Key_End);  // December
     EXPECT_EQ(List(*window, 1)->currentText(), "2100");
@@ -147,20 +147,20 @@ TEST_F(NestrelWindowTest, NavigationAndRefusedMoves) {
     // December 2100 lies in world year 7609, beyond the range.
     ClickCell(Grid(*window, "MSFlexGrid2"), 0, 1);
     EXPECT_EQ(window->Beeper().Count(), beeps + 3);
-    EXPECT_EQ(window->State().style, New);
+    EXPECT_EQ(window->State().style, CalendarStyle::New);
     Click(*window, "cbToday");
-    EXPECT_EQ(window->State().date(New).year, 2026);
+    EXPECT_EQ(window->State().date(CalendarStyle::New).year, 2026);
     ASSERT_TRUE(TriggerAction(*window, "от Сотворения Мира"));
     EXPECT_EQ(List(*window, 0)->currentIndex(), 0);
-    EXPECT_EQ(window->State().style, World);
+    EXPECT_EQ(window->State().style, CalendarStyle::World);
     ASSERT_TRUE(TriggerAction(*window, "от Р.Х. по новому стилю"));
-    EXPECT_EQ(window->State().style, New);
+    EXPECT_EQ(window->State().style, CalendarStyle::New);
 }
 
 TEST_F(NestrelWindowTest, ARangeThatLeavesTheDayOutGoesToToday) {
     auto window = Open(NewStyle());
     for (int i = 0; i < 20; ++i) Arrow(*window, 1, 1);
-    EXPECT_EQ(window->State().date(New).year, 2046);
+    EXPECT_EQ(window->State().date(CalendarStyle::New).year, 2046);
     QString refusal;
     AnswerNextModal([&refusal](QWidget* dialog) {
         // A bad value first: the dialog says so and stays.
@@ -175,7 +175,7 @@ TEST_F(NestrelWindowTest, ARangeThatLeavesTheDayOutGoesToToday) {
     });
     ASSERT_TRUE(TriggerAction(*window, "Диапазон годов..."));
     EXPECT_EQ(refusal, "Недопустимые значения!");
-    EXPECT_EQ(window->State().date(New).year, 2026);
+    EXPECT_EQ(window->State().date(CalendarStyle::New).year, 2026);
     EXPECT_EQ(List(*window, 1)->count(), 31);
     EXPECT_EQ(window->CurrentSettings().MinYear, 2000);
 }
@@ -187,7 +187,7 @@ TEST_F(NestrelWindowTest, SettingsAreWrittenAtExitAndReadBack) {
     ASSERT_TRUE(TriggerAction(*window, "Показывать год индиктиона"));
     window->close();
     const TCalendarSettings read = ReadCalendarSettings(TSettingsStore(), 2026);
-    EXPECT_EQ(read.Style, New);
+    EXPECT_EQ(read.Style, CalendarStyle::New);
     EXPECT_EQ(read.FirstWeekday, 1);
     EXPECT_TRUE(read.ShowIndiction);
     EXPECT_FALSE(read.ShowAllStyles);
