@@ -93,3 +93,14 @@ std::string Utf8ToCodePage(TCodePage page, std::string_view utf8) {
     while (pos < utf8.size()) out.push_back(UnicodeToCodePage(page, DecodeUtf8(utf8, pos)));
     return out;
 }
+
+std::string LowerCase1251(std::string text) {
+    for (char& c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF))
+            c = static_cast<char>(b + 32);
+        else if (b == 0xA8)
+            c = static_cast<char>(0xB8);
+    }
+    return text;
+}

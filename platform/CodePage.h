@@ -24,6 +24,10 @@ char UnicodeToCodePage(TCodePage page, char32_t codePoint);
 std::string CodePageToUtf8(TCodePage page, std::string_view bytes);
 std::string Utf8ToCodePage(TCodePage page, std::string_view utf8);
 
+// Windows-1251 text in lower case: Latin A-Z, Cyrillic А-Я and Ё lowered,
+// every other byte as it is.
+std::string LowerCase1251(std::string text);
+
 inline std::string Windows1251ToUtf8(std::string_view bytes) {
     return CodePageToUtf8(TCodePage::Windows1251, bytes);
 }

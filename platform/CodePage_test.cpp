@@ -64,6 +64,19 @@ TEST(CodePage, MalformedUtf8IsReplacedWithoutOverrun) {
     for (const auto& c : cases) EXPECT_EQ(Utf8ToWindows1251(c.input), c.expected) << c.input;
 }
 
+TEST(CodePage, LowerCaseOfWindows1251) {
+    EXPECT_EQ(Windows1251ToUtf8(LowerCase1251(Utf8ToWindows1251("ПАСХА Ёлка ABC ё 1"))),
+              "пасха ёлка abc ё 1");
+    // Capitals go 32 down (Ё to ё), every other byte stays as it is.
+    for (int b = 0; b < 256; ++b) {
+        const bool capital = (b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF);
+        const int lower = b == 0xA8 ? 0xB8 : capital ? b + 32 : b;
+        EXPECT_EQ(LowerCase1251(std::string(1, static_cast<char>(b))),
+                  std::string(1, static_cast<char>(lower)))
+            << b;
+    }
+}
+
 TEST(Utf8, Utf16LeDecoding) {
     EXPECT_EQ(Utf16LeToUtf8(std::string("\x16\x04\x41\x00", 4)), "ЖA");
     EXPECT_EQ(Utf16LeToUtf8(std::string("\x3D\xD8\x00\xDE", 4)), "😀");     // surrogate pair

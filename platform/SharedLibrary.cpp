@@ -1,6 +1,7 @@
 #include "platform/SharedLibrary.h"
 
 #include <dlfcn.h>
+#include <sys/stat.h>
 
 bool TSharedLibrary::Open(const std::string& path, std::string& error) {
     Close();
@@ -11,6 +12,13 @@ bool TSharedLibrary::Open(const std::string& path, std::string& error) {
         return false;
     }
     return true;
+}
+
+TLibraryOpen TSharedLibrary::OpenPlugin(const std::string& path, std::string& error) {
+    Close();
+    struct stat st {};
+    if (stat(path.c_str(), &st) != 0) return TLibraryOpen::Missing;
+    return Open(path, error) ? TLibraryOpen::Opened : TLibraryOpen::Failed;
 }
 
 void* TSharedLibrary::Symbol(const char* name) const {

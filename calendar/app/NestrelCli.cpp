@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <array>
-#include <charconv>
 #include <optional>
 #include <ostream>
 
@@ -12,6 +11,7 @@
 #include "calendar/core/SetReport.h"
 #include "calendar/core/YearIcs.h"
 #include "platform/ProgramFolder.h"
+#include "platform/Terminal.h"
 
 namespace {
 
@@ -35,17 +35,6 @@ constexpr const char* kHelp =
     "  ics Y                    все дни года Y (нового стиля) в формате iCalendar\n"
     "  --help                   эта справка\n";
 
-struct TUsageError {
-    std::string Message;
-};
-
-std::optional<int> ParseInt(std::string_view text) {
-    int value = 0;
-    const auto [ptr, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (ec != std::errc() || ptr != text.data() + text.size() || text.empty()) return std::nullopt;
-    return value;
-}
-
 class TCli {
 public:
     TCli(const TCalendarSettings& settings, std::ostream& out)
@@ -60,7 +49,7 @@ public:
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--help" || args[i] == "-h") {
                 FOut << kHelp;
-                return 0;
+                return kExitDone;
             }
             if (args[i] == "--style") {
                 const std::string value = i + 1 < args.size() ? args[++i] : std::string();
@@ -108,7 +97,7 @@ public:
         }
         if (words.empty()) {
             FOut << kHelp;
-            return 2;
+            return kExitUsage;
         }
         if (words[0] == "easter") return Easter(words);
         if (words[0] == "date") return Date(words);
@@ -149,7 +138,7 @@ private:
         line("old: ", state.date(CalendarStyle::Old));
         line("new: ", state.date(CalendarStyle::New));
         FOut << "daynumber: " << state.dayNumber << '\n';
-        return 0;
+        return kExitDone;
     }
 
     // The state on date `text` (D.M.Y in the chosen style), with the data
@@ -197,7 +186,7 @@ private:
                               std::to_string(FMin) + "-" + std::to_string(FMax)};
         }
         FOut << *ics;
-        return 0;
+        return kExitDone;
     }
 
     int Date(const std::vector<std::string>& words) {
@@ -216,7 +205,7 @@ private:
         FOut << "week: " << FState.dayWeekName() << "\ntone: " << FState.toneOfDay()
              << "\nindiction: " << indiction.YearInCycle << '/' << indiction.Cycle
              << "\nred: " << (FReports.Red() ? 1 : 0) << '\n';
-        return 0;
+        return kExitDone;
     }
 
     int Report(const std::vector<std::string>& words) {
@@ -232,14 +221,14 @@ private:
         if (view == std::end(kViews)) throw TUsageError{"Неизвестный вид отчета: " + words[1]};
         GoTo(words[2]);
         Print(FReports.BuildCurrentReport(view->second));
-        return 0;
+        return kExitDone;
     }
 
     int Search(const std::vector<std::string>& words) {
         if (words.size() != 3) throw TUsageError{"Команде search нужны строка и дата"};
         GoTo(words[2]);
         Print(FReports.RunSelection(words[1], FWholeWord));
-        return 0;
+        return kExitDone;
     }
 
     // A document as RTF, or as plain text (one line per paragraph).
@@ -262,10 +251,5 @@ private:
 
 int RunNestrelCli(const std::vector<std::string>& args, const TCalendarSettings& settings,
                   std::ostream& out, std::ostream& err) {
-    try {
-        return TCli(settings, out).Run(args);
-    } catch (const TUsageError& e) {
-        err << e.Message << "\nСправка: nestrel-cli --help\n";
-        return 2;
-    }
+    return RunGuarded("nestrel-cli", err, [&] { return TCli(settings, out).Run(args); });
 }

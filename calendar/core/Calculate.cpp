@@ -395,27 +395,11 @@ void CalendarState::dateForDayNumber(std::int32_t n) {
 }
 
 CalendarSnapshot CalendarState::takeSnapshot() const {
-    return {dates,
-            paschalYear,
-            easter,
-            previousEaster,
-            easterWeek,
-            pentecostWeekAtYearStart,
-            weeksAfterPentecost,
-            dayNumber,
-            weekday};
+    return *this;
 }
 
-void CalendarState::restoreSnapshot(const CalendarSnapshot& s) {
-    dates = s.dates;
-    paschalYear = s.paschalYear;
-    easter = s.easter;
-    previousEaster = s.previousEaster;
-    easterWeek = s.easterWeek;
-    pentecostWeekAtYearStart = s.pentecostWeekAtYearStart;
-    weeksAfterPentecost = s.weeksAfterPentecost;
-    dayNumber = s.dayNumber;
-    weekday = s.weekday;
+void CalendarState::restoreSnapshot(const CalendarSnapshot& snapshot) {
+    static_cast<CalendarSnapshot&>(*this) = snapshot;
 }
 
 int CalendarState::toneOfDay() const {

@@ -57,7 +57,8 @@ struct StyleDate {
     std::int16_t day = 1;
 };
 
-// The state a report walk saves and restores.
+// The part of the state that describes the day: what a report walk saves
+// and restores. The state is built on it, so the fields exist once.
 struct CalendarSnapshot {
     std::array<StyleDate, 3> dates;
     std::int16_t paschalYear = 0;
@@ -114,7 +115,7 @@ int civilMonth(CalendarStyle style, int month);
 
 // The program's one calendar state: the current day in all three styles, its
 // year, month and week data, Easter and the movable cycle.
-class CalendarState {
+class CalendarState : public CalendarSnapshot {
 public:
     CalendarState();
 
@@ -159,16 +160,9 @@ public:
     void computeYearData();
     void recomputeWeekOfYear();
 
+    // The day's fields are CalendarSnapshot's; the style and the range are
+    // the state's own.
     CalendarStyle style = CalendarStyle::New;
-    std::int32_t dayNumber = 0;
-    std::int16_t weekday = 0;
-    std::array<StyleDate, 3> dates;
-    std::int16_t paschalYear = 0;
-    std::int32_t easter = 0;
-    std::int32_t previousEaster = 0;
-    std::int16_t easterWeek = 0;
-    std::int16_t pentecostWeekAtYearStart = 0;
-    std::int16_t weeksAfterPentecost = 0;
     std::array<std::int16_t, 3> minYear{};
     std::array<std::int16_t, 3> maxYear{};
     std::array<std::int32_t, 3> rangeStart{};

@@ -70,17 +70,6 @@ TReportSettings ReportSettingsOf(const TCalendarSettings& settings) {
     return report;
 }
 
-std::string LowerCase1251(std::string text) {
-    for (char& c : text) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF))
-            c = static_cast<char>(b + 32);
-        else if (b == 0xA8)
-            c = static_cast<char>(0xB8);
-    }
-    return text;
-}
-
 int FindText(int start, const std::string& text, const std::string& term, bool wholeWord) {
     if (term.empty() || start < 1) return 0;
     for (std::size_t pos = text.find(term, static_cast<std::size_t>(start - 1));

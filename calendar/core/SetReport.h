@@ -91,5 +91,3 @@ int FindText(int start, const std::string& text, const std::string& term, bool w
 // `text` with every hit of `term` (lower case) coloured: "\cf2 " before,
 // "\cf1 " after.
 std::string HighlightHits(const std::string& text, const std::string& term, bool wholeWord);
-// Windows-1251 text in lower case.
-std::string LowerCase1251(std::string text);

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cctype>
-#include <charconv>
 #include <cstring>
 #include <iostream>
 #include <optional>
@@ -26,6 +25,7 @@
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 #include "platform/SettingsStore.h"
+#include "platform/Terminal.h"
 #include "platform/Utf8.h"
 #include "richtext/RtfReader.h"
 
@@ -60,23 +60,6 @@ constexpr const char* kHelp =
     "  notes ФАЙЛ.not        содержимое файла заметок\n"
     "  bookmarks ФАЙЛ.bmr    содержимое файла закладок\n"
     "  --help                эта справка\n";
-
-// Exit statuses.
-constexpr int kDone = 0;
-constexpr int kFailed = 1;
-constexpr int kUsage = 2;
-
-struct TUsageError {
-    std::string Message;
-};
-
-std::optional<int> ParseInt(const std::string& text) {
-    int value = 0;
-    const char* end = text.data() + text.size();
-    const auto [ptr, ec] = std::from_chars(text.data(), end, value);
-    if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
-    return value;
-}
 
 // Where the terminal front end keeps the place of its last search.
 constexpr const char* kCliKey = "Software\\Quell\\Vorda\\Cli";
@@ -126,7 +109,7 @@ public:
         for (std::size_t i = 0; i < args.size(); ++i) {
             if (args[i] == "--help" || args[i] == "-h") {
                 FOut << kHelp;
-                return kDone;
+                return kExitDone;
             }
             if (args[i] == "--dict") {
                 if (i + 1 >= args.size()) throw TUsageError{"После --dict нужен путь к словарю"};
@@ -137,7 +120,7 @@ public:
         }
         if (words.empty()) {
             FOut << kHelp;
-            return kUsage;
+            return kExitUsage;
         }
         const std::string command = words[0];
         words.erase(words.begin());
@@ -171,7 +154,7 @@ private:
         TMainDictionary dictionary;
         Load(dictionary, fileName);
         FOut << dictionary.ArticleCount() << '\n';
-        return kDone;
+        return kExitDone;
     }
 
     int Headword(const std::string& fileName, const std::vector<std::string>& words) {
@@ -189,10 +172,10 @@ private:
         if (!number) throw TUsageError{"Команде headword нужен номер статьи"};
         TMainDictionary dictionary;
         Load(dictionary, fileName);
-        if (!HasArticle(dictionary, *number)) return kFailed;
+        if (!HasArticle(dictionary, *number)) return kExitFailed;
         const std::string headword = dictionary.HeadwordText(*number);
         FOut << (hex ? HexBytes(headword) : GreekToUnicode(headword)) << '\n';
-        return kDone;
+        return kExitDone;
     }
 
     int Find(const std::string& fileName, const std::vector<std::string>& words) {
@@ -203,7 +186,7 @@ private:
         const std::string key = TMainDictionary::NormalizeKey(greek);
         const TNearest nearest = dictionary.FindNearest(key);
         FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0) << '\n';
-        return kDone;
+        return kExitDone;
     }
 
     int Search(const std::string& fileName, const std::vector<std::string>& words) {
@@ -255,7 +238,7 @@ private:
         store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(outcome.LastFound));
         store.Save();
-        return kDone;
+        return kExitDone;
     }
 
     int Article(const std::string& fileName, const std::vector<std::string>& words) {
@@ -277,13 +260,13 @@ private:
         preference.LoadFromRegistry(store);
         TMainDictionary dictionary;
         Load(dictionary, fileName);
-        if (!HasArticle(dictionary, *number)) return kFailed;
+        if (!HasArticle(dictionary, *number)) return kExitFailed;
         std::string rtf;
         TRenderOptions options = preference.RenderOptions();
         options.Words = &dictionary.Words();
         RenderArticle(dictionary.ArticleView(*number), rtf, options);
         FOut << (rtfWanted ? rtf : RichTextToUnicode(ReadRtf(rtf)));
-        return kDone;
+        return kExitDone;
     }
 
     int Extended(const std::string& fileName, const std::vector<std::string>& words) {
@@ -298,7 +281,7 @@ private:
             FOut << list[i].Descriptor->Index << '\t' << ShownHeadword(list[i].Descriptor->Headword)
                  << '\n';
         }
-        return kDone;
+        return kExitDone;
     }
 
     int Notes(const std::vector<std::string>& words) {
@@ -315,7 +298,7 @@ private:
              << '\n';
         for (int i = 0; i < file.Count(); ++i)
             FOut << file.Note(i)->Index() << '\t' << HexBytes(file.Note(i)->Text()) << '\n';
-        return kDone;
+        return kExitDone;
     }
 
     int Bookmarks(const std::vector<std::string>& words) {
@@ -327,7 +310,7 @@ private:
                  << Windows1251ToUtf8(b->NoteFile) << '\t' << b->SelStart << '\t' << b->SelLength
                  << '\n';
         }
-        return kDone;
+        return kExitDone;
     }
 
     static std::string FolderOf(const std::string& path) {
@@ -343,16 +326,11 @@ private:
 }  // namespace
 
 int RunVordaCli(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
-    try {
-        return TCli(out, err).Run(args);
-    } catch (const TUsageError& e) {
-        err << e.Message << "\nСправка: vorda-cli --help\n";
-        return kUsage;
-    } catch (const TNotGreekException& e) {
-        err << e.what() << "\nСправка: vorda-cli --help\n";
-        return kUsage;
-    } catch (const TException& e) {
-        err << e.what() << '\n';
-        return kFailed;
-    }
+    return RunGuarded("vorda-cli", err, [&] {
+        try {
+            return TCli(out, err).Run(args);
+        } catch (const TNotGreekException& e) {
+            throw TUsageError{e.what()};  // a word typed wrong
+        }
+    });
 }

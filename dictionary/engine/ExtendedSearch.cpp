@@ -1,7 +1,5 @@
 #include "dictionary/engine/ExtendedSearch.h"
 
-#include <sys/stat.h>
-
 #include "platform/Exception.h"
 
 TDllExtendedSearch::~TDllExtendedSearch() = default;
@@ -17,19 +15,19 @@ void TDllExtendedSearch::Unload() {
 void TDllExtendedSearch::Load(const std::string& folder) {
     Unload();
     const std::string path = folder + "/extend.so";
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-        throw TException("Не найден драйвер расширенного поиска: " + path);
     std::string why;
-    if (!FLibrary.Open(path, why))
-        throw TException("Ошибка загрузки драйвера расширенного поиска. " + why);
-    FInit = reinterpret_cast<TInit>(FLibrary.Symbol("Init"));
-    if (FInit != nullptr)
-        FGetPercent = reinterpret_cast<TGetPercent>(FLibrary.Symbol("GetPercent"));
-    if (FGetPercent != nullptr)
-        FGetFirstWord = reinterpret_cast<TGetFirstWord>(FLibrary.Symbol("GetFirstWord"));
-    if (FGetFirstWord != nullptr)
-        FGetNextWord = reinterpret_cast<TGetNextWord>(FLibrary.Symbol("GetNextWord"));
+    switch (FLibrary.OpenPlugin(path, why)) {
+        case TLibraryOpen::Missing:
+            throw TException("Не найден драйвер расширенного поиска: " + path);
+        case TLibraryOpen::Failed:
+            throw TException("Ошибка загрузки драйвера расширенного поиска. " + why);
+        case TLibraryOpen::Opened:
+            break;
+    }
+    FInit = FLibrary.Function<TInit>("Init");
+    if (FInit != nullptr) FGetPercent = FLibrary.Function<TGetPercent>("GetPercent");
+    if (FGetPercent != nullptr) FGetFirstWord = FLibrary.Function<TGetFirstWord>("GetFirstWord");
+    if (FGetFirstWord != nullptr) FGetNextWord = FLibrary.Function<TGetNextWord>("GetNextWord");
     if (FGetNextWord == nullptr) {
         Unload();
         throw TException("Внутренняя ошибка драйвера расширенного поиска");

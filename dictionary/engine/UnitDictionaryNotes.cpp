@@ -18,15 +18,7 @@ namespace {
 
 // A notes file's name as messages show it: in lower case, UTF-8.
 std::string ShownName(const std::string& name1251) {
-    std::string lower = name1251;
-    for (char& c : lower) {
-        const auto b = static_cast<unsigned char>(c);
-        if ((b >= 'A' && b <= 'Z') || (b >= 0xC0 && b <= 0xDF))
-            c = static_cast<char>(b + 32);
-        else if (b == 0xA8)
-            c = static_cast<char>(0xB8);
-    }
-    return Windows1251ToUtf8(lower);
+    return Windows1251ToUtf8(LowerCase1251(name1251));
 }
 
 }  // namespace

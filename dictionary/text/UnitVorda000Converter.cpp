@@ -2,8 +2,6 @@
 
 #include "dictionary/text/UnitVorda000Converter.h"
 
-#include <sys/stat.h>
-
 #include <cstring>
 #include <utility>
 
@@ -14,12 +12,16 @@ TDllImportFont::TDllImportFont(std::string folder) : FFolder(std::move(folder)) 
 
 void TDllImportFont::LoadConverter(const std::string& folder) {
     const std::string path = folder + "/letterport.so";
-    struct stat st {};
-    if (stat(path.c_str(), &st) != 0)
-        throw TSearchFontException("Не найден конвертор шрифта: " + path);
     std::string why;
-    if (!FLibrary.Open(path, why)) throw TException("Ошибка загрузки конвертора шрифтов. " + why);
-    FConvert = reinterpret_cast<unsigned char (*)(const char*, char*)>(FLibrary.Symbol("Convert"));
+    switch (FLibrary.OpenPlugin(path, why)) {
+        case TLibraryOpen::Missing:
+            throw TSearchFontException("Не найден конвертор шрифта: " + path);
+        case TLibraryOpen::Failed:
+            throw TException("Ошибка загрузки конвертора шрифтов. " + why);
+        case TLibraryOpen::Opened:
+            break;
+    }
+    FConvert = FLibrary.Function<unsigned char (*)(const char*, char*)>("Convert");
     if (FConvert == nullptr) throw TException("Внутренняя ошибка конвертора шрифтов");
 }
 
