@@ -1,12 +1,22 @@
 #include "platform/ProgramFolder.h"
 
 #include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
 
 namespace {
 
 TEST(ProgramFolder, NamesTheRunningExecutable) {
-    EXPECT_EQ(ExtractFileName(ProgramPath()), "platform_test");
-    EXPECT_EQ(ProgramFolder() + "/platform_test", ProgramPath());
+    // Whatever this test program is called and wherever it was built: an
+    // absolute path to an executable file, inside the program folder.
+    const std::string path = ProgramPath();
+    ASSERT_FALSE(path.empty());
+    EXPECT_EQ(path.front(), '/');
+    EXPECT_TRUE(std::filesystem::is_regular_file(path));
+    EXPECT_EQ(access(path.c_str(), X_OK), 0);
+    EXPECT_EQ(ProgramFolder() + "/" + ExtractFileName(path), path);
+    EXPECT_TRUE(std::filesystem::is_directory(ProgramFolder()));
 }
 
 TEST(ProgramFolder, ChangeFileExt) {

@@ -32,12 +32,36 @@ std::pair<int, int> MeeusEaster(int year) {
     return {(d + e + 114) % 31 + 1, (d + e + 114) / 31};
 }
 
-TEST(Calculate, EdgeCasesOfTheArithmetic) {
-    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 1, 1, 2000), 2451558);
-    EXPECT_EQ(dayNumberOf(CalendarStyle::New, 14, 1, 2000), 2451558);
-    EXPECT_EQ(dayNumberOf(CalendarStyle::World, 1, 5, 7508), 2451558);
+TEST(Calculate, TheSameDayInTwoStyles) {
+    using S = CalendarStyle;
+    const struct {
+        const char* name;
+        S styleA;
+        int dayA, monthA, yearA;
+        S styleB;
+        int dayB, monthB, yearB;
+    } cases[] = {
+        {"thirteen days apart in 2000", S::Old, 1, 1, 2000, S::New, 14, 1, 2000},
+        {"the world year begins in September", S::World, 1, 5, 7508, S::Old, 1, 1, 2000},
+        {"29 February 1900 is Julian only", S::Old, 29, 2, 1900, S::New, 13, 3, 1900},
+        {"the day before it", S::Old, 28, 2, 1900, S::New, 12, 3, 1900},
+        {"the day after it: fourteen days apart", S::Old, 1, 3, 1900, S::New, 14, 3, 1900},
+        {"the first day of a world year", S::World, 1, 1, 7512, S::Old, 1, 9, 2003},
+        {"the last day of a world year", S::World, 31, 12, 7511, S::Old, 31, 8, 2003},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(dayNumberOf(c.styleA, c.dayA, c.monthA, c.yearA),
+                  dayNumberOf(c.styleB, c.dayB, c.monthB, c.yearB))
+            << c.name;
+    }
+    EXPECT_EQ(dayNumberOf(S::Old, 1, 1, 2000), 2451558);  // the Julian Day Number
+    EXPECT_EQ(dayNumberOf(S::New, 1, 1, 2000), 2451545);
     EXPECT_EQ(weekdayOf(2451558), 5);
-    EXPECT_EQ(dayNumberOf(CalendarStyle::New, 1, 1, 2000), 2451545);
+    EXPECT_EQ(februaryLength(S::World, 7511), 28);  // the February of 2003
+    EXPECT_EQ(februaryLength(S::World, 7512), 29);  // of 2004
+}
+
+TEST(Calculate, EasterInBothStyles) {
     const struct {
         int year, oldDay, oldMonth, newDay, newMonth;
     } easters[] = {{2003, 14, 4, 27, 4},
@@ -52,32 +76,39 @@ TEST(Calculate, EdgeCasesOfTheArithmetic) {
             << e.year;
     }
     EXPECT_EQ(easterOf(2003), 2452757);
-    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 29, 2, 1900),
-              dayNumberOf(CalendarStyle::New, 13, 3, 1900));
-    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 28, 2, 1900),
-              dayNumberOf(CalendarStyle::New, 12, 3, 1900));
-    EXPECT_EQ(dayNumberOf(CalendarStyle::Old, 1, 3, 1900),
-              dayNumberOf(CalendarStyle::New, 14, 3, 1900));
-    EXPECT_EQ(dayNumberOf(CalendarStyle::World, 1, 1, 7512),
-              dayNumberOf(CalendarStyle::Old, 1, 9, 2003));
-    EXPECT_EQ(dayNumberOf(CalendarStyle::World, 31, 12, 7511),
-              dayNumberOf(CalendarStyle::Old, 31, 8, 2003));
-    EXPECT_EQ(februaryLength(CalendarStyle::World, 7511), 28);
-    EXPECT_EQ(februaryLength(CalendarStyle::World, 7512), 29);
-    EXPECT_EQ(greatIndiction(7511).YearInCycle, 63);
-    EXPECT_EQ(greatIndiction(7511).Cycle, 15);
-    EXPECT_EQ(greatIndiction(7980).YearInCycle, 532);
-    EXPECT_EQ(greatIndiction(7980).Cycle, 15);
-    EXPECT_EQ(greatIndiction(7448).YearInCycle, 532);
-    EXPECT_EQ(greatIndiction(7448).Cycle, 14);
+}
+
+TEST(Calculate, GreatIndiction) {
+    const struct {
+        int worldYear, yearInCycle, cycle;
+    } cases[] = {
+        {7511, 63, 15},
+        {7980, 532, 15},  // the last year of a cycle
+        {7448, 532, 14},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(greatIndiction(c.worldYear).YearInCycle, c.yearInCycle) << c.worldYear;
+        EXPECT_EQ(greatIndiction(c.worldYear).Cycle, c.cycle) << c.worldYear;
+    }
+}
+
+TEST(Calculate, WeekdaysAfterAndBefore) {
     const std::int32_t sunday =
         dayNumberOf(CalendarStyle::Old, 21, 4, 2003);  // Thomas Sunday 2003 old style
     ASSERT_EQ(weekdayOf(sunday), 7);
-    EXPECT_EQ(shiftToWeekday(sunday, 7), sunday + 7);
-    EXPECT_EQ(shiftToWeekday(sunday, 0), sunday - 7);
-    EXPECT_EQ(shiftToWeekday(sunday, -7), sunday - 7);
-    EXPECT_EQ(shiftToWeekday(sunday + 3, 7), sunday + 7);  // from a Wednesday
-    EXPECT_EQ(shiftToWeekday(sunday + 3, -7), sunday);
+    const struct {
+        const char* name;
+        std::int32_t from;
+        int code;
+        std::int32_t to;
+    } cases[] = {
+        {"the next Sunday, strictly after", sunday, 7, sunday + 7},
+        {"0 means the Sunday before", sunday, 0, sunday - 7},
+        {"the Sunday strictly before", sunday, -7, sunday - 7},
+        {"from a Wednesday, after", sunday + 3, 7, sunday + 7},
+        {"from a Wednesday, before", sunday + 3, -7, sunday},
+    };
+    for (const auto& c : cases) EXPECT_EQ(shiftToWeekday(c.from, c.code), c.to) << c.name;
     EXPECT_EQ(positionInWeek(7, 7), 1);
     EXPECT_EQ(positionInWeek(1, 7), 7);
 }

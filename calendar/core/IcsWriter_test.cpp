@@ -51,7 +51,18 @@ TEST(IcsWriter, WritesAllDayEventsWithStableIds) {
           "END:VEVENT\r\nEND:VCALENDAR\r\n"}) {
         EXPECT_NE(ics.find(line), std::string::npos) << line;
     }
-    EXPECT_EQ(ics.find("\n", 0), ics.find("\r\n") + 1);
+    // Every line ends in CRLF, and there is no other CR or LF.
+    std::size_t lines = 0;
+    for (std::size_t i = 0; i < ics.size(); ++i) {
+        if (ics[i] == '\n') {
+            ++lines;
+            EXPECT_TRUE(i > 0 && ics[i - 1] == '\r') << "a bare LF at " << i;
+        } else if (ics[i] == '\r') {
+            EXPECT_TRUE(i + 1 < ics.size() && ics[i + 1] == '\n') << "a bare CR at " << i;
+        }
+    }
+    EXPECT_EQ(lines, 16u);
+    EXPECT_EQ(ics.substr(ics.size() - 2), "\r\n");
 }
 
 }  // namespace

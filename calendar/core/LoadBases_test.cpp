@@ -99,30 +99,43 @@ TEST_F(BasesTest, TheMeetingWhenEasterIsLate) {
 }
 
 TEST_F(BasesTest, SaturdaysBeforeTheTwentySeventhOfOctober) {
-    // The weekday of 27 October -> which of records 4, 5, 6 get which date.
-    for (int year = 2001; year <= 2007; ++year) {
-        At(1, 11, year);
-        const int weekday = weekdayOf(OldDay(27, 10, year));
-        if (weekday == 7) {
-            EXPECT_EQ(SpecialName(4), OldDay(26, 10, year));
-            EXPECT_EQ(SpecialName(5), 0);
-        } else if (weekday == 2) {  // Tuesday: the Saturday before is the 24th
-            EXPECT_EQ(SpecialName(4), 0);
-            EXPECT_EQ(SpecialName(5), OldDay(24, 10, year));
-            EXPECT_EQ(SpecialName(6), OldDay(17, 10, year));
-        } else if (weekday == 4) {  // Thursday: the 22nd, so the 15th
-            EXPECT_EQ(SpecialName(4), OldDay(15, 10, year));
-        }
+    // The weekday of 27 October (old style) decides which of the records
+    // 4, 5, 6 get which October day (0: none).
+    const struct {
+        int year;
+        int weekday;  // of 27 October
+        int record4, record5, record6;
+    } cases[] = {
+        {2003, 7, 26, 0, 0},   // Sunday: the Saturday before
+        {2002, 6, 20, 0, 0},   // Saturday: the Saturday before, not the day itself
+        {2009, 1, 25, 0, 0},   // Monday
+        {2004, 2, 0, 24, 17},  // Tuesday: the 24th and the Saturday before it
+        {2006, 4, 15, 0, 0},   // Thursday: not the 22nd but the 15th
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(weekdayOf(OldDay(27, 10, c.year)), c.weekday) << c.year;
+        At(1, 11, c.year);
+        const auto october = [&](int day) { return day == 0 ? 0 : OldDay(day, 10, c.year); };
+        EXPECT_EQ(SpecialName(4), october(c.record4)) << c.year;
+        EXPECT_EQ(SpecialName(5), october(c.record5)) << c.year;
+        EXPECT_EQ(SpecialName(6), october(c.record6)) << c.year;
     }
-    // The Sunday after the Nativity.
-    for (int year = 2001; year <= 2007; ++year) {
-        At(1, 6, year);
-        const std::int32_t nativity = OldDay(25, 12, year);
-        if (weekdayOf(nativity) == 7) {
-            EXPECT_EQ(Special(1), nativity + 1);
-        } else if (weekdayOf(nativity) == 1) {
-            EXPECT_EQ(Special(1), nativity + 6);  // Monday the 25th: Sunday the 31st
-        }
+}
+
+TEST_F(BasesTest, TheSundayAfterTheNativity) {
+    const struct {
+        int year;
+        int weekday;  // of 25 December (old style)
+        int sunday;   // its December day
+    } cases[] = {
+        {2006, 7, 26},  // on a Sunday: the Monday after
+        {2001, 1, 31},  // on a Monday: the Sunday of that week
+        {2004, 5, 27},
+    };
+    for (const auto& c : cases) {
+        ASSERT_EQ(weekdayOf(OldDay(25, 12, c.year)), c.weekday) << c.year;
+        At(1, 6, c.year);
+        EXPECT_EQ(Special(1), OldDay(c.sunday, 12, c.year)) << c.year;
     }
 }
 

@@ -56,13 +56,17 @@ TEST_F(NavigatorTest, MonthGridOfApril2026) {
 }
 
 TEST_F(NavigatorTest, NoNeighbourDaysOutsideTheRange) {
+    // 1 January 1901, the first day of the range, is a Tuesday: Sunday and
+    // Monday before it stay blank.
     GoTo(CalendarStyle::New, 10, 1, 1901);
-    for (int row = 0; row < 7; ++row) {
-        const TGridCell c = navigator.MonthGrid().Cells[0][static_cast<std::size_t>(row)];
-        if (c.Kind == TGridCell::Previous) {
-            EXPECT_EQ(c.Number, 0);
-        }
+    ASSERT_EQ(weekdayOf(dayNumberOf(CalendarStyle::New, 1, 1, 1901)), 2);
+    const TMonthGrid first = navigator.MonthGrid();
+    for (const int row : {0, 1}) {
+        EXPECT_EQ(first.Cells[0][static_cast<std::size_t>(row)].Kind, TGridCell::Previous) << row;
+        EXPECT_EQ(first.Cells[0][static_cast<std::size_t>(row)].Number, 0) << row;
     }
+    EXPECT_EQ(first.Cells[0][2].Kind, TGridCell::Current);
+    EXPECT_EQ(first.Cells[0][2].Number, 1);
     GoTo(CalendarStyle::New, 10, 12, 2100);
     EXPECT_EQ(navigator.MonthGrid().Cells[5][6].Kind, TGridCell::Next);
     EXPECT_EQ(navigator.MonthGrid().Cells[5][6].Number, 0);

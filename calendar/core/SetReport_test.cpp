@@ -36,7 +36,6 @@ protected:
     }
     void GoToOld(int day, int month, int year) {
         state.changeStyle(CalendarStyle::Old);
-        state.date(CalendarStyle::Old) = state.date(CalendarStyle::Old);
         state.date(CalendarStyle::Old).year = static_cast<std::int16_t>(year);
         state.date(CalendarStyle::Old).month = static_cast<std::int16_t>(month);
         state.date(CalendarStyle::Old).day = static_cast<std::int16_t>(day);

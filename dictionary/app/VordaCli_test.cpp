@@ -102,7 +102,7 @@ TEST_F(CliTest, ArticleAsRtfAndAsText) {
 TEST_F(CliTest, ArticleNumberOutsideTheDictionary) {
     const TResult r = RunCli({"--dict", dic, "headword", "4"});
     EXPECT_EQ(r.Status, 1);
-    EXPECT_NE(r.Err.find("4"), std::string::npos);
+    EXPECT_EQ(r.Err, "Нет статьи с номером 4 (статьи: 0–3)\n");
 }
 
 TEST_F(CliTest, HelpWithoutACommand) {

@@ -120,40 +120,43 @@ TEST_F(StreamTest, ReaderAcceptsUtf16AndReadsOtherBooleanTagsAsFalse) {
     EXPECT_FALSE(flag);
 }
 
-TEST_F(StreamTest, FrameChecks) {
-    const std::string body = "\x02\x05";
-    EXPECT_EQ(Failure("\x06\x0E"
-                      "VordaBookmarks\x02\x01",
-                      [](TValueReader&) {}),
-              "Нарушена структура файла");
-    EXPECT_EQ(Failure("\x06\x13"
-                      "vordaUserDictionary\x02\x01",
-                      [](TValueReader&) {}),
-              "Нарушена структура файла");  // case counts
-    EXPECT_EQ(Failure("\x06\x13" + kNotes + "\x02\x02", [](TValueReader&) {}),
-              "Некорректная версия файла");
+TEST_F(StreamTest, DamagedFramesAndValuesGiveTheirMessages) {
+    const std::string header = "\x06\x13" + kNotes + "\x02\x01";
+    const std::function<void(TValueReader&)> nothing = [](TValueReader&) {};
+    const std::function<void(TValueReader&)> readInt = [](TValueReader& r) { r.ReadInteger(); };
+    const std::function<void(TValueReader&)> readString = [](TValueReader& r) { r.ReadString(); };
+    const std::function<void(TValueReader&)> readList = [](TValueReader& r) { r.ReadListBegin(); };
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::function<void(TValueReader&)> read;
+        const char* message;
+    } cases[] = {
+        {"another signature", "\x06\x0EVordaBookmarks\x02\x01", nothing,
+         "Нарушена структура файла"},
+        {"the signature's case counts", "\x06\x13vordaUserDictionary\x02\x01", nothing,
+         "Нарушена структура файла"},
+        {"a newer version", "\x06\x13" + kNotes + "\x02\x02", nothing, "Некорректная версия файла"},
+        {"a string where a number belongs", header + "\x06\x01x", readInt,
+         "Invalid property value"},
+        {"a number where a string belongs", header + "\x02\x01", readString,
+         "Invalid property value"},
+        {"no list where one belongs", header + "\x08", readList, "Invalid property value"},
+        {"a number cut short", header + "\x03\x01", readInt, "Stream read error"},
+        {"nothing after the header", header, readInt, "Stream read error"},
+        // A length far beyond the file is refused before anything is allocated.
+        {"a huge string length", header + "\x14\xFF\xFF\xFF\x7F" + "abc", readString,
+         "Stream read error"},
+        {"a huge UTF-16 length", header + "\x12\xFF\xFF\xFF\xFF", readString, "Stream read error"},
+    };
+    for (const auto& c : cases) EXPECT_EQ(Failure(c.bytes, c.read), c.message) << c.name;
+}
+
+TEST_F(StreamTest, VersionZeroIsReadForTheCallerToRenumber) {
     folder.Write("old.not", "\x06\x13" + kNotes + std::string("\x02\x00", 2));
     TFileLoadStream old(folder.File("old.not"), 8, 1, kNotes);
     old.Header();
     EXPECT_EQ(old.Version, 0);
-}
-
-TEST_F(StreamTest, DamagedValues) {
-    const std::string header = "\x06\x13" + kNotes + "\x02\x01";
-    auto readInt = [](TValueReader& r) { r.ReadInteger(); };
-    auto readString = [](TValueReader& r) { r.ReadString(); };
-    EXPECT_EQ(Failure(header + "\x06\x01x", readInt), "Invalid property value");
-    EXPECT_EQ(Failure(header + "\x02\x01", readString), "Invalid property value");
-    EXPECT_EQ(Failure(header + "\x08", [](TValueReader& r) { r.ReadListBegin(); }),
-              "Invalid property value");
-    EXPECT_EQ(Failure(header + "\x03\x01", readInt), "Stream read error");
-    EXPECT_EQ(Failure(header, readInt), "Stream read error");
-    // A length far beyond the file is refused before anything is allocated.
-    EXPECT_EQ(Failure(header + "\x14\xFF\xFF\xFF\x7F"
-                               "abc",
-                      readString),
-              "Stream read error");
-    EXPECT_EQ(Failure(header + "\x12\xFF\xFF\xFF\xFF", readString), "Stream read error");
 }
 
 TEST_F(StreamTest, EveryTruncationIsAReadErrorOrAFrameError) {

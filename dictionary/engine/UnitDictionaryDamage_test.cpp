@@ -129,8 +129,17 @@ TEST_F(DamageTest, LetterTable) {
 TEST_F(DamageTest, EveryCorruptedByteOfTheIndexAndTheDictionary) {
     for (const std::string name : {"vorda.idx", "vorda.dic", "vorda.idz"}) {
         const std::string good = folder.Read(name);
+        const bool hints = name == std::string("vorda.idz");
         for (std::size_t i = 0; i < good.size(); ++i) {
-            for (const unsigned char delta : {0x01, 0x80, 0xFF}) {
+            // The hints are 650 little-endian int32: one value per byte is
+            // enough there (off by one in the low byte, far off in the middle
+            // bytes, negative in the high byte); the other files get three.
+            const std::vector<unsigned char> deltas =
+                hints ? std::vector<unsigned char>{i % 4 == 0   ? std::uint8_t{0x01}
+                                                   : i % 4 == 3 ? std::uint8_t{0x80}
+                                                                : std::uint8_t{0xFF}}
+                      : std::vector<unsigned char>{0x01, 0x80, 0xFF};
+            for (const unsigned char delta : deltas) {
                 std::string bad = good;
                 bad[i] = static_cast<char>(static_cast<unsigned char>(bad[i]) ^ delta);
                 folder.Write(name, bad);

@@ -24,11 +24,18 @@ std::string HexBytes(std::string_view bytes) {
     return out;
 }
 
-// A word in Unicode Greek, or typed in the Vorda000 transcription.
+namespace {
+
+// An all-ASCII word is typed in the Vorda000 transcription.
+bool IsTranscription(const std::string& word) {
+    return std::all_of(word.begin(), word.end(),
+                       [](char c) { return static_cast<unsigned char>(c) < 0x80; });
+}
+
+}  // namespace
+
 ArticleText TypedGreek(const std::string& word) {
-    const bool ascii = std::all_of(word.begin(), word.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return GlyphTextToGreek(word);
+    if (IsTranscription(word)) return GlyphTextToGreek(word);
     std::string internal;
     std::size_t offset = 0;
     if (!UnicodeToGreek(word, internal, offset)) {
@@ -37,11 +44,8 @@ ArticleText TypedGreek(const std::string& word) {
     return internal;
 }
 
-// A Greek search word: Unicode letters converted, the pattern signs kept.
 ArticleText TypedPattern(const std::string& word) {
-    const bool ascii = std::all_of(word.begin(), word.end(),
-                                   [](char c) { return static_cast<unsigned char>(c) < 0x80; });
-    if (ascii) return GlyphTextToGreek(word);
+    if (IsTranscription(word)) return GlyphTextToGreek(word);
     std::string out;
     std::size_t pos = 0;
     while (pos < word.size()) {
@@ -61,8 +65,6 @@ ArticleText TypedPattern(const std::string& word) {
     return out;
 }
 
-// The search string of the typed words: the language follows the first
-// letter; Greek in Unicode or in the Vorda000 transcription.
 ArticleText SearchString(const std::vector<std::string>& words) {
     bool russian = false;
     for (const std::string& word : words) {
@@ -86,7 +88,6 @@ ArticleText SearchString(const std::vector<std::string>& words) {
     return s;
 }
 
-// A headword in Unicode Greek when all of it has a Unicode form.
 std::string ShownHeadword(const std::string& headword) {
     for (std::size_t i = 0; i < headword.size(); ++i) {
         const auto b = static_cast<unsigned char>(headword[i]);

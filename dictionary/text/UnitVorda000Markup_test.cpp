@@ -30,16 +30,26 @@ TEST(ByteClass, BoundariesOfEveryClass) {
 }
 
 TEST(Punctuation, ShownFormsAndSpacing) {
-    EXPECT_EQ(PunctuationOf('"').Shown, '[');
-    EXPECT_TRUE(PunctuationOf('"').SpaceBefore);
-    EXPECT_FALSE(PunctuationOf('"').SpaceAfter);
-    EXPECT_EQ(PunctuationOf('\'').Shown, ']');
-    EXPECT_EQ(PunctuationOf('#').Shown, '\x85');
-    EXPECT_EQ(PunctuationOf('<').Shown, '\xAB');
-    EXPECT_EQ(PunctuationOf('>').Shown, '\xBB');
-    EXPECT_FALSE(PunctuationOf(',').SpaceBefore);
-    EXPECT_TRUE(PunctuationOf(',').SpaceAfter);
-    EXPECT_FALSE(PunctuationOf('/').SpaceAfter);
+    const struct {
+        char byte;
+        char shown;
+        bool spaceBefore, spaceAfter;
+    } cases[] = {
+        // The whole table of punctuation codes.
+        {' ', ' ', false, false},   {'!', '!', false, true}, {'"', '[', true, false},
+        {'#', '\x85', true, true},  {'%', '%', false, true}, {'\'', ']', false, true},
+        {'(', '(', true, false},    {')', ')', false, true}, {'*', '*', true, false},
+        {'+', '+', true, true},     {',', ',', false, true}, {'.', '.', false, true},
+        {'/', '/', false, false},   {':', ':', false, true}, {';', ';', false, true},
+        {'<', '\xAB', true, false}, {'=', '=', true, true},  {'>', '\xBB', false, true},
+        {'?', '?', false, true},
+    };
+    for (const auto& c : cases) {
+        const TPunctuation p = PunctuationOf(static_cast<unsigned char>(c.byte));
+        EXPECT_EQ(p.Shown, c.shown) << c.byte;
+        EXPECT_EQ(p.SpaceBefore, c.spaceBefore) << c.byte;
+        EXPECT_EQ(p.SpaceAfter, c.spaceAfter) << c.byte;
+    }
 }
 
 TEST(Words, StartAndContinuation) {

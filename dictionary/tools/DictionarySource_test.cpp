@@ -13,6 +13,7 @@
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitConst.h"
 #include "dictionary/tools/ArticleCompiler.h"
+#include "dictionary/tools/ToolCommands.h"
 
 namespace {
 
@@ -137,11 +138,32 @@ TEST(VordaBuild, BadSourceLeavesNoPartialOutput) {
     TTempFolder folder;
     folder.Write("vorda.dic", "old");
     const std::string source = folder.Write("bad.src", "α\n\nβ {nonsense}\n");
-    const std::string command = std::string(VORDA_BUILD) + " " + source + " -o " + folder.Path() +
-                                " 2>" + folder.File("err.txt");
-    EXPECT_NE(std::system(command.c_str()), 0);
+    const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
+        return RunVordaBuild({source, "-o", folder.Path()}, out, err);
+    });
+    EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(folder.Read("vorda.dic"), "old");
-    EXPECT_EQ(folder.Read("err.txt"), source + ":3:3: неизвестная метка {nonsense}\n");
+    EXPECT_EQ(r.Err, source + ":3:3: неизвестная метка {nonsense}\n");
+}
+
+TEST(VordaBuild, CommandLines) {
+    const struct {
+        std::vector<std::string> args;
+        int status;
+    } cases[] = {
+        {{}, 2},
+        {{"a.src"}, 2},        // no -o
+        {{"a.src", "-o"}, 2},  // -o without a folder
+        {{"-o", "out"}, 2},    // no source
+        {{"--help"}, 0},
+        {{"/nonexistent/a.src", "-o", "out"}, 1},
+    };
+    for (const auto& c : cases) {
+        const TCliResult r = RunCapturing(
+            [&](std::ostream& out, std::ostream& err) { return RunVordaBuild(c.args, out, err); });
+        EXPECT_EQ(r.Status, c.status) << r.Err;
+        EXPECT_EQ(r.Err.empty(), c.status == 0) << r.Err;
+    }
 }
 
 }  // namespace
