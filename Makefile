@@ -22,7 +22,7 @@ build: configure
 	@cmake --build $(BUILD_DIR)
 
 test: build
-	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure
+	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$$(nproc)"
 
 # Starts the program that is furthest along: today the terminal front end on the
 # dictionary beside it (its help when there is none).
