@@ -7,6 +7,8 @@
 #include <sstream>
 
 #include "platform/Exception.h"
+#include "platform/WholeFile.h"
+#include "testsupport/TestSupport.h"
 
 namespace fs = std::filesystem;
 
@@ -15,25 +17,16 @@ namespace {
 class AtomicFileTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        folder = fs::temp_directory_path() /
-                 ("atomic-" + std::to_string(::testing::UnitTest::GetInstance()->random_seed()) +
-                  "-" + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        fs::remove_all(folder);
-        fs::create_directories(folder);
+        folder = temp.Path();
         target = (folder / "file.dat").string();
     }
-    void TearDown() override { fs::remove_all(folder); }
 
-    static std::string Read(const std::string& name) {
-        std::ifstream in(name, std::ios::binary);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    static std::string Read(const std::string& name) { return ReadWholeFile(name).value_or(""); }
     std::size_t EntriesInFolder() const {
         return static_cast<std::size_t>(std::distance(fs::directory_iterator(folder), {}));
     }
 
+    TTempFolder temp;
     fs::path folder;
     std::string target;
 };

@@ -9,6 +9,7 @@
 #include <fstream>
 #include <sstream>
 
+#include "platform/WholeFile.h"
 #include "testsupport/TestSupport.h"
 
 namespace {
@@ -21,12 +22,7 @@ protected:
         folder = temp.Path();
         file = folder + "/registry.reg";
     }
-    std::string Read() const {
-        std::ifstream in(file);
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
+    std::string Read() const { return ReadWholeFile(file).value_or(""); }
     void Write(const std::string& text) const { std::ofstream(file) << text; }
 
     TTempFolder temp;

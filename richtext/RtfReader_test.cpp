@@ -7,6 +7,7 @@
 #include <sstream>
 
 #include "platform/Exception.h"
+#include "platform/WholeFile.h"
 #include "richtext/RichTextView.h"
 
 namespace {
@@ -124,10 +125,9 @@ namespace {
 // A file LibreOffice 7.4 wrote (a text file converted with soffice
 // --convert-to rtf): Russian and Greek as \uN with their fallback bytes.
 TEST(RtfReader, WhatLibreOfficeWrites) {
-    std::ifstream in(RICHTEXT_TESTDATA "/libreoffice-7.4.rtf", std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    const TRichDocument document = ReadRtf(content.str());
+    const std::optional<std::string> file = ReadWholeFile(RICHTEXT_TESTDATA "/libreoffice-7.4.rtf");
+    ASSERT_TRUE(file.has_value());
+    const TRichDocument document = ReadRtf(*file);
     ASSERT_GE(document.Paragraphs.size(), 2u);
     const auto& first = document.Paragraphs[0].Runs;
     ASSERT_EQ(first.size(), 3u);

@@ -14,14 +14,12 @@
 #include "dictionary/text/UnitConst.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/ToolCommands.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
 std::string ReadFile(const std::string& name) {
-    std::ifstream in(name, std::ios::binary);
-    std::ostringstream content;
-    content << in.rdbuf();
-    return content.str();
+    return ReadWholeFile(name).value_or("");
 }
 
 // Builds the sample dictionary into a folder.
