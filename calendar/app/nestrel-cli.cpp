@@ -3,7 +3,7 @@
 #include <ctime>
 #include <iostream>
 
-#include "calendar/app/NestrelCli.h"
+#include "calendar/cli/NestrelCli.h"
 #include "platform/SettingsStore.h"
 
 int main(int argc, char** argv) {

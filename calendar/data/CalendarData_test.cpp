@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "calendar/app/NestrelCli.h"
+#include "calendar/cli/NestrelCli.h"
 
 namespace {
 

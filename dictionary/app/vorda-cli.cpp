@@ -2,7 +2,7 @@
 
 #include <iostream>
 
-#include "dictionary/app/VordaCli.h"
+#include "dictionary/cli/VordaCli.h"
 
 int main(int argc, char** argv) {
     std::vector<std::string> args(argv + 1, argv + argc);

@@ -1,4 +1,4 @@
-#include "dictionary/app/VordaCli.h"
+#include "dictionary/cli/VordaCli.h"
 
 #include <gtest/gtest.h>
 #include <stdlib.h>

@@ -1,4 +1,4 @@
-#include "calendar/app/NestrelCli.h"
+#include "calendar/cli/NestrelCli.h"
 
 #include <gtest/gtest.h>
 
