@@ -93,6 +93,8 @@ public:
                 Range(args[++i]);
                 continue;
             }
+            if (args[i].size() > 1 && args[i][0] == '-' && !ParseInt(args[i]))
+                throw TUsageError{"Неизвестный параметр: " + args[i]};
             words.push_back(args[i]);
         }
         if (words.empty()) {
@@ -123,9 +125,24 @@ private:
         FMax = *max;
     }
 
+    // The command's arguments are words[1 ... count]; a missing one is
+    // `missing`, an extra one is named.
+    static void ExpectArguments(const std::vector<std::string>& words, std::size_t count,
+                                const std::string& missing) {
+        if (words.size() < count + 1) throw TUsageError{missing};
+        if (words.size() > count + 1) throw TUsageError{"Лишний аргумент: " + words[count + 1]};
+    }
+
+    // A year as typed.
+    static int Year(const std::string& text) {
+        const auto year = ParseInt(text);
+        if (!year) throw TUsageError{"Неверный год: " + text};
+        return *year;
+    }
+
     int Easter(const std::vector<std::string>& words) {
-        const auto year = words.size() == 2 ? ParseInt(words[1]) : std::nullopt;
-        if (!year) throw TUsageError{"Команде easter нужен год"};
+        ExpectArguments(words, 1, "Команде easter нужен год");
+        const std::optional<int> year = Year(words[1]);
         if (*year < FMin || *year > FMax) {
             throw TUsageError{"Год " + words[1] + " вне рабочего диапазона " +
                               std::to_string(FMin) + "-" + std::to_string(FMax)};
@@ -171,14 +188,17 @@ private:
     }
 
     void LoadData() {
-        FBases.loadDataFiles(FData.empty() ? ProgramFolder() + "/Calendar" : FData);
+        const std::string folder = FData.empty() ? ProgramFolder() + "/Calendar" : FData;
+        FBases.loadDataFiles(folder);
+        if (FBases.FilesFound() == 0)
+            throw TUsageError{"Данные календаря не найдены в папке " + folder};
         FState.setRange(FMin, FMax);
         FReports.SetSettings(FSettings);
     }
 
     int Ics(const std::vector<std::string>& words) {
-        const auto year = words.size() == 2 ? ParseInt(words[1]) : std::nullopt;
-        if (!year) throw TUsageError{"Команде ics нужен год"};
+        ExpectArguments(words, 1, "Команде ics нужен год");
+        const std::optional<int> year = Year(words[1]);
         LoadData();
         const std::optional<std::string> ics = YearAsIcs(FBases, FMin, FMax, FSettings, *year);
         if (!ics) {
@@ -190,7 +210,7 @@ private:
     }
 
     int Date(const std::vector<std::string>& words) {
-        if (words.size() != 2) throw TUsageError{"Команде date нужна дата Д.М.Г"};
+        ExpectArguments(words, 1, "Команде date нужна дата Д.М.Г");
         GoTo(words[1]);
         const auto line = [&](const char* name, CalendarStyle style) {
             const StyleDate& d = FState.date(style);
@@ -209,7 +229,7 @@ private:
     }
 
     int Report(const std::vector<std::string>& words) {
-        if (words.size() != 3) throw TUsageError{"Команде report нужны вид и дата"};
+        ExpectArguments(words, 2, "Команде report нужны вид и дата");
         static const std::pair<const char*, TReportView> kViews[] = {
             {"day", TReportView::Day},
             {"week", TReportView::Week},
@@ -225,7 +245,9 @@ private:
     }
 
     int Search(const std::vector<std::string>& words) {
-        if (words.size() != 3) throw TUsageError{"Команде search нужны строка и дата"};
+        ExpectArguments(words, 2, "Команде search нужны строка и дата");
+        if (words[1].find_first_not_of(' ') == std::string::npos)
+            throw TUsageError{"Строка поиска пуста"};
         GoTo(words[2]);
         Print(FReports.RunSelection(words[1], FWholeWord));
         return kExitDone;

@@ -17,6 +17,13 @@ TCalendarSettings NewStyleSettings() {
     return settings;
 }
 
+// A data folder with one empty file: a calendar without texts.
+const std::string& EmptyData() {
+    static const TTempFolder folder;
+    static const std::string path = folder.Write("Special.DAT", ""), done = folder.Path();
+    return done;
+}
+
 TResult RunCli(const std::vector<std::string>& args,
                const TCalendarSettings& settings = NewStyleSettings()) {
     return RunCapturing([&](std::ostream& out, std::ostream& err) {
@@ -54,13 +61,12 @@ TEST(NestrelCli, DateInThreeStyles) {
     const std::string expected =
         "daynumber: 2451558\nweekday: 5\nworld: 1.5.7508\nold: 1.1.2000\nnew: 14.1.2000\n"
         "week: 33-ой седмицы по Пятидесятнице.\ntone: 7\nindiction: 60/15\nred: 0\n";
-    EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "1.1.2000", "--style", "old"}).Out,
-              expected);
-    EXPECT_EQ(RunCli({"--data", "/nonexistent", "date", "14.1.2000"}).Out, expected);
-    EXPECT_EQ(RunCli({"--data", "/nonexistent", "--style", "world", "date", "1.5.7508"}).Out,
+    EXPECT_EQ(RunCli({"--data", EmptyData(), "date", "1.1.2000", "--style", "old"}).Out, expected);
+    EXPECT_EQ(RunCli({"--data", EmptyData(), "date", "14.1.2000"}).Out, expected);
+    EXPECT_EQ(RunCli({"--data", EmptyData(), "--style", "world", "date", "1.5.7508"}).Out,
               expected);
     // A Sunday is red even without data.
-    EXPECT_NE(RunCli({"--data", "/nonexistent", "date", "13.12.2026"}).Out.find("red: 1\n"),
+    EXPECT_NE(RunCli({"--data", EmptyData(), "date", "13.12.2026"}).Out.find("red: 1\n"),
               std::string::npos);
     for (const char* bad : {"31.2.2000", "0.1.2000", "1.13.2000", "1.1", "x.1.2000", "1.1.1800"}) {
         EXPECT_EQ(RunCli({"date", bad}).Status, 2) << bad;
@@ -68,15 +74,37 @@ TEST(NestrelCli, DateInThreeStyles) {
 }
 
 TEST(NestrelCli, ReportsAndSearchAsText) {
-    const TResult day = RunCli({"--data", "/nonexistent", "report", "day", "12.4.2026"});
+    const TResult day = RunCli({"--data", EmptyData(), "report", "day", "12.4.2026"});
     EXPECT_EQ(day.Status, 0) << day.Err;
     EXPECT_NE(day.Out.find("12 апреля 2026 года от Р.Х. по новому стилю"), std::string::npos);
     EXPECT_NE(day.Out.find("Неделя 1-я по Пасхе."), std::string::npos);
-    const TResult rtf = RunCli({"--data", "/nonexistent", "report", "feasts", "1.1.2026", "--rtf"});
+    const TResult rtf = RunCli({"--data", EmptyData(), "report", "feasts", "1.1.2026", "--rtf"});
     EXPECT_EQ(rtf.Out.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
-    const TResult search = RunCli({"--data", "/nonexistent", "search", "слово", "1.1.2026"});
+    const TResult search = RunCli({"--data", EmptyData(), "search", "слово", "1.1.2026"});
     EXPECT_NE(search.Out.find("Ничего не найдено"), std::string::npos);
     EXPECT_EQ(RunCli({"report", "decade", "1.1.2026"}).Status, 2);
+}
+
+TEST(NestrelCli, BadCommandLinesNameWhatIsWrong) {
+    const struct {
+        std::vector<std::string> args;
+        std::string message;
+    } cases[] = {
+        {{"report", "day", "1.1.2026", "--bogus"}, "Неизвестный параметр: --bogus"},
+        {{"date", "1.1.2026", "extra"}, "Лишний аргумент: extra"},
+        {{"easter", "99999999999"}, "Неверный год: 99999999999"},
+        {{"easter"}, "Команде easter нужен год"},
+        {{"search", "", "1.1.2026"}, "Строка поиска пуста"},
+        {{"search", " ", "1.1.2026"}, "Строка поиска пуста"},
+        {{"--data", "/nonexistent", "date", "1.1.2026"},
+         "Данные календаря не найдены в папке /nonexistent"},
+    };
+    for (const auto& c : cases) {
+        const TResult r = RunCli(c.args);
+        EXPECT_EQ(r.Status, 2) << c.message;
+        EXPECT_EQ(r.Err, c.message + "\nСправка: nestrel-cli --help\n");
+        EXPECT_EQ(r.Out, "");
+    }
 }
 
 TEST(NestrelCli, SettingsAreTheDefaultsOptionsOverride) {
@@ -84,20 +112,20 @@ TEST(NestrelCli, SettingsAreTheDefaultsOptionsOverride) {
     settings.MinYear = 1990;
     settings.MaxYear = 2010;
     settings.ShowIndiction = true;
-    const TResult old = RunCli({"--data", "/nonexistent", "date", "1.1.2000"}, settings);
+    const TResult old = RunCli({"--data", EmptyData(), "date", "1.1.2000"}, settings);
     EXPECT_NE(old.Out.find("new: 14.1.2000\n"), std::string::npos) << old.Out;
     EXPECT_EQ(RunCli({"easter", "2026"}, settings).Status, 2);
     EXPECT_EQ(RunCli({"--range", "1900-2100", "easter", "2026"}, settings).Status, 0);
     const TResult overridden =
-        RunCli({"--data", "/nonexistent", "--style", "new", "date", "14.1.2000"}, settings);
+        RunCli({"--data", EmptyData(), "--style", "new", "date", "14.1.2000"}, settings);
     EXPECT_NE(overridden.Out.find("old: 1.1.2000\n"), std::string::npos) << overridden.Out;
     // The indiction switch of the settings shows the indiction line.
-    const TResult day = RunCli({"--data", "/nonexistent", "report", "day", "1.1.2000"}, settings);
+    const TResult day = RunCli({"--data", EmptyData(), "report", "day", "1.1.2000"}, settings);
     EXPECT_NE(day.Out.find("ндикт"), std::string::npos) << day.Out;
 }
 
 TEST(NestrelCli, IcsHasEveryDayOfTheNewStyleYear) {
-    const TResult ics = RunCli({"--data", "/nonexistent", "ics", "2024"});
+    const TResult ics = RunCli({"--data", EmptyData(), "ics", "2024"});
     ASSERT_EQ(ics.Status, 0) << ics.Err;
     std::size_t events = 0;
     for (std::size_t at = ics.Out.find("BEGIN:VEVENT"); at != std::string::npos;

@@ -42,6 +42,7 @@ std::string monthFileFor(int oldMonth, int oldYearLength) {
 void TCalendarBases::loadDataFiles(const std::string& folder) {
     FFolder = folder;
     FMonthFiles.clear();
+    FFilesFound = 0;
     loadRecords("Relocatable.DAT", EasterTexts, false);
     loadRecords("Relocatable1.DAT", WeekdayRuleTexts, false);
     loadRecords("Weekdays.DAT", EasterDayNames, true);
@@ -49,11 +50,15 @@ void TCalendarBases::loadDataFiles(const std::string& folder) {
     loadRecords("SpecWeekDays.DAT", SpecialDayNames, true);
     loadRecords("Special.DAT", SpecialTexts, false);
     for (const char* name : kMonthFiles) {
-        if (std::optional<TIniFile> file = TIniFile::Load(FFolder + "/" + name))
+        if (std::optional<TIniFile> file = TIniFile::Load(FFolder + "/" + name)) {
             FMonthFiles.emplace(name, std::move(*file));
+            ++FFilesFound;
+        }
     }
-    if (std::optional<TIniFile> file = TIniFile::Load(FFolder + "/February29.DAT"))
+    if (std::optional<TIniFile> file = TIniFile::Load(FFolder + "/February29.DAT")) {
         FMonthFiles.emplace("February29.DAT", std::move(*file));
+        ++FFilesFound;
+    }
 }
 
 void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovableRecord>& table,
@@ -61,6 +66,7 @@ void TCalendarBases::loadRecords(const std::string& fileName, std::vector<TMovab
     table.clear();
     const std::optional<TIniFile> file = TIniFile::Load(FFolder + "/" + fileName);
     if (!file) return;
+    ++FFilesFound;
     const int count = file->RecordCount();
     for (int k = 1; k <= count; ++k) {
         TMovableRecord record;

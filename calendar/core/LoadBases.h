@@ -59,6 +59,10 @@ public:
     // Reads the six record files and the fourteen month files of `folder`.
     void loadDataFiles(const std::string& folder);
 
+    // How many of the data files (six record files, fourteen month files)
+    // the last load found; 0 means there is no calendar data there.
+    int FilesFound() const { return FFilesFound; }
+
     // A section of a month file (nullptr when there is none).
     const TIniSection* ReadSection(const std::string& file, const std::string& section) const;
 
@@ -70,4 +74,5 @@ private:
 
     std::string FFolder;
     std::map<std::string, TIniFile> FMonthFiles;
+    int FFilesFound = 0;
 };

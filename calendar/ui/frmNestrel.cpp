@@ -27,6 +27,11 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
     setWindowTitle(kNestrelCaption);
     setMinimumSize(640, 460);
     FBases.loadDataFiles(dataFolder);
+    // Without data the calendar still counts days; the caption says why the
+    // texts are missing and where they were looked for.
+    if (FBases.FilesFound() == 0)
+        setWindowTitle(QString(kNestrelCaption) + " — данные календаря не найдены в папке " +
+                       Q(dataFolder));
     FState.setRange(FSettings.MinYear, FSettings.MaxYear);
     FNavigator.SetFirstWeekday(FSettings.FirstWeekday);
     FReports.SetSettings(ReportSettingsOf(FSettings));

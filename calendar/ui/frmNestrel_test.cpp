@@ -15,6 +15,7 @@
 #include <QTest>
 #include <QTextEdit>
 #include <QToolButton>
+#include <filesystem>
 
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
@@ -72,6 +73,35 @@ TEST_F(NestrelWindowTest, FirstStartUsesTheDefaults) {
     const QString day = window->View(0)->toPlainText();
     EXPECT_TRUE(day.contains("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ")) << day.toStdString();
     EXPECT_TRUE(window->View(6)->toPlainText().contains("великий"));  // the abbreviations page
+}
+
+TEST_F(NestrelWindowTest, AnAbbreviationsFileItCannotShowLeavesThePageEmpty) {
+    for (const auto& entry : std::filesystem::directory_iterator(CALENDAR_DATA_DIR))
+        std::filesystem::copy(entry.path(), folder + "/" + entry.path().filename().string());
+    const struct {
+        const char* name;
+        std::string bytes;
+        const char* shown;
+    } cases[] = {
+        {"empty", "", ""},
+        {"garbage", std::string("\x00\x01\xFF{\\rt", 7), ""},
+        {"plain text", Cp("ш — шестеричная служба\r\n"), "ш — шестеричная служба"},
+    };
+    for (const auto& c : cases) {
+        temp.Write("Abbr.DAT", c.bytes);
+        auto window = std::make_unique<frmNestrel>(TCalendarSettings(), folder,
+                                                   [] { return QDate(2026, 4, 12); });
+        EXPECT_EQ(window->View(6)->toPlainText().trimmed(), QString(c.shown)) << c.name;
+        EXPECT_TRUE(window->View(0)->toPlainText().contains("ВОСКРЕСЕНИЕ")) << c.name;
+    }
+}
+
+TEST_F(NestrelWindowTest, WithoutDataTheCaptionSaysWhereItLooked) {
+    auto window = std::make_unique<frmNestrel>(TCalendarSettings(), "/nonexistent/Calendar",
+                                               [] { return QDate(2026, 4, 12); });
+    EXPECT_EQ(window->windowTitle(),
+              "Нестрель — данные календаря не найдены в папке /nonexistent/Calendar");
+    EXPECT_TRUE(window->View(0)->toPlainText().contains("30 марта 2026"));  // days still counted
 }
 
 TEST_F(NestrelWindowTest, MonthGridOfApril2026NewStyle) {
