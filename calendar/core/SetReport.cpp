@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "calendar/core/CalendarSettings.h"
+#include "calendar/core/FragmentSearch.h"
 #include "platform/CodePage.h"
 #include "richtext/RtfWriter.h"
 
@@ -82,19 +83,6 @@ int FindText(int start, const std::string& text, const std::string& term, bool w
         if (!before && !after) return static_cast<int>(pos) + 1;
     }
     return 0;
-}
-
-std::string HighlightHits(const std::string& text, const std::string& term, bool wholeWord) {
-    std::string result = text;
-    int a = FindText(1, LowerCase1251(result), term, wholeWord);
-    while (a > 0) {
-        const auto hit = static_cast<std::size_t>(a - 1);
-        result.insert(hit + term.size(), "\\cf1 ");
-        result.insert(hit, "\\cf2 ");
-        const int next = a + 5 + static_cast<int>(term.size()) + 5;
-        a = FindText(next, LowerCase1251(result), term, wholeWord);
-    }
-    return result;
 }
 
 void TReportBuilder::SetSettings(const TReportSettings& settings) {
@@ -386,8 +374,8 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
         for (const std::string* slot :
              {&slots.Group0, &slots.Before1, &slots.After1, &slots.Before2, &slots.After2,
               &slots.Before3, &slots.After3, &slots.Notes}) {
-            if (FindText(1, LowerCase1251(*slot), s, wholeWord) == 0) continue;
-            const std::string highlighted = HighlightHits(*slot, s, wholeWord);
+            if (!FragmentHasHit(*slot, s, wholeWord)) continue;
+            const std::string highlighted = HighlightFragmentHits(*slot, s, wholeWord);
             if (!entries.empty() && entries.back().Key == date) {
                 entries.back().TextPart += highlighted;
                 continue;
@@ -417,13 +405,14 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
             if (section == nullptr || section->Empty()) continue;
             for (const auto& [key, value] : section->Entries()) {
                 if (key.size() != 1 || key[0] < '0' || key[0] > '4') continue;
-                if (FindText(1, LowerCase1251(value), s, wholeWord) == 0) continue;
+                const std::string line = ConvertTextLine(value);
+                if (!FragmentHasHit(line, s, wholeWord)) continue;
                 FState.restoreSnapshot(snapshot);
                 std::int32_t n = 0;
                 std::string datePart = PlaceDate(day, month, n);
                 if (n == 0) continue;
                 entries.push_back(
-                    {n, std::move(datePart), ConvertTextLine(HighlightHits(value, s, wholeWord))});
+                    {n, std::move(datePart), HighlightFragmentHits(line, s, wholeWord)});
             }
         }
     }

@@ -88,6 +88,3 @@ private:
 // are in lower case (UTF-8 or Windows-1251 alike: only Cyrillic letters of
 // Windows-1251 count as letters here).
 int FindText(int start, const std::string& text, const std::string& term, bool wholeWord);
-// `text` with every hit of `term` (lower case) coloured: "\cf2 " before,
-// "\cf1 " after.
-std::string HighlightHits(const std::string& text, const std::string& term, bool wholeWord);

@@ -167,8 +167,6 @@ TEST(FindText, WholeWords) {
     EXPECT_EQ(FindText(1, text, Cp("казан"), false), 1);
     EXPECT_EQ(FindText(1, text, Cp("казан"), true), 12);  // after a Latin letter
     EXPECT_EQ(FindText(13, text, Cp("казан"), true), 18);
-    EXPECT_EQ(HighlightHits(Cp("а1б1"), "1", false),
-              Cp("а") + "\\cf2 1\\cf1 " + Cp("б") + "\\cf2 1\\cf1 ");
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include <QHBoxLayout>
 #include <QHeaderView>
 #include <QMenuBar>
+#include <QPalette>
 #include <QPushButton>
 #include <QTableWidget>
 #include <QToolButton>
@@ -131,8 +132,9 @@ void frmNestrel::FillMonthGrid() {
 void frmNestrel::RedrawNavigator() {
     FSuppress = true;
     FillMonthGrid();
-    const QString background =
-        QString("background-color: %1").arg(Colour(ColoursOf(FState.style).Background).name());
+    // The style's colour behind the lists; the platform's own selection
+    // colours stay, so the current entry of an open list shows.
+    const QColor background = Colour(ColoursOf(FState.style).Background);
     for (int list = 0; list < 5; ++list) {
         QComboBox* combo = Combo1[static_cast<std::size_t>(list)];
         const auto which = static_cast<TNavigatorList>(list);
@@ -145,7 +147,10 @@ void frmNestrel::RedrawNavigator() {
             combo->addItems(entries);
         }
         combo->setCurrentIndex(FNavigator.Index(which));
-        combo->setStyleSheet(background);
+        QPalette palette = combo->palette();
+        palette.setColor(QPalette::Button, background);
+        palette.setColor(QPalette::Base, background);
+        combo->setPalette(palette);
     }
     const std::array<std::string, 3> dates = FNavigator.StyleDates();
     for (int r = 0; r < 3; ++r)

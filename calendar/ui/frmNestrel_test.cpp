@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
@@ -102,6 +103,26 @@ TEST_F(NestrelWindowTest, WithoutDataTheCaptionSaysWhereItLooked) {
     EXPECT_EQ(window->windowTitle(),
               "Нестрель — данные календаря не найдены в папке /nonexistent/Calendar");
     EXPECT_TRUE(window->View(0)->toPlainText().contains("30 марта 2026"));  // days still counted
+}
+
+TEST_F(NestrelWindowTest, AnOpenListShowsItsCurrentEntry) {
+    auto window = Open(NewStyle());
+    window->show();
+    for (int list = 0; list < 5; ++list) {
+        QComboBox* combo = List(*window, list);
+        combo->showPopup();
+        QAbstractItemView* view = combo->view();
+        QTRY_VERIFY(view->isVisible());
+        EXPECT_TRUE(combo->styleSheet().isEmpty()) << list;
+        EXPECT_EQ(view->currentIndex().row(), combo->currentIndex()) << list;
+        // The current row is drawn in the selection colours, which differ
+        // from the list's own background.
+        EXPECT_NE(view->palette().color(QPalette::Highlight), view->palette().color(QPalette::Base))
+            << list;
+        EXPECT_EQ(view->palette().color(QPalette::Base), QColor(0xD6, 0xFF, 0xFF)) << list;
+        combo->hidePopup();
+        QTRY_VERIFY(!view->isVisible());
+    }
 }
 
 TEST_F(NestrelWindowTest, MonthGridOfApril2026NewStyle) {
