@@ -6,10 +6,12 @@
 #include <iostream>
 
 #include "calendar/ui/NestrelStart.h"
+#include "platform/qt/Translations.h"
 
 int main(int argc, char** argv) {
     QApplication application(argc, argv);
     QApplication::setApplicationName("Nestrel Calendar");
+    InstallRussianTranslations(application);
     try {
         return startCalendar();
     } catch (const std::exception& e) {

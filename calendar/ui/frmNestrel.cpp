@@ -3,19 +3,25 @@
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFontDialog>
+#include <QGuiApplication>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
 #include <QPushButton>
 #include <QScreen>
+#include <QStyle>
+#include <QTabBar>
 #include <QTabWidget>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
 
 #include "calendar/core/Abbreviations.h"
 #include "calendar/core/ReportFileName.h"
 #include "calendar/ui/NestrelQt.h"
+#include "calendar/ui/frmFont.h"
 #include "calendar/ui/frmRange.h"
 #include "platform/SettingsStore.h"
 #include "richtext/RtfReader.h"
@@ -91,15 +97,31 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
     if (const auto abbreviations = AbbreviationsDocument(dataFolder, FSettings.FontName))
         ShowDocument(6, *abbreviations);
 
-    resize(static_cast<int>(FSettings.Width / kTwipsPerPixel),
-           static_cast<int>(FSettings.Height / kTwipsPerPixel));
+    int designWidth = static_cast<int>(std::clamp(FSettings.Width / kTwipsPerPixel, 0.0, 20000.0));
+    // At the first start (no stored position) the design size was measured
+    // for other fonts: grow it until every tab and a whole rule line show.
+    if (!FSettings.Left && !FSettings.Top)
+        designWidth = std::max(designWidth, FirstStartWidth(*layout, *panel));
+    resize(designWidth,
+           static_cast<int>(std::clamp(FSettings.Height / kTwipsPerPixel, 0.0, 20000.0)));
     if (const QScreen* screen = QApplication::primaryScreen()) {
         const QRect free = screen->availableGeometry();
-        const int left = FSettings.Left ? static_cast<int>(*FSettings.Left / kTwipsPerPixel)
-                                        : (free.width() - width()) / 2;
-        const int top = FSettings.Top ? static_cast<int>(*FSettings.Top / kTwipsPerPixel)
-                                      : (free.height() - height()) / 3;
-        move(left, top);
+        const QPoint centred(free.x() + (free.width() - width()) / 2,
+                             free.y() + (free.height() - height()) / 3);
+        // A stored place is kept unless it is absurd or on no screen at all:
+        // then the window opens centred on the primary screen.
+        const auto pixels = [](const std::optional<double>& twips) -> std::optional<int> {
+            if (!twips || !std::isfinite(*twips) || std::abs(*twips) > 15.0 * 100000) return {};
+            return static_cast<int>(*twips / kTwipsPerPixel);
+        };
+        QPoint place(pixels(FSettings.Left).value_or(centred.x()),
+                     pixels(FSettings.Top).value_or(centred.y()));
+        const QRect frame(place, size());
+        bool onAScreen = false;
+        for (const QScreen* each : QGuiApplication::screens())
+            onAScreen = onAScreen || each->availableGeometry().intersects(frame);
+        if (!onAScreen) place = centred;
+        move(place);
     }
     if (FSettings.WindowState == 2) setWindowState(Qt::WindowMaximized);
 
@@ -109,6 +131,23 @@ frmNestrel::frmNestrel(const TCalendarSettings& settings, const std::string& dat
     if (FSettings.Style != CalendarStyle::New) FState.changeStyle(FSettings.Style);
     RedrawNavigator();
     BuildCurrentReport();
+}
+
+int frmNestrel::FirstStartWidth(const QLayout& layout, const QWidget& panel) const {
+    const int frame = 2 * SSTab1->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+    const int tabs = SSTab1->tabBar()->sizeHint().width() + frame + 8;
+    // The rule line of the reports: 99 dots in the report font, in a view
+    // with its frame, its document margins and a vertical scroll bar.
+    const QFontMetrics metrics(
+        QFont(Q(FReports.Settings().FontName), FReports.Settings().FontSize));
+    const QTextEdit* view = View(0);
+    const int rule = metrics.horizontalAdvance(QString(99, '.')) +
+                     static_cast<int>(2 * view->document()->documentMargin()) +
+                     2 * view->frameWidth() +
+                     view->style()->pixelMetric(QStyle::PM_ScrollBarExtent) + 2 * frame + 16;
+    const QMargins margins = layout.contentsMargins();
+    return margins.left() + margins.right() + layout.spacing() + std::max(tabs, rule) +
+           panel.width();
 }
 
 int frmNestrel::CurrentPage() const {
@@ -149,13 +188,11 @@ void frmNestrel::RunSelection(const QString& term, bool wholeWord) {
 }
 
 void frmNestrel::FontDialog() {
-    bool ok = false;
-    QFont current(Q(FReports.Settings().FontName), FReports.Settings().FontSize);
-    const QFont font = QFontDialog::getFont(&ok, current, this, "Шрифт");
-    if (!ok) return;
+    frmFont dialog(this, Q(FReports.Settings().FontName), FReports.Settings().FontSize);
+    if (dialog.exec() != QDialog::Accepted) return;
     TReportSettings report = FReports.Settings();
-    report.FontName = font.family().toStdString();
-    report.FontSize = font.pointSize() > 0 ? font.pointSize() : report.FontSize;
+    report.FontName = dialog.Face().toStdString();
+    if (dialog.Size() > 0) report.FontSize = dialog.Size();
     FReports.SetSettings(report);
     BuildCurrentReport();
 }

@@ -23,6 +23,7 @@
 class QAction;
 class QCheckBox;
 class QComboBox;
+class QLayout;
 class QLineEdit;
 class QPushButton;
 class QTabWidget;
@@ -76,6 +77,8 @@ private:
     // frmNestrel.cpp
     void ShowPage(int page);
     int CurrentPage() const;
+    // The width that shows every tab and a whole rule line of the reports.
+    int FirstStartWidth(const QLayout& layout, const QWidget& panel) const;
     void ShowDocument(int page, const std::string& rtf);
     void BuildCurrentReport();
     void RunSelection(const QString& term, bool wholeWord);

@@ -10,11 +10,18 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFileDialog>
+#include <QGuiApplication>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QPushButton>
+#include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTableWidget>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextEdit>
+#include <QTextLayout>
 #include <QToolButton>
 #include <filesystem>
 
@@ -67,9 +74,10 @@ TEST_F(NestrelWindowTest, FirstStartUsesTheDefaults) {
     EXPECT_EQ(List(*window, 1)->count(), 200);
     EXPECT_EQ(List(*window, 2)->currentText(), "(3) Март");  // 30 March old style
     EXPECT_EQ(List(*window, 4)->itemText(0), "Воскресенье");
-    // 9600 × 6850 twips are 640 × 457 pixels, held to the window's minimum.
+    // 9600 × 6850 twips are 640 × 457 pixels, held to the window's minimum
+    // and widened as far as the tabs need (below).
     EXPECT_EQ(window->minimumSize(), QSize(640, 460));
-    EXPECT_EQ(window->width(), 640);
+    EXPECT_GE(window->width(), 640);
     EXPECT_GE(window->height(), 457);
     const QString day = window->View(0)->toPlainText();
     EXPECT_TRUE(day.contains("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ")) << day.toStdString();
@@ -105,6 +113,62 @@ TEST_F(NestrelWindowTest, WithoutDataTheCaptionSaysWhereItLooked) {
     EXPECT_TRUE(window->View(0)->toPlainText().contains("30 марта 2026"));  // days still counted
 }
 
+TEST_F(NestrelWindowTest, TheFirstStartShowsEveryTabAndWholeRuleLines) {
+    auto window = Open();
+    window->show();
+    auto* tabs = window->findChild<QTabWidget*>("SSTab1");
+    QTabBar* bar = tabs->tabBar();
+    QTRY_VERIFY(bar->isVisible());
+    for (int i = 0; i < bar->count(); ++i) {
+        EXPECT_TRUE(bar->rect().contains(bar->tabRect(i))) << i;
+    }
+    for (const QToolButton* scroll : bar->findChildren<QToolButton*>()) {
+        EXPECT_FALSE(scroll->isVisible());
+    }
+    // The week's rule lines (99 dots) stand on one line each.
+    ASSERT_TRUE(TriggerAction(*window, "Седмица"));
+    QTextEdit* week = window->View(1);
+    QTRY_VERIFY(week->isVisible());
+    int rules = 0;
+    for (QTextBlock block = week->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text() != QString(99, '.')) continue;
+        ++rules;
+        EXPECT_EQ(block.layout()->lineCount(), 1);
+    }
+    EXPECT_GE(rules, 7);
+    // A stored size is kept as it was.
+    TCalendarSettings stored;
+    stored.Left = 0;
+    stored.Top = 0;
+    EXPECT_EQ(Open(stored)->width(), 640);
+}
+
+TEST_F(NestrelWindowTest, AStoredPlaceOffEveryScreenOpensCentred) {
+    const QRect screen = QGuiApplication::primaryScreen()->availableGeometry();
+    const struct {
+        const char* name;
+        double left, top;  // twips
+        bool kept;
+    } cases[] = {
+        {"on the screen", 1500, 1500, true},
+        {"far to the right", 15.0 * 70000, 1500, false},
+        {"far above", 1500, -15.0 * 70000, false},
+        {"beyond any number of pixels", 1e300, 1e300, false},
+    };
+    for (const auto& c : cases) {
+        TCalendarSettings settings;
+        settings.Left = c.left;
+        settings.Top = c.top;
+        auto window = Open(settings);
+        EXPECT_EQ(screen.intersects(window->geometry()), true) << c.name;
+        if (c.kept) {
+            EXPECT_EQ(window->pos(), QPoint(100, 100)) << c.name;
+        } else {
+            EXPECT_EQ(window->x(), screen.x() + (screen.width() - window->width()) / 2) << c.name;
+        }
+    }
+}
+
 TEST_F(NestrelWindowTest, AnOpenListShowsItsCurrentEntry) {
     auto window = Open(NewStyle());
     window->show();
@@ -123,6 +187,22 @@ TEST_F(NestrelWindowTest, AnOpenListShowsItsCurrentEntry) {
         combo->hidePopup();
         QTRY_VERIFY(!view->isVisible());
     }
+}
+
+TEST_F(NestrelWindowTest, TheFontDialogOffersFaceAndSizeOnly) {
+    auto window = Open(NewStyle());
+    AnswerNextModal([](QWidget* dialog) {
+        // A face list and a size list, and no style, underline or strikeout.
+        EXPECT_EQ(dialog->findChildren<QCheckBox*>().size(), 0);
+        auto* sizes = dialog->findChild<QListWidget*>("lstSize");
+        ASSERT_NE(sizes, nullptr);
+        EXPECT_EQ(sizes->currentItem()->text(), "10");  // the stored size
+        sizes->setCurrentItem(sizes->findItems("14", Qt::MatchExactly).front());
+        QTest::keyClick(sizes, Qt::Key_Return);
+    });
+    ASSERT_TRUE(TriggerAction(*window, "Шрифт..."));
+    EXPECT_EQ(window->CurrentSettings().FontSize, 14);
+    EXPECT_NE(window->View(0)->property("rtf").toByteArray().indexOf("\\fs28"), -1);
 }
 
 TEST_F(NestrelWindowTest, MonthGridOfApril2026NewStyle) {
@@ -239,13 +319,14 @@ TEST_F(NestrelWindowTest, SettingsAreWrittenAtExitAndReadBack) {
     ASSERT_TRUE(TriggerAction(*window, "от Р.Х. по новому стилю"));
     ASSERT_TRUE(TriggerAction(*window, "Понедельник"));
     ASSERT_TRUE(TriggerAction(*window, "Показывать год индиктиона"));
+    const int shownWidth = window->width();
     window->close();
     const TCalendarSettings read = ReadCalendarSettings(TSettingsStore(), 2026);
     EXPECT_EQ(read.Style, CalendarStyle::New);
     EXPECT_EQ(read.FirstWeekday, 1);
     EXPECT_TRUE(read.ShowIndiction);
     EXPECT_FALSE(read.ShowAllStyles);
-    EXPECT_DOUBLE_EQ(read.Width, 9600);
+    EXPECT_DOUBLE_EQ(read.Width, shownWidth * 15);
     auto again = Open(read);
     EXPECT_EQ(List(*again, 4)->itemText(0), "Понедельник");
     EXPECT_TRUE(again->View(0)->toPlainText().contains("ндикт"));
