@@ -1,13 +1,13 @@
 #include <QDesktopServices>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QTabWidget>
 #include <QTableWidget>
 #include <QTextEdit>
 #include <QUrl>
 
 #include "calendar/ui/NestrelQt.h"
+#include "calendar/ui/frmAbout.h"
 #include "calendar/ui/frmNestrel.h"
 #include "platform/ProgramFolder.h"
 
@@ -80,7 +80,7 @@ void frmNestrel::BuildMenus() {
             QUrl::fromLocalFile(QString::fromStdString(ProgramFolder() + "/Help/Index.html")));
     });
     help->addAction("&О программе", this, [this] {
-        QMessageBox::about(this, kNestrelCaption,
-                           "Нестрель\nВерсия 1.0.0\nЦерковный календарь в трех стилях");
+        frmAbout about(this);
+        about.exec();
     });
 }

@@ -11,6 +11,7 @@
 #include <QComboBox>
 #include <QFileDialog>
 #include <QGuiApplication>
+#include <QLabel>
 #include <QLineEdit>
 #include <QListWidget>
 #include <QPushButton>
@@ -167,6 +168,25 @@ TEST_F(NestrelWindowTest, AStoredPlaceOffEveryScreenOpensCentred) {
             EXPECT_EQ(window->x(), screen.x() + (screen.width() - window->width()) / 2) << c.name;
         }
     }
+}
+
+TEST_F(NestrelWindowTest, TheAboutBox) {
+    auto window = Open();
+    QStringList lines;
+    AnswerNextModal([&lines](QWidget* dialog) {
+        for (const char* name : {"lblTitle", "lblVersion", "lblMaker", "lblEmail", "lblWeb"})
+            lines << dialog->findChild<QLabel*>(name)->text();
+        auto* yes = dialog->findChild<QPushButton*>();
+        EXPECT_EQ(yes->text(), "Да");
+        QTest::mouseClick(yes, Qt::LeftButton);
+    });
+    ASSERT_TRUE(TriggerAction(*window, "О программе"));
+    ASSERT_EQ(lines.size(), 5);
+    EXPECT_EQ(lines[0], "Нестрель");
+    EXPECT_EQ(lines[1], "Версия 1.0.0");
+    EXPECT_TRUE(lines[3].startsWith("E-mail: ")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[3].contains("mailto:")) << lines[3].toStdString();
+    EXPECT_TRUE(lines[4].startsWith("WWW: ")) << lines[4].toStdString();
 }
 
 TEST_F(NestrelWindowTest, AnOpenListShowsItsCurrentEntry) {
