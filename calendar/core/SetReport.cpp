@@ -60,6 +60,18 @@ constexpr TFixedFeast kGreatFixed[] = {
     {1, 10, "ПОКРОВ ПРЕСВЯТОЙ ВЛАДЫЧИЦЫ НАШЕЙ БОГОРОДИЦЫ И ПРИСНОДЕВЫ МАРИИ."},
 };
 
+// The marker ("{1}" ... "{6}") of the highest service rank among the texts
+// of a day, as ConvertTextLine wrote their signs; "" when none has one.
+std::string HighestRankMarker(const std::string& dayTexts) {
+    for (const char* marker : {"{1}", "{2}", "{3}", "{5}", "{6}"}) {
+        // The sign a marker gives, without the text after it.
+        std::string sign = ConvertTextLine(marker);
+        sign.erase(sign.size() - std::string("\\par\r\n").size());
+        if (dayTexts.find(sign) != std::string::npos) return marker;
+    }
+    return {};
+}
+
 }  // namespace
 
 TReportSettings ReportSettingsOf(const TCalendarSettings& settings) {
@@ -300,7 +312,11 @@ std::string TReportBuilder::FeastsView() {
             FState.restoreSnapshot(snapshot);
             std::int32_t key = 0;
             const std::string datePart = PlaceDate(feast.Day, feast.Month, key);
-            if (key != 0) entries.emplace_back(key, datePart + ConvertTextLine(Cp(feast.Title)));
+            if (key == 0) continue;
+            // The feast carries the rank sign its day's texts give it.
+            bool red = false;
+            const std::string marker = HighestRankMarker(FDays.ComposeDayTexts(FState, red));
+            entries.emplace_back(key, datePart + ConvertTextLine(marker + Cp(feast.Title)));
         }
         std::stable_sort(entries.begin(), entries.end(),
                          [](const auto& a, const auto& b) { return a.first < b.first; });

@@ -170,3 +170,16 @@ TEST(FindText, WholeWords) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ReportTest, MainFeastsCarryTheRankSignOfTheirDay) {
+    GoToOld(1, 3, 2026);
+    const std::string feasts = reports.BuildCurrentReport(TReportView::Feasts);
+    // 1 January's texts open with {1}: the Circumcision takes its sign.
+    EXPECT_NE(feasts.find("\\f1 (+)\\f0  " + Cp("ОБРЕЗАНИЕ ГОСПОДНЕ.")), std::string::npos);
+    // A feast whose day has no marked text keeps the plain sign.
+    EXPECT_NE(feasts.find("\\f1  \xB7 \\f0  " + Cp("КРЕЩЕНИЕ ГОСПОДА")), std::string::npos);
+}
+
+}  // namespace
