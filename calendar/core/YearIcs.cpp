@@ -18,6 +18,34 @@ std::string WithoutRankSign(const std::string& line) {
     return line;
 }
 
+// The weekday line without its tone (" Глас 3-й.").
+std::string WithoutTone(const std::string& line) {
+    const std::size_t tone = line.rfind(" Глас ");
+    return tone == std::string::npos ? line : line.substr(0, tone);
+}
+
+// The day's principal commemoration, for the event's title: a great feast
+// (its "(+)" text); else on a Sunday or a named day (a weekday line from the
+// data, such as a parental Saturday) that name, then the first saint; else
+// the first saint; a day without texts is its weekday line.
+std::string PrincipalCommemoration(const std::vector<std::string>& lines,
+                                   const CalendarState& state) {
+    if (lines.size() < 2) return {};
+    for (std::size_t i = 2; i < lines.size(); ++i) {
+        if (lines[i].rfind("(+) ", 0) == 0) return WithoutRankSign(lines[i]);
+    }
+    const std::string computed =
+        std::string(kChurchWeekdayNames[static_cast<std::size_t>(state.weekday - 1)]) + " " +
+        state.dayWeekName();
+    const bool named = lines[1].rfind(computed, 0) != 0;
+    const std::string firstText = lines.size() > 2 ? WithoutRankSign(lines[2]) : std::string();
+    if (named || state.weekday == 7) {
+        const std::string name = WithoutTone(lines[1]);
+        return firstText.empty() ? name : name + " " + firstText;
+    }
+    return firstText.empty() ? WithoutTone(lines[1]) : firstText;
+}
+
 std::string Stamp() {
     const std::time_t now = std::time(nullptr);
     std::tm utc{};
@@ -45,9 +73,7 @@ TIcsDay DayOf(CalendarState& state, TReportBuilder& reports, int day, int month,
                                  std::to_string(old.month) + "." + std::to_string(old.year);
         }
     }
-    event.Summary = lines.size() > 2   ? WithoutRankSign(lines[2])
-                    : lines.size() > 1 ? lines[1]
-                                       : std::string();
+    event.Summary = PrincipalCommemoration(lines, state);
     return event;
 }
 

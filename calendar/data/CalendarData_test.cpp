@@ -73,3 +73,41 @@ TEST(CalendarData, SearchFollowsAMovedFeast) {
 }
 
 }  // namespace
+
+namespace {
+
+// The title of each day's event is its principal commemoration.
+TEST(CalendarData, IcsTitlesOf2026) {
+    const std::string ics = RunWithData({"ics", "2026"});
+    // Unfolds the lines, then finds the title of a day.
+    std::string unfolded;
+    for (std::size_t i = 0; i < ics.size(); ++i) {
+        if (ics.compare(i, 3, "\r\n ") == 0) {
+            i += 2;
+            continue;
+        }
+        unfolded += ics[i];
+    }
+    const auto title = [&unfolded](const std::string& date) {
+        const std::size_t event = unfolded.find("DTSTART;VALUE=DATE:" + date);
+        const std::size_t summary = unfolded.find("SUMMARY:", event);
+        return unfolded.substr(summary + 8, unfolded.find("\r\n", summary) - summary - 8);
+    };
+    const struct {
+        const char* date;
+        const char* title;
+    } cases[] = {
+        {"20260107", "РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА."},
+        {"20260214",
+         "Вселенская родительская (мясопустная) суббота. Предпразднство Сретения "
+         "Господня."},
+        {"20260222", "Неделя сыропустная. Воспоминание Адамова изгнания. Мч. Никифора."},
+        {"20260412", "СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА."},
+        {"20260607", "Неделя 1-я по Пятидесятнице\\, Всех святых. Сщмч. Ерма и иже с ним."},
+        {"20261213", "Неделя 28-я по Пятидесятнице. Апостола Андрея Первозванного."},
+        {"20260303", "Свт. Льва\\, папы Римского."},
+    };
+    for (const auto& c : cases) EXPECT_EQ(title(c.date), c.title) << c.date;
+}
+
+}  // namespace
