@@ -34,7 +34,7 @@ TEST(CalendarData, RedDaysOf2026) {
     }
 }
 
-TEST(CalendarData, DayReportsOf2026) {
+TEST(CalendarData, DayReportsOf2026And2027) {
     const struct {
         const char* Date;
         std::vector<const char*> Lines;
@@ -53,6 +53,54 @@ TEST(CalendarData, DayReportsOf2026) {
         {"9.5.2026", {"День Победы."}},
         {"7.11.2026", {"Димитриевская родительская суббота."}},
         {"4.12.2026", {"(+) ВВЕДЕНИЕ"}},
+        // Bright Week: the weekday line names the day, no text repeats it.
+        {"13.4.2026", {"Понедельник Светлой седмицы.", "Сщмч. Ипатия"}},
+        // Cheese-fare week is named as such.
+        {"16.2.2026", {"Понедельник седмицы сырной (масленицы)."}},
+        {"21.2.2026", {"Суббота сырная.", "Всех преподобных отцов, в подвиге просиявших."}},
+        {"22.2.2026", {"Неделя сыропустная.", "Прощеное воскресенье."}},
+        {"29.5.2026", {"Отдание праздника Вознесения Господня."}},
+        {"6.6.2026", {"Отдание праздника Пятидесятницы."}},
+        {"8.7.2026", {"Блгвв. кн. Петра и кнг. Февронии, Муромских чудотворцев.", "Петров пост."}},
+        {"1.8.2026", {"Обретение мощей прп. Серафима Саровского."}},
+        // 28 February old style in a year of 365 days reads St John Cassian.
+        {"13.3.2026", {"Прп. Иоанна Кассиана Римлянина.", "Великий пост."}},
+        {"21.12.2026", {"Рождественский пост."}},
+        {"10.1.2027", {"Неделя по Рождестве Христовом."}},
+    };
+    for (const auto& c : cases) {
+        const std::string report = RunWithData({"report", "day", c.Date, "--text"});
+        for (const char* line : c.Lines) {
+            EXPECT_NE(report.find(line), std::string::npos) << c.Date << ": " << line << "\n"
+                                                            << report;
+        }
+    }
+}
+
+TEST(CalendarData, BrightWeekNamesEachDayOnce) {
+    for (const char* date : {"13.4.2026", "14.4.2026", "15.4.2026", "16.4.2026", "18.4.2026"}) {
+        const std::string report = RunWithData({"report", "day", date, "--text"});
+        const std::size_t first = report.find("Светлой седмицы");
+        ASSERT_NE(first, std::string::npos) << date;
+        EXPECT_EQ(report.find("Светлой седмицы", first + 1), std::string::npos) << report;
+    }
+}
+
+TEST(CalendarData, DayReportsOf2027) {
+    const struct {
+        const char* Date;
+        std::vector<const char*> Lines;
+    } cases[] = {
+        {"2.5.2027", {"Неделя Святой Пасхи.", "(+) СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА."}},
+        {"1.5.2027", {"Великая Суббота.", "Погребение Господа. Сошествие во ад."}},
+        {"14.3.2027", {"Неделя сыропустная.", "Прощеное воскресенье."}},
+        {"15.3.2027", {"Начало Великого поста."}},
+        {"13.3.2027", {"Суббота сырная.", "Прп. Иоанна Кассиана Римлянина."}},
+        {"10.6.2027", {"(+) ВОЗНЕСЕНИЕ ГОСПОДНЕ."}},
+        {"20.6.2027", {"Неделя Пятидесятницы.", "(+) ДЕНЬ СВЯТОЙ ТРОИЦЫ."}},
+        {"19.8.2027", {"(+) ПРЕОБРАЖЕНИЕ", "Успенский пост."}},
+        {"11.9.2027", {"УСЕКНОВЕНИЕ ГЛАВЫ", "Постный день."}},
+        {"7.1.2027", {"(+) РОЖДЕСТВО ГОСПОДА БОГА И СПАСА НАШЕГО ИИСУСА ХРИСТА."}},
     };
     for (const auto& c : cases) {
         const std::string report = RunWithData({"report", "day", c.Date, "--text"});

@@ -36,22 +36,39 @@ EASTER_TEXTS = [
     (-1, False, [("0", "Погребение Господа. Сошествие во ад.")]),
     (0, True, [("0", "{1}СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА."),
                ("4", "Седмица сплошная.")]),
-    (1, True, [("0", "Понедельник Светлой седмицы.")]),
-    (2, True, [("0", "Вторник Светлой седмицы.")]),
-    (3, True, [("0", "Среда Светлой седмицы.")]),
-    (4, True, [("0", "Четверг Светлой седмицы.")]),
+    # The days of Bright Week are red; their weekday line names them.
+    (1, True, []),
+    (2, True, []),
+    (3, True, []),
+    (4, True, []),
     (5, True, [("0", "{2}Иконы Божией Матери «Живоносный Источник».")]),
-    (6, True, [("0", "Суббота Светлой седмицы.")]),
+    (6, True, []),
     (7, False, [("0", "{3}Уверение ап. Фомы.")]),
     (9, False, [("0", "Радоница. Поминовение усопших.")]),
     (14, False, [("0", "{3}Прав. Иосифа Аримафейского и Никодима.")]),
     (24, False, [("0", "{3}Преполовение Пятидесятницы.")]),
     (38, False, [("0", "Отдание праздника Пасхи.")]),
     (39, True, [("0", "{1}ВОЗНЕСЕНИЕ ГОСПОДНЕ.")]),
+    (47, False, [("0", "Отдание праздника Вознесения Господня.")]),
     (48, False, [("0", "Троицкая родительская суббота. Поминовение усопших.")]),
     (49, True, [("0", "{1}ДЕНЬ СВЯТОЙ ТРОИЦЫ. ПЯТИДЕСЯТНИЦА.")]),
     (50, False, [("0", "{2}День Святого Духа."), ("4", "Седмица сплошная.")]),
+    (55, False, [("0", "Отдание праздника Пятидесятницы.")]),
     (57, False, [("4", "Начало Петрова поста.")]),
+]
+
+# Great Lent, marked on each of its days (from Clean Monday to Great
+# Saturday, its first day says so already).
+EASTER_TEXTS += [(d, False, [("4", "Великий пост.")]) for d in range(-47, 0)]
+
+# The fasts of fixed dates, marked on each of their days: (first day, month,
+# last day, month, note), old style.
+FASTS = [
+    (15, 11, 24, 12, "Рождественский пост."),
+    (1, 8, 14, 8, "Успенский пост."),
+    (5, 1, 5, 1, "Постный день."),
+    (29, 8, 29, 8, "Постный день."),
+    (14, 9, 14, 9, "Постный день."),
 ]
 
 # Weekday-line names dated from Easter: (days, red, name). A name opening
@@ -60,6 +77,12 @@ EASTER_NAMES = [
     (-70, False, ", о мытаре и фарисее."),
     (-63, False, ", о блудном сыне."),
     (-56, False, ", мясопустная, о Страшном Суде."),
+    (-55, False, "Понедельник седмицы сырной (масленицы)."),
+    (-54, False, "Вторник седмицы сырной."),
+    (-53, False, "Среда седмицы сырной."),
+    (-52, False, "Четверг седмицы сырной."),
+    (-51, False, "Пятница седмицы сырной."),
+    (-50, False, "Суббота сырная."),
     (-49, False, "Неделя сыропустная. Воспоминание Адамова изгнания."),
     (-42, False, ", Торжество Православия."),
     (-35, False, ", свт. Григория Паламы."),
@@ -89,10 +112,11 @@ EASTER_NAMES = [
 # Day texts and names dated as a weekday after (1..7) or before (-1..-7) an
 # old-style date: (day, month, weekday, red, [(key, text)], name or None).
 WEEKDAY_RULES = [
-    (10, 12, 7, False, [("0", "{3}Святых праотец.")], ", святых праотец."),
-    (17, 12, 7, False, [("0", "{3}Святых отец.")], ", пред Рождеством Христовым, святых отец."),
+    (10, 12, 7, False, [("0", "{3}Святых праотцов.")], ", святых праотцов."),
+    (17, 12, 7, False, [("0", "{3}Святых отцов.")], ", пред Рождеством Христовым, святых отцов."),
     (25, 12, -6, False, [], ", пред Рождеством Христовым."),
     (25, 12, 6, False, [], ", по Рождестве Христовом."),
+    (25, 12, 7, False, [], "Неделя по Рождестве Христовом."),
     (6, 1, -6, False, [], ", пред Богоявлением."),
     (6, 1, -7, False, [], ", пред Богоявлением."),
     (6, 1, 6, False, [], ", по Богоявлении."),
@@ -144,6 +168,25 @@ ABBREVIATIONS = [
     ("·", "рядовая служба, без знака"),
 ]
 
+# The abbreviations of the texts; the check below finds any a text uses
+# that this table lacks.
+WORDS = [
+    ("Ап.", "апостол"), ("Апп.", "апостолы"), ("архиеп.", "архиепископ"),
+    ("Блгв.", "благоверный"), ("Блгвв.", "благоверные"), ("Блж.", "блаженный, блаженная"),
+    ("вел.", "великий"), ("Вмц.", "великомученица"), ("Вмч.", "великомученик"),
+    ("еп.", "епископ"), ("кн.", "князь"), ("кнг.", "княгиня"), ("кнн.", "князья"),
+    ("митр.", "митрополит"), ("Мц.", "мученица"), ("Мцц.", "мученицы"), ("Мч.", "мученик"),
+    ("Мчч.", "мученики"), ("патр.", "патриарх"), ("первомц.", "первомученица"),
+    ("первомч.", "первомученик"),
+    ("Прав.", "праведный, праведная"), ("Правв.", "праведные"),
+    ("Прмц.", "преподобномученица"), ("Прмч.", "преподобномученик"), ("Прор.", "пророк"),
+    ("Прп.", "преподобный, преподобная"), ("Прпп.", "преподобные"),
+    ("Равноап.", "равноапостольный, равноапостольная"), ("Равноапп.", "равноапостольные"),
+    ("св.", "святой"),
+    ("Свт.", "святитель"), ("Свтт.", "святители"), ("Сщмч.", "священномученик"),
+    ("Сщмчч.", "священномученики"),
+]
+
 
 def write(folder, name, sections):
     """One INI file: sections is a list of (section name, [(key, value)])."""
@@ -158,14 +201,16 @@ def write(folder, name, sections):
 
 def day_pairs(text):
     """Keys of one fixed day: a great feast opens group 0, the rest go to
-    groups 1..3 in order."""
+    groups 1..3 in order, notes ("#") to key 4."""
     pairs = []
     if text.startswith("!"):
         pairs.append(("red", "1"))
         text = text[1:]
     group = 1
     for line in filter(None, text.split("|")):
-        if line.startswith("{1}"):
+        if line.startswith("#"):
+            pairs.append(("4", line[1:]))
+        elif line.startswith("{1}"):
             pairs.append(("0", line))
         else:
             pairs.append((str(group), line))
@@ -173,9 +218,32 @@ def day_pairs(text):
     return pairs
 
 
+def fast_notes():
+    """The fasts' notes by (month, day)."""
+    import datetime
+    notes = {}
+    for first_day, first_month, last_day, last_month, note in FASTS:
+        day = datetime.date(2001, first_month, first_day)
+        last = datetime.date(2001 if last_month >= first_month else 2002, last_month, last_day)
+        while day <= last:
+            notes.setdefault((day.month, day.day), []).append(note)
+            day += datetime.timedelta(days=1)
+    return notes
+
+
+def day_text(month, day, last_day):
+    """A fixed day's text with its fast notes; in a February of 28 days the
+    29th (St John Cassian) is read on the 28th."""
+    text = M[month].get(day, "")
+    if month == 2 and day == 28 and last_day == 28 and M[2].get(29):
+        text = "|".join(filter(None, [text, M[2][29]]))
+    notes = fast_notes().get((month, day), [])
+    return "|".join(filter(None, [text] + ["#" + note for note in notes]))
+
+
 def month_sections(month, last_day):
-    return [(str(d), day_pairs(M[month][d])) for d in range(1, last_day + 1)
-            if M[month].get(d)]
+    return [(str(d), day_pairs(day_text(month, d, last_day))) for d in range(1, last_day + 1)
+            if day_text(month, d, last_day)]
 
 
 def red(flag):
@@ -189,13 +257,56 @@ def rtf_text(text):
 def abbreviations_rtf():
     rows = "".join("{\\f1 %s}\\tab %s\\par\r\n" % (rtf_text(mark), rtf_text(text))
                    for mark, text in ABBREVIATIONS)
+    words = "".join("%s\\tab %s\\par\r\n" % (rtf_text(short), rtf_text(text))
+                    for short, text in sorted(WORDS, key=lambda w: w[0].lower()))
     return ("{\\rtf1\\ansi\\ansicpg1251\\deff0{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}"
             "{\\f1\\fmodern\\fcharset204 Courier New;}}\r\n"
-            "\\pard\\tx1000\\fs24{\\b %s}\\par\r\n%s}\r\n"
-            % (rtf_text("Знаки служб"), rows))
+            "\\pard\\tx1400\\fs24{\\b %s}\\par\r\n%s\\par\r\n{\\b %s}\\par\r\n%s}\r\n"
+            % (rtf_text("Знаки служб"), rows, rtf_text("Сокращения"), words))
+
+
+def all_texts():
+    """Every text line of the data, fixed and movable."""
+    texts = [t for month in M.values() for t in month.values()]
+    texts += [text for _, _, pairs in EASTER_TEXTS for _, text in pairs]
+    texts += [name for _, _, name in EASTER_NAMES]
+    texts += [text for w in WEEKDAY_RULES for _, text in w[4]] + [w[5] for w in WEEKDAY_RULES if w[5]]
+    texts += [text for _, pairs in SPECIAL.values() for _, text in pairs]
+    texts += list(SPECIAL_NAMES.values())
+    return texts
+
+
+def problems():
+    """What the data must not hold: a word spelt two ways, a Bright Week day
+    that repeats its weekday line, an abbreviation the abbreviations page
+    does not explain."""
+    import re
+    found = []
+    for text in all_texts():
+        for wrong, right in (("Златоустого", "Златоуста"), ("отцев", "отцов"),
+                             ("славного Пророка", "славного пророка")):
+            if wrong in text:
+                found.append("spelled %r, not %r: %s" % (wrong, right, text))
+        if re.search(r"(?<![А-Яа-яЁё])(пра)?отец(?![А-Яа-яЁё])", text):
+            found.append("spelled 'отец' for 'отцов': " + text)
+        known = {short.lower() for short, _ in WORDS}
+        for token in re.findall(r"(?<![А-Яа-яЁё-])([А-ЯЁа-яё]{1,8}\.)(?= [А-ЯЁа-яё«])", text):
+            stem = token[:-1].lower()
+            if stem[-1] in "аеёиоуыэюяйь" or stem in ("ним", "ног"):
+                continue  # a word ending a sentence
+            if token.lower() not in known:
+                found.append("abbreviation %s not explained: %s" % (token, text))
+    for days, _, pairs in EASTER_TEXTS:
+        if 1 <= days <= 6 and any("Светлой седмицы" in text for _, text in pairs):
+            found.append("Bright Week day %d repeats its weekday line" % days)
+    return found
 
 
 def main(folder):
+    for problem in problems():
+        print("problem: " + problem)
+    if problems():
+        sys.exit(1)
     os.makedirs(folder, exist_ok=True)
     for number, name in enumerate(MONTHS, 1):
         if number == 2:
