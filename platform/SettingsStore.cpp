@@ -2,10 +2,14 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -28,8 +32,14 @@ std::string Lower(std::string s) {
 std::string Escape(const std::string& s) {
     std::string out;
     for (const char c : s) {
-        if (c == '\\' || c == '"') out.push_back('\\');
-        out.push_back(c);
+        if (c == '\n') {
+            out += "\\n";
+        } else if (c == '\r') {
+            out += "\\r";
+        } else {
+            if (c == '\\' || c == '"') out.push_back('\\');
+            out.push_back(c);
+        }
     }
     return out;
 }
@@ -40,7 +50,8 @@ std::optional<std::string> Unquote(const std::string& text, std::size_t& pos) {
     std::string out;
     for (++pos; pos < text.size(); ++pos) {
         if (text[pos] == '\\' && pos + 1 < text.size()) {
-            out.push_back(text[++pos]);
+            const char escaped = text[++pos];
+            out.push_back(escaped == 'n' ? '\n' : escaped == 'r' ? '\r' : escaped);
         } else if (text[pos] == '"') {
             ++pos;
             return out;
@@ -73,68 +84,172 @@ TSettingsStore::TSettingsStore(std::string fileName)
 }
 
 void TSettingsStore::Reload() {
-    FKeys = Parse(ReadWholeFile(FFileName).value_or(""));
+    FDocument = Parse(ReadWholeFile(FFileName).value_or(""));
+    FKeys = KeysOf(FDocument);
     FChanges.clear();
 }
 
-std::map<std::string, TSettingsStore::TKey> TSettingsStore::Parse(const std::string& text) {
-    std::map<std::string, TKey> keys;
-    TKey* current = nullptr;
-    std::istringstream lines(text);
-    std::string line;
-    while (std::getline(lines, line)) {
-        if (!line.empty() && line.back() == '\r') line.pop_back();
-        if (line.size() >= 2 && line.front() == '[' && line.back() == ']') {
-            std::string path = line.substr(1, line.size() - 2);
-            if (Lower(path).rfind(Lower(kRoot), 0) != 0) {
-                current = nullptr;  // another hive: not ours
-                continue;
+TSettingsStore::TDocument TSettingsStore::Parse(const std::string& text) {
+    TDocument document;
+    document.Sections.emplace_back();  // the lines before the first key
+    if (text.empty()) {
+        document.Sections.back().Items = {{{"REGEDIT4"}, false, {}}, {{""}, false, {}}};
+        document.FinalLineEnd = true;
+        return document;
+    }
+    std::vector<std::string> lines;
+    std::size_t start = 0;
+    while (start < text.size()) {
+        const std::size_t end = text.find('\n', start);
+        std::string line =
+            text.substr(start, end == std::string::npos ? std::string::npos : end - start);
+        if (!line.empty() && line.back() == '\r') {
+            line.pop_back();
+            if (lines.empty()) document.LineEnd = "\r\n";
+        }
+        lines.push_back(std::move(line));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    // The line end of the last line is kept apart, so that lines added at
+    // the end stand before it.
+    document.FinalLineEnd = text.back() == '\n';
+    std::string first = lines.front();
+    if (first.rfind("\xEF\xBB\xBF", 0) == 0) first.erase(0, 3);
+    document.Regedit = first == "REGEDIT4" || first == "Windows Registry Editor Version 5.00";
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const std::string& line = lines[i];
+        if (!line.empty() && line.front() == '[') {
+            TSection section;
+            section.Items.push_back({{line}, false, {}});
+            const std::string lowerRoot = Lower(kRoot);
+            if (line.size() >= 2 && line.back() == ']') {
+                std::string path = line.substr(1, line.size() - 2);
+                if (Lower(path).rfind(lowerRoot, 0) == 0) {
+                    section.Ours = true;
+                    section.Path = path.substr(lowerRoot.size());
+                }
             }
-            path.erase(0, std::string(kRoot).size());
-            TKey& key = keys[Lower(path)];
-            key.Name = path;
-            current = &key;
+            document.Sections.push_back(std::move(section));
             continue;
         }
-        if (current == nullptr || line.empty() || line[0] != '"') continue;
-        std::size_t pos = 0;
-        const auto name = Unquote(line, pos);
-        if (!name || pos >= line.size() || line[pos] != '=') continue;
-        current->Values.push_back({*name, line.substr(pos + 1)});
+        TItem item;
+        item.Lines.push_back(line);
+        // A value whose data go on over lines ending in '\' (hex values).
+        while (!item.Lines.back().empty() && item.Lines.back().back() == '\\' &&
+               i + 1 < lines.size())
+            item.Lines.push_back(lines[++i]);
+        if (document.Sections.back().Ours && !line.empty() && line[0] == '"') {
+            std::size_t pos = 0;
+            const auto name = Unquote(line, pos);
+            if (name && pos < line.size() && line[pos] == '=') {
+                item.IsValue = true;
+                item.Value = {*name, line.substr(pos + 1)};
+            }
+        }
+        document.Sections.back().Items.push_back(std::move(item));
+    }
+    return document;
+}
+
+std::string TSettingsStore::Format(const TDocument& document) {
+    std::string out;
+    bool firstLine = true;
+    for (const TSection& section : document.Sections) {
+        for (const TItem& item : section.Items) {
+            for (const std::string& line : item.Lines) {
+                if (!firstLine) out += document.LineEnd;
+                out += line;
+                firstLine = false;
+            }
+        }
+    }
+    if (document.FinalLineEnd) out += document.LineEnd;
+    return out;
+}
+
+std::map<std::string, TSettingsStore::TKey> TSettingsStore::KeysOf(const TDocument& document) {
+    std::map<std::string, TKey> keys;
+    for (const TSection& section : document.Sections) {
+        if (!section.Ours) continue;
+        TKey& key = keys[Lower(section.Path)];
+        if (key.Name.empty()) key.Name = section.Path;
+        for (const TItem& item : section.Items) {
+            if (!item.IsValue) continue;
+            // A value given twice: the later one counts, as on import.
+            auto same = std::find_if(key.Values.begin(), key.Values.end(), [&](const TValue& v) {
+                return Lower(v.Name) == Lower(item.Value.Name);
+            });
+            if (same != key.Values.end())
+                same->Data = item.Value.Data;
+            else
+                key.Values.push_back(item.Value);
+        }
     }
     return keys;
 }
 
-std::string TSettingsStore::Format(const std::map<std::string, TKey>& keys) {
-    std::string out = "REGEDIT4\n\n";
-    for (const auto& [lower, key] : keys) {
-        out += "[" + std::string(kRoot) + key.Name + "]\n";
-        for (const TValue& value : key.Values)
-            out += "\"" + Escape(value.Name) + "\"=" + value.Data + "\n";
-        out += "\n";
+void TSettingsStore::Apply(TDocument& document, const TChange& change) {
+    const std::string path = Lower(change.Key);
+    TSection* last = nullptr;
+    for (TSection& section : document.Sections) {
+        if (section.Ours && Lower(section.Path) == path) last = &section;
     }
-    return out;
-}
-
-void TSettingsStore::Apply(std::map<std::string, TKey>& keys, const TChange& change) {
-    TKey& key = keys[Lower(change.Key)];
-    if (key.Name.empty()) key.Name = change.Key;
+    if (last == nullptr) {
+        if (change.Kind == TChangeKind::Delete) return;
+        // A new key at the end, after a blank line, as regedit writes them.
+        TSection& tail = document.Sections.back();
+        const bool endsBlank = !tail.Items.empty() && tail.Items.back().Lines.back().empty();
+        if (!endsBlank) tail.Items.push_back({{""}, false, {}});
+        TSection section;
+        section.Ours = true;
+        section.Path = change.Key;
+        section.Items.push_back({{"[" + std::string(kRoot) + change.Key + "]"}, false, {}});
+        section.Items.push_back({{""}, false, {}});
+        document.FinalLineEnd = true;
+        document.Sections.push_back(std::move(section));
+        last = &document.Sections.back();
+    }
     if (change.Kind == TChangeKind::CreateKey) return;
-    const std::string lowerName = Lower(change.Name);
-    for (auto it = key.Values.begin(); it != key.Values.end(); ++it) {
-        if (Lower(it->Name) != lowerName) continue;
-        if (change.Kind == TChangeKind::Delete) {
-            key.Values.erase(it);
-        } else {
-            it->Data = change.Data;
+    const std::string name = Lower(change.Name);
+    // Every occurrence of the value changes (the later one is the one read).
+    bool found = false;
+    for (TSection& section : document.Sections) {
+        if (!section.Ours || Lower(section.Path) != path) continue;
+        auto& items = section.Items;
+        for (auto it = items.begin(); it != items.end();) {
+            if (!it->IsValue || Lower(it->Value.Name) != name) {
+                ++it;
+                continue;
+            }
+            found = true;
+            if (change.Kind == TChangeKind::Delete) {
+                it = items.erase(it);
+                continue;
+            }
+            it->Value.Data = change.Data;
+            it->Lines = {"\"" + Escape(it->Value.Name) + "\"=" + change.Data};
+            ++it;
         }
-        return;
     }
-    if (change.Kind == TChangeKind::Write) key.Values.push_back({change.Name, change.Data});
+    if (found || change.Kind == TChangeKind::Delete) return;
+    // A new value after the key's last value or key line, before blank and
+    // other trailing lines.
+    auto& items = last->Items;
+    std::size_t at = items.size();
+    while (at > 1 && !items[at - 1].IsValue &&
+           (items[at - 1].Lines.size() == 1 && items[at - 1].Lines[0].empty()))
+        --at;
+    TItem item;
+    item.IsValue = true;
+    item.Value = {change.Name, change.Data};
+    item.Lines = {"\"" + Escape(change.Name) + "\"=" + change.Data};
+    items.insert(items.begin() + static_cast<std::ptrdiff_t>(at), std::move(item));
 }
 
 void TSettingsStore::Change(TChange change) {
-    Apply(FKeys, change);
+    Apply(FDocument, change);
+    FKeys = KeysOf(FDocument);
     FChanges.push_back(std::move(change));
 }
 
@@ -205,24 +320,67 @@ void TSettingsStore::DeleteValue(const std::string& key, const std::string& name
 }
 
 bool TSettingsStore::Save() {
-    std::error_code ignored;
-    const std::filesystem::path folder = std::filesystem::path(FFileName).parent_path();
-    if (!folder.empty()) std::filesystem::create_directories(folder, ignored);
-    const int lock = ::open((FFileName + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
-    if (lock < 0) return false;
+    FNotice.clear();
+    namespace fs = std::filesystem;
+    std::error_code error;
+    // Through a symbolic link to the file it names, written in its folder.
+    fs::path target = FFileName;
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        const fs::path link = fs::read_symlink(target, error);
+        if (error) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    const std::string targetName = target.string();
+    const fs::path folder = target.parent_path();
+    if (!folder.empty()) fs::create_directories(folder, error);
+    struct stat st {};
+    if (::stat(targetName.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0) {
+        FNotice = "Файл настроек только для чтения, настройки не сохранены: " + targetName;
+        return false;
+    }
+    const int lock = ::open((targetName + ".lock").c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0600);
+    if (lock < 0) {
+        FNotice =
+            "Не удалось сохранить настройки в файл " + targetName + ": " + std::strerror(errno);
+        return false;
+    }
     bool saved = false;
     if (flock(lock, LOCK_EX) == 0) {
         // What other programs saved meanwhile, with our changes on top.
-        std::map<std::string, TKey> keys = Parse(ReadWholeFile(FFileName).value_or(""));
-        for (const TChange& change : FChanges) Apply(keys, change);
+        const std::optional<std::string> text = ReadWholeFile(targetName);
+        TDocument document = Parse(text.value_or(""));
+        std::string keptAside;
+        if (!document.Regedit) {
+            // Not ours to read, never ours to lose: kept beside, untouched.
+            keptAside = targetName + ".bad";
+            for (int n = 1; fs::exists(keptAside, error); ++n)
+                keptAside = targetName + ".bad." + std::to_string(n);
+            fs::rename(targetName, keptAside, error);
+            if (error) {
+                FNotice = "Файл настроек " + targetName +
+                          " не в формате REGEDIT4, и его не удалось отложить: настройки не "
+                          "сохранены";
+                flock(lock, LOCK_UN);
+                ::close(lock);
+                return false;
+            }
+            document = Parse("");
+        }
+        for (const TChange& change : FChanges) Apply(document, change);
         try {
-            TAtomicFileWriter file(FFileName);
-            file.Write(Format(keys));
+            TAtomicFileWriter file(targetName);
+            file.Write(Format(document));
             file.Commit();
-            FKeys = std::move(keys);
+            FDocument = std::move(document);
+            FKeys = KeysOf(FDocument);
             FChanges.clear();
             saved = true;
-        } catch (const TException&) {
+            if (!keptAside.empty()) {
+                FNotice = "Файл настроек " + targetName +
+                          " был не в формате REGEDIT4; он сохранен как " + keptAside;
+            }
+        } catch (const TException& e) {
+            FNotice = "Не удалось сохранить настройки в файл " + targetName + ": " + e.what();
         }
         flock(lock, LOCK_UN);
     }

@@ -9,9 +9,19 @@
 //   "CurrentNoteFile"="my notes"
 //
 // Strings are UTF-8 with '\' and '"' escaped by a backslash; numbers are
-// 32-bit, eight hexadecimal digits. Key and value names compare without
-// regard to ASCII case, as the registry's do. Values of other types that
-// another program wrote are kept as they are.
+// 32-bit, eight hexadecimal digits. A line break in a string is written as
+// \n (\r for a carriage return), so that reading gives the value back
+// exactly. Key and value names compare without regard to ASCII case, as the
+// registry's do.
+//
+// A save changes only the lines of the values it writes or deletes: every
+// other line (comments, default values, deletion lines, hex values with
+// their continuation lines, keys of other hives, lines it does not
+// understand) stays as it was, with the file's own line ends. A key line
+// without its closing ']' starts a section of its own that no value is read
+// from or written into. A file that is not a REGEDIT4 export at all (a
+// UTF-16 export, garbage) is never written over: the save keeps it as
+// "<name>.bad" and says so in Notice().
 //
 // The file is $QUELL_REGISTRY when that is set, else
 // $XDG_CONFIG_HOME/Quell/registry.reg (~/.config when XDG_CONFIG_HOME is
@@ -52,8 +62,13 @@ public:
     void DeleteValue(const std::string& key, const std::string& name);
 
     // Writes the changes made since the last Reload or Save. Answers false
-    // when the file could not be written (nothing is lost on disk then).
+    // when the file could not be written (nothing is lost on disk then);
+    // Notice() says why.
     bool Save();
+
+    // What the last Save has to tell the user (a refused or failed save, a
+    // damaged file kept aside), naming the file; empty when all went well.
+    const std::string& Notice() const { return FNotice; }
 
 private:
     struct TValue {
@@ -72,12 +87,34 @@ private:
         std::string Data;
     };
 
-    static std::map<std::string, TKey> Parse(const std::string& text);
-    static std::string Format(const std::map<std::string, TKey>& keys);
-    static void Apply(std::map<std::string, TKey>& keys, const TChange& change);
+    // One line of the file, or a value with its continuation lines.
+    struct TItem {
+        std::vector<std::string> Lines;  // as written, without line ends
+        bool IsValue = false;
+        TValue Value;
+    };
+    // The lines before the first key, or one key line and the lines after it.
+    struct TSection {
+        bool Ours = false;         // a well-formed [HKEY_CURRENT_USER\...] key
+        std::string Path;          // below HKEY_CURRENT_USER, as written
+        std::vector<TItem> Items;  // the key line itself first
+    };
+    struct TDocument {
+        bool Regedit = true;  // a REGEDIT4 export (or empty)
+        std::string LineEnd = "\n";
+        bool FinalLineEnd = false;  // the last line ends with LineEnd
+        std::vector<TSection> Sections;
+    };
+
+    static TDocument Parse(const std::string& text);
+    static std::string Format(const TDocument& document);
+    static void Apply(TDocument& document, const TChange& change);
+    static std::map<std::string, TKey> KeysOf(const TDocument& document);
     void Change(TChange change);
 
     std::string FFileName;
+    TDocument FDocument;
     std::map<std::string, TKey> FKeys;  // by lower-cased key path
     std::vector<TChange> FChanges;
+    std::string FNotice;
 };

@@ -7,6 +7,7 @@
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QMenuBar>
+#include <QMessageBox>
 #include <QPushButton>
 #include <QScreen>
 #include <QStyle>
@@ -253,6 +254,10 @@ void frmNestrel::closeEvent(QCloseEvent* event) {
     const TCalendarSettings s = CurrentSettings();
     TSettingsStore store;
     WriteCalendarSettings(store, s, s.WindowState == 0);
-    store.Save();  // a store that cannot be written leaves the old settings
+    // A store that cannot be written keeps the old settings; the user hears
+    // why.
+    store.Save();
+    if (!store.Notice().empty())
+        QMessageBox::warning(this, kNestrelCaption, QString::fromStdString(store.Notice()));
     event->accept();
 }

@@ -237,7 +237,9 @@ private:
         }
         store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(outcome.LastFound));
+        // The place to continue from is kept; a save that failed says so.
         store.Save();
+        if (!store.Notice().empty()) FErr << store.Notice() << '\n';
         return kExitDone;
     }
 

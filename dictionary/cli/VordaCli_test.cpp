@@ -9,6 +9,7 @@
 #include "dictionary/engine/BookmarksFile.h"
 #include "dictionary/engine/TestDictionary.h"
 #include "dictionary/engine/UserDictionary.h"
+#include "platform/SettingsStore.h"
 
 namespace {
 
@@ -148,6 +149,19 @@ TEST_F(CliSearchTest, SearchFindsArticlesAndNotesAndContinues) {
     EXPECT_EQ(RunCli({"--dict", dic, "search", "λόγος"}).Out, greek);
     EXPECT_EQ(RunCli({"--dict", dic, "search", "lo*"}).Out, greek);
     EXPECT_EQ(RunCli({"--dict", dic, "search", "--max", "0", "x"}).Status, 2);
+}
+
+TEST_F(CliSearchTest, AStoredPlaceOutsideTheDictionaryStartsFromTheTop) {
+    const std::string first = "0\tλογος\t7\t4\t\n";
+    ASSERT_EQ(RunCli({"--dict", dic, "search", "--max", "1", "речь"}).Out, first);
+    for (const std::uint32_t stored : {0x7FFFFFFFu, 0x80000000u, 3u, 1000u}) {
+        TSettingsStore store;
+        store.WriteNumber("Software\\Quell\\Vorda\\Cli", "LastFound", stored);
+        ASSERT_TRUE(store.Save());
+        const TResult r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
+        EXPECT_EQ(r.Status, 0) << stored << r.Err;
+        EXPECT_EQ(r.Out, first) << stored;
+    }
 }
 
 TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
