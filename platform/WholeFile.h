@@ -4,6 +4,6 @@
 #include <optional>
 #include <string>
 
-// The bytes of the file at `path`, or nothing when it cannot be opened or
-// read (missing, a folder, no permission).
+// The bytes of the regular file at `path`, or nothing when it cannot be
+// opened or read (missing, a folder, a named pipe, no permission).
 std::optional<std::string> ReadWholeFile(const std::string& path);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 #include <stdlib.h>
+#include <sys/stat.h>
 
 #include <filesystem>
 #include <sstream>
@@ -161,6 +162,20 @@ TEST_F(CliSearchTest, AStoredPlaceOutsideTheDictionaryStartsFromTheTop) {
         const TResult r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
         EXPECT_EQ(r.Status, 0) << stored << r.Err;
         EXPECT_EQ(r.Out, first) << stored;
+    }
+}
+
+TEST_F(CliSearchTest, NamedPipesAreRefusedNotWaitedOn) {
+    ASSERT_EQ(mkfifo(folder.File("pipe.not").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(folder.File("pipe.bmr").c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(folder.File("pipe.dic").c_str(), 0600), 0);
+    for (const std::vector<std::string>& args :
+         std::vector<std::vector<std::string>>{{"notes", folder.File("pipe.not")},
+                                               {"bookmarks", folder.File("pipe.bmr")},
+                                               {"--dict", folder.File("pipe.dic"), "count"}}) {
+        const TResult r = RunCli(args);
+        EXPECT_EQ(r.Status, 1) << args.back();
+        EXPECT_FALSE(r.Err.empty()) << args.back();
     }
 }
 

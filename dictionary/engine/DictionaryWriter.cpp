@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <utility>
 
 #include "dictionary/engine/HeadwordKey.h"
 #include "dictionary/engine/UnitDictionary.h"
@@ -18,12 +20,6 @@ void PutUint32(std::string& out, std::uint32_t value) {
 
 bool IsKeyLetter(int b) {
     return b >= 'a' && b <= 'y';
-}
-
-void WriteFile(const std::string& fileName, const std::string& bytes) {
-    TAtomicFileWriter file(fileName);
-    file.Write(bytes);
-    file.Commit();
 }
 
 }  // namespace
@@ -72,9 +68,18 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
 
 void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage& image,
                           const std::vector<std::string>* words) {
-    WriteFile(dicFileName, image.Dic);
-    WriteFile(ChangeFileExt(dicFileName, ".idx"), image.Idx);
-    WriteFile(ChangeFileExt(dicFileName, ".idz"), image.Idz);
+    // Every file is written in full before any replaces the old one, so a
+    // failure leaves the old dictionary as it was.
+    std::vector<std::pair<std::string, std::string>> files = {
+        {dicFileName, image.Dic},
+        {ChangeFileExt(dicFileName, ".idx"), image.Idx},
+        {ChangeFileExt(dicFileName, ".idz"), image.Idz}};
     if (words != nullptr)
-        WriteFile(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
+        files.emplace_back(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
+    std::vector<std::unique_ptr<TAtomicFileWriter>> writers;
+    for (const auto& [name, bytes] : files) {
+        writers.push_back(std::make_unique<TAtomicFileWriter>(name));
+        writers.back()->Write(bytes);
+    }
+    for (const auto& writer : writers) writer->Commit();
 }

@@ -3,6 +3,7 @@
 // written before eleven articles were inserted into the dictionary).
 
 #include <iterator>
+#include <limits>
 
 // The number of article `n` of the old numbering in today's numbering.
 inline int RenumberOldArticle(int n) {
@@ -10,6 +11,8 @@ inline int RenumberOldArticle(int n) {
     static constexpr int kOldNumbering[] = {23761, 23848, 23926, 24173, 24173, 24176,
                                             25139, 25139, 25229, 42282, 45516};
     for (int p = static_cast<int>(std::size(kOldNumbering)); p >= 1; --p) {
+        // A number this large names no article anyway: kept as it is.
+        if (n > std::numeric_limits<int>::max() - p) return n;
         if (kOldNumbering[p - 1] <= n) return n + p;
     }
     return n;

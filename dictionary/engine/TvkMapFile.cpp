@@ -38,7 +38,8 @@ void TTvkMapFile::Open(const std::string& fileName, bool readOnly,
             flags |= O_TRUNC;
             break;
     }
-    FFileHandle = ::open(fileName.c_str(), flags | O_CLOEXEC, 0666);
+    // Never waits on a named pipe: it is refused below as no regular file.
+    FFileHandle = ::open(fileName.c_str(), flags | O_CLOEXEC | O_NONBLOCK, 0666);
     if (FFileHandle < 0) {
         FFileName.clear();
         return;

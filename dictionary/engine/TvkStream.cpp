@@ -37,7 +37,8 @@ void PutUint(std::string& out, std::uint32_t value, int bytes) {
 
 TValueReader::TValueReader(const std::string& fileName, std::size_t bufferSize)
     : FBuffer(bufferSize == 0 ? 1 : bufferSize, '\0') {
-    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC);
+    // Never waits on a named pipe: it is refused below as no regular file.
+    FHandle = ::open(fileName.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
     struct stat st {};
     if (FHandle < 0 || fstat(FHandle, &st) != 0 || !S_ISREG(st.st_mode)) {
         if (FHandle >= 0) ::close(FHandle);

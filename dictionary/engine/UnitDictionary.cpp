@@ -78,7 +78,8 @@ void TMainDictionary::LoadIndex() {
     const unsigned char* dictionary = Memory();
     std::vector<TArticleEntry> articles(count + 1);
     std::uint32_t offset = ReadUint32(entries);
-    if (offset > Size()) Fail(kDamagedDataMessage);
+    // The articles fill the file from its first byte ...
+    if (offset != 0) Fail(kDamagedDataMessage);
     articles[0].EntryText = dictionary + offset;
     for (std::uint32_t n = 0; n < count; ++n) {
         const std::uint32_t next = ReadUint32(entries + 4 * (n + 1));
@@ -90,6 +91,8 @@ void TMainDictionary::LoadIndex() {
         articles[n + 1].EntryText = dictionary + next;
         offset = next;
     }
+    // ... to its last: an index cut short at an entry would lose articles.
+    if (offset != Size()) Fail(kDamagedDataMessage);
     index.Close();
 
     FArticles = std::move(articles);

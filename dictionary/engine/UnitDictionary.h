@@ -85,7 +85,8 @@ public:
     // Builds the article table from the .idx file and the letter table from
     // the .idz file. Throws kDamagedDataMessage when the dictionary is not
     // mapped, or the index is missing, empty, not a whole number of entries,
-    // points outside the dictionary or backwards, or an article lacks its
+    // points outside the dictionary or backwards, does not begin at the
+    // dictionary's first byte and end at its last, or an article lacks its
     // frame; also when the letter table exists with a length other than
     // 2,600 bytes. Without a letter table every hint stays unknown.
     void LoadIndex();

@@ -167,6 +167,19 @@ TEST_F(DamageTest, EveryCorruptedByteOfTheIndexAndTheDictionary) {
     }
 }
 
+TEST_F(DamageTest, AnIndexCutAtAnEntryIsRefused) {
+    const std::string index = folder.Read("vorda.idx");
+    for (const std::size_t cut : {index.size() - 4, index.size() - 8, std::size_t{8}}) {
+        folder.Write("vorda.idx", index.substr(0, cut));
+        EXPECT_EQ(Load(), "Нарушена структура данных") << cut;
+    }
+    // An index that skips the first article.
+    folder.Write("vorda.idx", index.substr(4));
+    EXPECT_EQ(Load(), "Нарушена структура данных");
+    folder.Write("vorda.idx", index);
+    EXPECT_EQ(Load(), "");
+}
+
 TEST_F(DamageTest, WordTableBesideTheDictionary) {
     std::vector<std::string> rows(TRussianWordTable::kRows);
     for (int i = 0; i < TRussianWordTable::kRows; ++i)

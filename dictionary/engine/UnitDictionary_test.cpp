@@ -216,6 +216,9 @@ TEST(RenumberOld, InsertedArticlesShiftLaterNumbers) {
     } cases[] = {{0, 0},         {23760, 23760}, {23761, 23762}, {23848, 23850}, {24172, 24175},
                  {24173, 24178}, {24176, 24182}, {25139, 25147}, {45515, 45525}, {45516, 45527}};
     for (const auto& c : cases) EXPECT_EQ(TMainDictionary::RenumberOld(c.old), c.now) << c.old;
+    // Numbers near the top of the range name no article: kept, no overflow.
+    for (const int top : {0x7FFFFFFF, 0x7FFFFFFF - 5, 0x7FFFFFFF - 11})
+        EXPECT_GE(TMainDictionary::RenumberOld(top), top) << top;
 }
 
 }  // namespace

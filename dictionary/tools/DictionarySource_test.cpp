@@ -1,8 +1,10 @@
 #include "dictionary/tools/DictionarySource.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 #include <set>
 #include <sstream>
@@ -142,6 +144,44 @@ TEST(VordaBuild, BadSourceLeavesNoPartialOutput) {
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(folder.Read("vorda.dic"), "old");
     EXPECT_EQ(r.Err, source + ":3:3: неизвестная метка {nonsense}\n");
+}
+
+TEST(DictionarySource, AWordTableRowWithAControlCharacterIsRefused) {
+    std::string words;
+    for (int i = 0; i < 2161; ++i) words += "слово" + std::to_string(i) + "\n";
+    words.replace(words.find("слово5"), std::string("слово5").size(), "сло\x01во5");
+    try {
+        CompileDictionarySources({{"a.src", "α\n\n@words\n" + words}});
+        FAIL();
+    } catch (const TSourceError& e) {
+        EXPECT_STREQ(e.what(), "a.src:9:4: в строке таблицы слов управляющий знак");
+    }
+}
+
+TEST(VordaBuild, NothingToBuildLeavesTheOldDictionary) {
+    TTempFolder folder;
+    folder.Write("vorda.dic", "old");
+    folder.Write("vorda.idx", "old index");
+    const std::string empty = folder.Write("empty.src", "\n\n");
+    std::filesystem::create_directories(folder.File("sources"));
+    ASSERT_EQ(mkfifo(folder.File("pipe.src").c_str(), 0600), 0);
+    const struct {
+        std::string source;
+        std::string message;
+    } cases[] = {
+        {empty, "В исходнике нет ни одной статьи: " + empty + "\n"},
+        {folder.File("sources"), folder.File("sources") + " — папка, а не исходник словаря\n"},
+        {folder.File("pipe.src"), folder.File("pipe.src") + " — не обычный файл\n"},
+    };
+    for (const auto& c : cases) {
+        const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
+            return RunVordaBuild({c.source, "-o", folder.Path()}, out, err);
+        });
+        EXPECT_EQ(r.Status, 1) << c.source;
+        EXPECT_EQ(r.Err, c.message);
+        EXPECT_EQ(folder.Read("vorda.dic"), "old");
+        EXPECT_EQ(folder.Read("vorda.idx"), "old index");
+    }
 }
 
 TEST(VordaBuild, CommandLines) {

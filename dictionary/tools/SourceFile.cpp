@@ -48,6 +48,14 @@ TSourceFile ParseSourceFile(const std::string& fileName, std::string_view conten
                 throw TSourceError(fileName, {lineNumber, 1},
                                    "в строке таблицы слов есть знаки вне кодировки Windows-1251");
             }
+            // The reader of the word table refuses control characters.
+            for (std::size_t i = 0; i < row.size(); ++i) {
+                if (static_cast<unsigned char>(row[i]) < 0x20) {
+                    // One byte a character in Windows-1251: the column is i + 1.
+                    throw TSourceError(fileName, {lineNumber, static_cast<int>(i) + 1},
+                                       "в строке таблицы слов управляющий знак");
+                }
+            }
             file.Words.push_back(row);
             continue;
         }

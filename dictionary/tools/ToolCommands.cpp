@@ -58,11 +58,23 @@ int RunVordaBuild(const std::vector<std::string>& args, std::ostream& out, std::
             throw TUsageError{"Нужны исходники и -o ПАПКА"};
         std::vector<TSourceText> sources;
         for (const std::string& input : line.Inputs) {
+            std::error_code error;
+            if (std::filesystem::is_directory(input, error))
+                throw TException(input + " — папка, а не исходник словаря");
+            if (std::filesystem::exists(input, error) &&
+                !std::filesystem::is_regular_file(input, error))
+                throw TException(input + " — не обычный файл");
             std::optional<std::string> content = ReadWholeFile(input);
             if (!content) throw TException("Не могу прочитать файл " + input);
             sources.push_back({input, std::move(*content)});
         }
         const TCompiledDictionary compiled = CompileDictionarySources(sources);
+        if (compiled.Articles.empty()) {
+            std::string names;
+            for (const std::string& input : line.Inputs)
+                names += (names.empty() ? "" : ", ") + input;
+            throw TException("В исходнике нет ни одной статьи: " + names);
+        }
         const TDictionaryImage image = BuildDictionaryImage(compiled.Articles);
         std::error_code error;
         std::filesystem::create_directories(line.Output, error);
