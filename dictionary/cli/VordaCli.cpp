@@ -331,7 +331,7 @@ int RunVordaCli(const std::vector<std::string>& args, std::ostream& out, std::os
     return RunGuarded("vorda-cli", err, [&] {
         try {
             return TCli(out, err).Run(args);
-        } catch (const TNotGreekException& e) {
+        } catch (const TTypedTextException& e) {
             throw TUsageError{e.what()};  // a word typed wrong
         }
     });

@@ -10,7 +10,12 @@
 #include "platform/Utf8.h"
 
 TNotGreekException::TNotGreekException(const std::string& word, std::size_t offset)
-    : TException("В слове «" + word + "» не греческий знак: «" + word.substr(offset) + "»") {}
+    : TTypedTextException("В слове «" + word + "» не греческий знак: «" + word.substr(offset) +
+                          "»") {}
+
+TNotRussianException::TNotRussianException(const std::string& word, const std::string& character)
+    : TTypedTextException("В слове «" + word + "» знак вне кодировки Windows-1251: «" + character +
+                          "»") {}
 
 std::string HexBytes(std::string_view bytes) {
     static constexpr char kDigits[] = "0123456789ABCDEF";
@@ -32,6 +37,51 @@ bool IsTranscription(const std::string& word) {
                        [](char c) { return static_cast<unsigned char>(c) < 0x80; });
 }
 
+// Internal Greek with every sigma that ends a word made the final sigma
+// ('r'), as a word typed in Unicode means it; a pattern sign after it leaves
+// the word open.
+ArticleText WithFinalSigma(ArticleText internal) {
+    for (std::size_t i = 0; i < internal.size(); ++i) {
+        if (internal[i] != 's' && internal[i] != 'S') continue;
+        const unsigned char next =
+            i + 1 < internal.size() ? static_cast<unsigned char>(internal[i + 1]) : 0;
+        const bool letter =
+            (next >= 'a' && next <= 'y') || (next >= 'A' && next <= 'Y') || IsDiacriticPrefix(next);
+        const bool open = next == '*' || next == '?' || next == '(' || next == '[';
+        if (!letter && !open) internal[i] = 'r';
+    }
+    return internal;
+}
+
+// Splits arguments at spaces: a phrase typed as one argument is its words.
+std::vector<std::string> WordsOf(const std::vector<std::string>& arguments) {
+    std::vector<std::string> words;
+    for (const std::string& argument : arguments) {
+        std::size_t start = 0;
+        while (start <= argument.size()) {
+            const std::size_t space = argument.find(' ', start);
+            const std::size_t end = space == std::string::npos ? argument.size() : space;
+            if (end > start) words.push_back(argument.substr(start, end - start));
+            if (space == std::string::npos) break;
+            start = space + 1;
+        }
+    }
+    return words;
+}
+
+// A Russian word in Windows-1251; a character the code page lacks is refused
+// rather than read as '?', which a search would take for a wildcard.
+std::string RussianWord(const std::string& word) {
+    const std::string bytes = Utf8ToWindows1251(word);
+    std::size_t pos = 0;
+    for (const char b : bytes) {
+        const std::size_t at = pos;
+        const char32_t cp = DecodeUtf8(word, pos);
+        if (b == '?' && cp != U'?') throw TNotRussianException(word, word.substr(at, pos - at));
+    }
+    return bytes;
+}
+
 }  // namespace
 
 ArticleText TypedGreek(const std::string& word) {
@@ -41,7 +91,7 @@ ArticleText TypedGreek(const std::string& word) {
     if (!UnicodeToGreek(word, internal, offset)) {
         throw TNotGreekException(word, offset);
     }
-    return internal;
+    return WithFinalSigma(internal);
 }
 
 ArticleText TypedPattern(const std::string& word) {
@@ -62,10 +112,11 @@ ArticleText TypedPattern(const std::string& word) {
         out.push_back(c);
         ++pos;
     }
-    return out;
+    return WithFinalSigma(out);
 }
 
-ArticleText SearchString(const std::vector<std::string>& words) {
+ArticleText SearchString(const std::vector<std::string>& arguments) {
+    const std::vector<std::string> words = WordsOf(arguments);
     bool russian = false;
     for (const std::string& word : words) {
         std::size_t pos = 0;
@@ -83,7 +134,7 @@ ArticleText SearchString(const std::vector<std::string>& words) {
     std::string s(1, static_cast<char>(russian ? mkRussian : mkGreek));
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) s.push_back(' ');
-        s += russian ? Utf8ToWindows1251(words[i]) : TypedPattern(words[i]);
+        s += russian ? RussianWord(words[i]) : TypedPattern(words[i]);
     }
     return s;
 }

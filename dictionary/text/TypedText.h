@@ -11,16 +11,30 @@
 #include "dictionary/text/UnitVorda000Markup.h"
 #include "platform/Exception.h"
 
+// A typed word that cannot be read; the message names the word and where.
+class TTypedTextException : public TException {
+public:
+    using TException::TException;
+};
+
 // A character that is not Greek where a Greek word is wanted:
 // "В слове «<word>» не греческий знак: «<the rest from there>»".
-class TNotGreekException : public TException {
+class TNotGreekException : public TTypedTextException {
 public:
     TNotGreekException(const std::string& word, std::size_t offset);
 };
 
+// A character Windows-1251 cannot hold in a Russian word: "В слове «<word>»
+// знак вне кодировки Windows-1251: «<the character>»".
+class TNotRussianException : public TTypedTextException {
+public:
+    TNotRussianException(const std::string& word, const std::string& character);
+};
+
 // A word in Unicode Greek (any normalisation, capitals allowed), or typed in
 // the Vorda000 transcription when it is all ASCII, as internal Greek without
-// a language byte. Throws TNotGreekException.
+// a language byte. A Unicode σ or Σ that ends a word is the final sigma.
+// Throws TNotGreekException.
 ArticleText TypedGreek(const std::string& word);
 
 // A Greek search word: Unicode letters converted, the pattern signs
@@ -29,7 +43,8 @@ ArticleText TypedPattern(const std::string& word);
 
 // The search string of typed words: mkRussian or mkGreek as the first letter
 // of the words says, then the words separated by single spaces (Russian in
-// Windows-1251, Greek through TypedPattern).
+// Windows-1251, Greek through TypedPattern). An argument holding several
+// words (a phrase) counts as those words. Throws TTypedTextException.
 ArticleText SearchString(const std::vector<std::string>& words);
 
 // A headword for people: Unicode Greek when every letter has a Unicode form,

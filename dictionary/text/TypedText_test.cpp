@@ -16,6 +16,10 @@ TEST(TypedText, GreekWordsInUnicodeOrInTheTranscription) {
         {"Unicode with tonos", "λόγος", "k\xC0ocor"},
         {"decomposed accent", "λο\xCC\x81γος", "k\xC0ocor"},
         {"capital", "Λόγος", "K\xC0ocor"},
+        {"a sigma that ends the word is final", "λογοσ", "kocor"},
+        {"so is a capital one", "ΛΟΓΟΣ", "KOCOr"},
+        {"a sigma inside a word is not", "σοφια", "sovia"},
+        {"the transcription says which sigma it means", "logos", "kocos"},
     };
     for (const auto& c : cases) EXPECT_EQ(TypedGreek(c.typed), c.internal) << c.name;
 }
@@ -37,6 +41,14 @@ TEST(TypedText, NotGreekNamesWhereItStops) {
         }
     }
     EXPECT_THROW(TypedPattern("λό%"), TNotGreekException);
+    // A character Windows-1251 lacks is no wildcard in a Russian word.
+    try {
+        SearchString({"сл漢во"});
+        ADD_FAILURE() << "taken";
+    } catch (const TNotRussianException& e) {
+        EXPECT_STREQ(e.what(), "В слове «сл漢во» знак вне кодировки Windows-1251: «漢»");
+    }
+    EXPECT_EQ(SearchString({"сл?во"}), "\x07" + Cp("сл?во"));  // a typed '?' still is one
 }
 
 TEST(TypedText, SearchStringTakesItsLanguageFromTheFirstLetter) {
@@ -52,6 +64,14 @@ TEST(TypedText, SearchStringTakesItsLanguageFromTheFirstLetter) {
          "a)"},
         {"Russian", {"слово", "дело"}, "\x07" + Cp("слово дело")},
         {"a leading sign decides nothing", {"*слово"}, "\x07" + Cp("*слово")},
+        {"a Greek phrase in one argument",
+         {"ἐν ἀρχῇ"},
+         "\x08\xC3"
+         "em \xC3"
+         "aqw\xD0"
+         "g"},
+        {"a Russian phrase in one argument", {"слово дело"}, "\x07" + Cp("слово дело")},
+        {"a sigma before a wildcard may go on", {"λογοσ*"}, "\x08kocos*"},
     };
     for (const auto& c : cases) EXPECT_EQ(SearchString(c.words), c.search) << c.name;
 }
