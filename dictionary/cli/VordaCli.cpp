@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <ostream>
@@ -111,9 +112,16 @@ public:
                 FOut << kHelp;
                 return kExitDone;
             }
+            if (args[i] == "--version") {
+                FOut << "vorda-cli 1.0.0\n";
+                return kExitDone;
+            }
             if (args[i] == "--dict") {
                 if (i + 1 >= args.size()) throw TUsageError{"После --dict нужен путь к словарю"};
                 dictionary = args[++i];
+                // The dictionary's folder names its vorda.dic.
+                std::error_code error;
+                if (std::filesystem::is_directory(dictionary, error)) dictionary += "/vorda.dic";
                 continue;
             }
             words.push_back(args[i]);
@@ -186,7 +194,7 @@ private:
         const std::string key = TMainDictionary::NormalizeKey(greek);
         const TNearest nearest = dictionary.FindNearest(key);
         FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0) << '\n';
-        return kExitDone;
+        return nearest.Article >= 0 ? kExitDone : kExitFailed;  // nothing found, like grep
     }
 
     int Search(const std::string& fileName, const std::vector<std::string>& words) {
@@ -240,7 +248,7 @@ private:
         // The place to continue from is kept; a save that failed says so.
         store.Save();
         if (!store.Notice().empty()) FErr << store.Notice() << '\n';
-        return kExitDone;
+        return list.Count() > 0 ? kExitDone : kExitFailed;  // nothing found, like grep
     }
 
     int Article(const std::string& fileName, const std::vector<std::string>& words) {
@@ -287,7 +295,8 @@ private:
     }
 
     int Notes(const std::vector<std::string>& words) {
-        if (words.size() != 1) throw TUsageError{"Команде notes нужен файл заметок"};
+        if (words.empty()) throw TUsageError{"Команде notes нужен файл заметок"};
+        if (words.size() > 1) throw TUsageError{"Лишний аргумент: " + words[1]};
         const std::string& path = words[0];
         if (path.size() <= 4 || path.compare(path.size() - 4, 4, ".not") != 0) {
             throw TUsageError{"Файл заметок должен называться *.not: " + path};
@@ -295,7 +304,12 @@ private:
         const std::string name = ExtractFileName(path);
         TUserDictionary file(nullptr, Utf8ToWindows1251(name.substr(0, name.size() - 4)), true,
                              FolderOf(path));
-        file.Load();
+        file.SetPath(path);  // opened as named, whatever its name's characters
+        try {
+            file.Load();
+        } catch (const TException& e) {
+            throw TException(Naming(path, e.what()));
+        }
         FOut << "version: " << file.LoadedVersion() << "\nattached: " << (file.Attached() ? 1 : 0)
              << '\n';
         for (int i = 0; i < file.Count(); ++i)
@@ -304,8 +318,14 @@ private:
     }
 
     int Bookmarks(const std::vector<std::string>& words) {
-        if (words.size() != 1) throw TUsageError{"Команде bookmarks нужен файл закладок"};
-        const TBookmarks bookmarks = ReadBookmarksFile(words[0]);
+        if (words.empty()) throw TUsageError{"Команде bookmarks нужен файл закладок"};
+        if (words.size() > 1) throw TUsageError{"Лишний аргумент: " + words[1]};
+        TBookmarks bookmarks;
+        try {
+            bookmarks = ReadBookmarksFile(words[0]);
+        } catch (const TException& e) {
+            throw TException(Naming(words[0], e.what()));
+        }
         FOut << "version: " << bookmarks.Version << '\n';
         for (const auto& b : bookmarks.Items) {
             FOut << b->Index << '\t' << HexBytes(b->Headword) << '\t' << (b->InNote ? 1 : 0) << '\t'
@@ -313,6 +333,11 @@ private:
                  << '\n';
         }
         return kExitDone;
+    }
+
+    // A file's message that names the file.
+    static std::string Naming(const std::string& path, const std::string& message) {
+        return message.find(path) != std::string::npos ? message : path + ": " + message;
     }
 
     static std::string FolderOf(const std::string& path) {

@@ -48,11 +48,11 @@ TEST_F(CliTest, Commands) {
         {{"--dict", dic, "headword", "3"}, 0, "λογος\n"},
         {{"--dict", dic, "headword", "0", "--hex"}, 0, "61 C0 67 72\n"},
         {{"--dict", dic, "find", "logo~"}, 0, "3\t1\n"},
-        {{"--dict", dic, "find", "a/"}, 0, "0\t0\n"},             // prefix of the homonyms
-        {{"--dict", dic, "find", "a/~"}, 0, "0\t1\n"},            // first of the homonyms, exact
-        {{"--dict", dic, "find", "x"}, 0, "-1\t0\n"},             // no article begins with xi
-        {{"--dict", dic, "find", "bjo~"}, 0, "2\t1\n"},           // accents do not count
-        {{"--dict", dic, "find", "λόγος"}, 0, "3\t1\n"},          // Unicode Greek
+        {{"--dict", dic, "find", "a/"}, 0, "0\t0\n"},     // prefix of the homonyms
+        {{"--dict", dic, "find", "a/~"}, 0, "0\t1\n"},    // first of the homonyms, exact
+        {{"--dict", dic, "find", "x"}, 1, "-1\t0\n"},     // no article begins with xi: exit 1
+        {{"--dict", dic, "find", "bjo~"}, 0, "2\t1\n"},   // accents do not count
+        {{"--dict", dic, "find", "λόγος"}, 0, "3\t1\n"},  // Unicode Greek
         {{"--dict", dic, "find", "λο\xCC\x81γος"}, 0, "3\t1\n"},  // decomposed
         {{"--dict", dic, "find", "Λόγος"}, 0, "3\t1\n"},          // capitals do not count
     };
@@ -196,10 +196,22 @@ TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
                  "Other\x02\x01");
     r = RunCli({"notes", folder.File("User/bad.not")});
     EXPECT_EQ(r.Status, 1);
-    EXPECT_EQ(r.Err, "Нарушена структура файла\n");
+    EXPECT_EQ(r.Err, folder.File("User/bad.not") + ": Нарушена структура файла\n");
     r = RunCli({"bookmarks", folder.File("User/missing.bmr")});
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(r.Err, "Cannot open file " + folder.File("User/missing.bmr") + "\n");
+    // A notes file named outside Windows-1251 opens as it is named.
+    std::filesystem::copy_file(folder.File("User/мои.not"), folder.File("User/λόγος.not"));
+    r = RunCli({"notes", folder.File("User/λόγος.not")});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "version: 1\nattached: 1\n2\t07 F0 E5 F7 FC\n");
+    EXPECT_EQ(RunCli({"notes", folder.File("User/мои.not"), "extra"}).Err,
+              "Лишний аргумент: extra\nСправка: vorda-cli --help\n");
+    // The dictionary's folder names its vorda.dic.
+    EXPECT_EQ(RunCli({"--dict", folder.Path(), "count"}).Out, "3\n");
+    // In User/ such a file is named to the user, once.
+    r = RunCli({"--dict", dic, "search", "речь"});
+    EXPECT_NE(r.Err.find("файл не загружен: λόγος.not"), std::string::npos) << r.Err;
 }
 
 TEST_F(CliSearchTest, ExtendedSearchWithoutADriver) {

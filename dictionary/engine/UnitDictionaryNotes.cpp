@@ -38,7 +38,20 @@ void TMainDictionary::LoadNoteFiles() {
     // A fixed order, so that the chains (newest file first) are the same at
     // every start.
     std::sort(names.begin(), names.end());
-    for (const std::string& name : names) LoadNoteFile(name);
+    for (const std::string& name : names) {
+        // A notes file is named in Windows-1251 (its name is stored so);
+        // one whose name has no such form is named to the user, not skipped
+        // without a word.
+        if (Windows1251ToUtf8(Utf8ToWindows1251(name)) != name) {
+            if (FErrorBox != nullptr)
+                FErrorBox->ErrorBox(
+                    "Имя файла заметок не записывается в кодировке Windows-1251, "
+                    "файл не загружен: " +
+                    name);
+            continue;
+        }
+        LoadNoteFile(name);
+    }
 }
 
 void TMainDictionary::LoadNoteFile(const std::string& fileName) {

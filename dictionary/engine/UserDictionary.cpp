@@ -79,6 +79,7 @@ void TUserDictionary::DeleteNote(TUserArticle* note) {
 }
 
 std::string TUserDictionary::Path() const {
+    if (!FPath.empty()) return FPath;
     return FFolder + "/" + Windows1251ToUtf8(FName) + (FAttached ? ".not" : ".dic");
 }
 

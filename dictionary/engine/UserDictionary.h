@@ -47,8 +47,12 @@ public:
     TUserDictionary(const TUserDictionary&) = delete;
     TUserDictionary& operator=(const TUserDictionary&) = delete;
 
-    // Folder + "/" + name + ".not" (".dic" for a file that is not attached).
+    // Folder + "/" + name + ".not" (".dic" for a file that is not attached),
+    // or the path given to SetPath.
     std::string Path() const;
+    // Reads and writes `path` as it is (a file named on a command line,
+    // whatever its name's characters).
+    void SetPath(std::string path) { FPath = std::move(path); }
 
     // Reads the file. Throws TException with the record-stream message, or
     // "Нарушена структура файла (Index < 0)"; the notes read before a failure
@@ -94,6 +98,7 @@ private:
     std::string FName;
     bool FAttached;
     std::string FFolder;
+    std::string FPath;
     std::int32_t FLoadedVersion = 1;
     std::int32_t FOrphanIndex = -1;
 };
