@@ -1,9 +1,11 @@
 #include "dictionary/cli/VordaCli.h"
 
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cctype>
+#include <cerrno>
 #include <cstring>
 #include <filesystem>
 #include <iostream>
@@ -145,8 +147,26 @@ public:
 
 private:
     void Load(TMainDictionary& dictionary, const std::string& fileName) {
+        // The terminal names the file it could not read and why; the
+        // dictionary's own messages are the window's.
+        CheckReadable(fileName);
+        CheckReadable(ChangeFileExt(fileName, ".idx"));
         dictionary.Open(fileName);
         dictionary.LoadIndex();
+    }
+
+    static void CheckReadable(const std::string& path) {
+        const auto fail = [&path](int error) {
+            const std::string why = error == ENOENT   ? "нет такого файла"
+                                    : error == EACCES ? "нет доступа"
+                                                      : std::strerror(error);
+            throw TException("Не могу открыть файл " + path + ": " + why);
+        };
+        struct stat st {};
+        if (::stat(path.c_str(), &st) != 0) fail(errno);
+        if (S_ISDIR(st.st_mode)) throw TException(path + " — папка, а не файл словаря");
+        if (!S_ISREG(st.st_mode)) throw TException(path + " — не обычный файл");
+        if (::access(path.c_str(), R_OK) != 0) fail(errno);
     }
 
     // Whether the dictionary has article `number`; says so on stderr when not.

@@ -64,9 +64,19 @@ TEST_F(CliTest, Commands) {
 }
 
 TEST_F(CliTest, Failures) {
+    // The terminal names the file the user gave, and why it cannot be read.
     TResult r = RunCli({"--dict", folder.File("none.dic"), "count"});
     EXPECT_EQ(r.Status, 1);
-    EXPECT_EQ(r.Err, "Отсутствует основной файл словаря: vorda.dic\n");
+    EXPECT_EQ(r.Err, "Не могу открыть файл " + folder.File("none.dic") + ": нет такого файла\n");
+    // A folder is taken for the dictionary's folder: its vorda.dic is named.
+    std::filesystem::create_directories(folder.File("sub"));
+    r = RunCli({"--dict", folder.File("sub"), "count"});
+    EXPECT_EQ(r.Err,
+              "Не могу открыть файл " + folder.File("sub/vorda.dic") + ": нет такого файла\n");
+    std::filesystem::rename(folder.File("vorda.idx"), folder.File("kept.idx"));
+    r = RunCli({"--dict", dic, "count"});
+    EXPECT_EQ(r.Err, "Не могу открыть файл " + folder.File("vorda.idx") + ": нет такого файла\n");
+    std::filesystem::rename(folder.File("kept.idx"), folder.File("vorda.idx"));
 
     folder.Write("vorda.idx", "\x01\x02\x03");
     r = RunCli({"--dict", dic, "count"});
