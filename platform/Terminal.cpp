@@ -25,3 +25,19 @@ int RunGuarded(const std::string& program, std::ostream& err, const std::functio
         return kExitFailed;
     }
 }
+
+std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
+                                       const std::string& program, const std::string& help,
+                                       std::ostream& out) {
+    for (const std::string& arg : args) {
+        if (arg == "--help" || arg == "-h") {
+            out << help;
+            return kExitDone;
+        }
+        if (arg == "--version") {
+            out << program << ' ' << kSuiteVersion << '\n';
+            return kExitDone;
+        }
+    }
+    return std::nullopt;
+}

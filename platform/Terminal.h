@@ -9,6 +9,7 @@
 #include <ostream>
 #include <string>
 #include <string_view>
+#include <vector>
 
 inline constexpr int kExitDone = 0;
 inline constexpr int kExitFailed = 1;  // the command could not be done
@@ -22,6 +23,15 @@ struct TUsageError {
 // `text` as a whole decimal number (an optional '-' and digits only, within
 // the int range), or nothing.
 std::optional<int> ParseInt(std::string_view text);
+
+// The suite's version, which every program's --version prints.
+inline constexpr const char* kSuiteVersion = "1.0.0";
+
+// When `args` ask for --help (-h) or --version, prints the help or
+// "<program> <version>" on `out` and answers kExitDone; else nothing.
+std::optional<int> AnswerHelpOrVersion(const std::vector<std::string>& args,
+                                       const std::string& program, const std::string& help,
+                                       std::ostream& out);
 
 // Runs `run` and answers its status. A TUsageError prints its message and
 // "Справка: <program> --help" and answers kExitUsage; any other exception

@@ -48,4 +48,22 @@ TEST(Terminal, EveryFailureBecomesAMessageAndAStatus) {
     }
 }
 
+TEST(Terminal, HelpAndVersion) {
+    const struct {
+        std::vector<std::string> args;
+        std::optional<int> status;
+        const char* out;
+    } cases[] = {
+        {{"--help"}, kExitDone, "help\n"},
+        {{"-h", "x"}, kExitDone, "help\n"},
+        {{"x", "--version"}, kExitDone, "tool 1.0.0\n"},
+        {{"x"}, std::nullopt, ""},
+    };
+    for (const auto& c : cases) {
+        std::ostringstream out;
+        EXPECT_EQ(AnswerHelpOrVersion(c.args, "tool", "help\n", out), c.status);
+        EXPECT_EQ(out.str(), c.out);
+    }
+}
+
 }  // namespace

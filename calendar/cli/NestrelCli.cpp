@@ -47,10 +47,8 @@ public:
     int Run(const std::vector<std::string>& args) {
         std::vector<std::string> words;
         for (std::size_t i = 0; i < args.size(); ++i) {
-            if (args[i] == "--help" || args[i] == "-h") {
-                FOut << kHelp;
-                return kExitDone;
-            }
+            if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version")
+                return *AnswerHelpOrVersion({args[i]}, "nestrel-cli", kHelp, FOut);
             if (args[i] == "--style") {
                 const std::string value = i + 1 < args.size() ? args[++i] : std::string();
                 if (value == "world")

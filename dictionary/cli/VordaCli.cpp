@@ -114,10 +114,8 @@ public:
                 FOut << kHelp;
                 return kExitDone;
             }
-            if (args[i] == "--version") {
-                FOut << "vorda-cli 1.0.0\n";
-                return kExitDone;
-            }
+            if (args[i] == "--version")
+                return *AnswerHelpOrVersion({args[i]}, "vorda-cli", kHelp, FOut);
             if (args[i] == "--dict") {
                 if (i + 1 >= args.size()) throw TUsageError{"После --dict нужен путь к словарю"};
                 dictionary = args[++i];

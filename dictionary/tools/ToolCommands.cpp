@@ -23,9 +23,8 @@ constexpr const char* kDumpUsage =
     "Записывает словарь из ПАПКИ (vorda.dic и соседние файлы) как исходник\n"
     "для vorda-build; «-o -» выводит его на стандартный вывод.\n";
 
-// A tool's command line: the words before and after "-o", or the help.
+// A tool's command line: the words before and after "-o".
 struct TToolLine {
-    bool Help = false;
     std::vector<std::string> Inputs;
     std::string Output;
 };
@@ -33,8 +32,8 @@ struct TToolLine {
 TToolLine ParseToolLine(const std::vector<std::string>& args) {
     TToolLine line;
     for (std::size_t i = 0; i < args.size(); ++i) {
-        if (args[i] == "--help" || args[i] == "-h") {
-            line.Help = true;
+        if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") {
+            continue;  // answered before
         } else if (args[i] == "-o") {
             if (i + 1 >= args.size()) throw TUsageError{"После -o нужен путь"};
             line.Output = args[++i];
@@ -50,10 +49,8 @@ TToolLine ParseToolLine(const std::vector<std::string>& args) {
 int RunVordaBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunGuarded("vorda-build", err, [&] {
         const TToolLine line = ParseToolLine(args);
-        if (line.Help) {
-            out << kBuildUsage;
-            return kExitDone;
-        }
+        if (const auto answered = AnswerHelpOrVersion(args, "vorda-build", kBuildUsage, out))
+            return *answered;
         if (line.Inputs.empty() || line.Output.empty())
             throw TUsageError{"Нужны исходники и -o ПАПКА"};
         std::vector<TSourceText> sources;
@@ -88,10 +85,8 @@ int RunVordaBuild(const std::vector<std::string>& args, std::ostream& out, std::
 int RunVordaDump(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
     return RunGuarded("vorda-dump", err, [&] {
         const TToolLine line = ParseToolLine(args);
-        if (line.Help) {
-            out << kDumpUsage;
-            return kExitDone;
-        }
+        if (const auto answered = AnswerHelpOrVersion(args, "vorda-dump", kDumpUsage, out))
+            return *answered;
         if (line.Inputs.size() != 1 || line.Output.empty())
             throw TUsageError{"Нужны папка словаря и -o ИСХОДНИК"};
         TMainDictionary dictionary;

@@ -12,6 +12,11 @@
 
 int main(int argc, char** argv) {
     const std::vector<std::string> args(argv + 1, argv + argc);
+    constexpr const char* kHelp =
+        "Использование: vorda-synth -o ПАПКА [--count 70540] [--seed 1]\n"
+        "Пишет в ПАПКУ синтетический словарь полного размера (для замеров).\n";
+    if (const auto answered = AnswerHelpOrVersion(args, "vorda-synth", kHelp, std::cout))
+        return *answered;
     return RunGuarded("vorda-synth", std::cerr, [&] {
         std::string output;
         int count = 70540;
