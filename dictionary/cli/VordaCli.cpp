@@ -60,8 +60,12 @@ constexpr const char* kHelp =
     "                        статья N: RTF, как его показывает словарь (с размерами и цветами\n"
     "                        из настроек), или текст (по умолчанию)\n"
     "  extended СЛОВО        расширенный поиск через драйвер extend.so рядом с программой\n"
-    "  notes ФАЙЛ.not        содержимое файла заметок\n"
-    "  bookmarks ФАЙЛ.bmr    содержимое файла закладок\n"
+    "  notes ФАЙЛ.not [--raw]\n"
+    "                        заметки файла: статья, заглавное слово, текст заметки\n"
+    "                        (--raw — номер статьи и байты заметки)\n"
+    "  bookmarks ФАЙЛ.bmr [--raw]\n"
+    "                        закладки: статья, заглавное слово, в заметке ли, файл заметок,\n"
+    "                        начало и длина выделения (--raw — заглавное слово байтами)\n"
     "  --help                эта справка\n";
 
 // Where the terminal front end keeps the place of its last search.
@@ -138,7 +142,7 @@ public:
         if (command == "search") return Search(dictionary, words);
         if (command == "article") return Article(dictionary, words);
         if (command == "extended") return Extended(dictionary, words);
-        if (command == "notes") return Notes(words);
+        if (command == "notes") return Notes(dictionary, words);
         if (command == "bookmarks") return Bookmarks(words);
         throw TUsageError{"Неизвестная команда: " + command};
     }
@@ -312,7 +316,33 @@ private:
         return kExitDone;
     }
 
-    int Notes(const std::vector<std::string>& words) {
+    // The words without a "--raw"; sets `raw` when there was one.
+    static std::vector<std::string> WithoutRaw(const std::vector<std::string>& words, bool& raw) {
+        std::vector<std::string> rest;
+        for (const std::string& word : words) {
+            if (word == "--raw")
+                raw = true;
+            else
+                rest.push_back(word);
+        }
+        return rest;
+    }
+
+    // A note's text as people read it, on one line.
+    static std::string NoteAsText(const std::string& text) {
+        std::string rtf;
+        RenderArticle(text, rtf, TRenderOptions());
+        std::string plain = RichTextToUnicode(ReadRtf(rtf));
+        for (char& c : plain) {
+            if (c == '\n' || c == '\r' || c == '\t') c = ' ';
+        }
+        while (!plain.empty() && plain.back() == ' ') plain.pop_back();
+        return plain;
+    }
+
+    int Notes(const std::string& fileName, const std::vector<std::string>& arguments) {
+        bool raw = false;
+        const std::vector<std::string> words = WithoutRaw(arguments, raw);
         if (words.empty()) throw TUsageError{"Команде notes нужен файл заметок"};
         if (words.size() > 1) throw TUsageError{"Лишний аргумент: " + words[1]};
         const std::string& path = words[0];
@@ -320,7 +350,18 @@ private:
             throw TUsageError{"Файл заметок должен называться *.not: " + path};
         }
         const std::string name = ExtractFileName(path);
-        TUserDictionary file(nullptr, Utf8ToWindows1251(name.substr(0, name.size() - 4)), true,
+        // The dictionary, when there is one, gives the notes their headwords.
+        TMainDictionary dictionary;
+        bool withDictionary = !raw;
+        if (withDictionary) {
+            try {
+                Load(dictionary, fileName);
+            } catch (const TException&) {
+                withDictionary = false;
+            }
+        }
+        TUserDictionary file(withDictionary ? &dictionary : nullptr,
+                             Utf8ToWindows1251(name.substr(0, name.size() - 4)), true,
                              FolderOf(path));
         file.SetPath(path);  // opened as named, whatever its name's characters
         try {
@@ -330,12 +371,21 @@ private:
         }
         FOut << "version: " << file.LoadedVersion() << "\nattached: " << (file.Attached() ? 1 : 0)
              << '\n';
-        for (int i = 0; i < file.Count(); ++i)
-            FOut << file.Note(i)->Index() << '\t' << HexBytes(file.Note(i)->Text()) << '\n';
+        for (int i = 0; i < file.Count(); ++i) {
+            const TUserArticle& note = *file.Note(i);
+            if (raw) {
+                FOut << note.Index() << '\t' << HexBytes(note.Text()) << '\n';
+            } else {
+                FOut << note.Index() << '\t' << ShownHeadword(note.HeadwordText()) << '\t'
+                     << NoteAsText(note.Text()) << '\n';
+            }
+        }
         return kExitDone;
     }
 
-    int Bookmarks(const std::vector<std::string>& words) {
+    int Bookmarks(const std::vector<std::string>& arguments) {
+        bool raw = false;
+        const std::vector<std::string> words = WithoutRaw(arguments, raw);
         if (words.empty()) throw TUsageError{"Команде bookmarks нужен файл закладок"};
         if (words.size() > 1) throw TUsageError{"Лишний аргумент: " + words[1]};
         TBookmarks bookmarks;
@@ -346,9 +396,9 @@ private:
         }
         FOut << "version: " << bookmarks.Version << '\n';
         for (const auto& b : bookmarks.Items) {
-            FOut << b->Index << '\t' << HexBytes(b->Headword) << '\t' << (b->InNote ? 1 : 0) << '\t'
-                 << Windows1251ToUtf8(b->NoteFile) << '\t' << b->SelStart << '\t' << b->SelLength
-                 << '\n';
+            FOut << b->Index << '\t' << (raw ? HexBytes(b->Headword) : ShownHeadword(b->Headword))
+                 << '\t' << (b->InNote ? 1 : 0) << '\t' << Windows1251ToUtf8(b->NoteFile) << '\t'
+                 << b->SelStart << '\t' << b->SelLength << '\n';
         }
         return kExitDone;
     }

@@ -190,8 +190,12 @@ TEST_F(CliSearchTest, NamedPipesAreRefusedNotWaitedOn) {
 }
 
 TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
-    TResult r = RunCli({"notes", folder.File("User/мои.not")});
+    // For people: the headword from the dictionary and the note as text.
+    TResult r = RunCli({"--dict", dic, "notes", folder.File("User/мои.not")});
     EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "version: 1\nattached: 1\n2\tτις\tречь.\n");
+    // --raw: the bytes, as before.
+    r = RunCli({"notes", folder.File("User/мои.not"), "--raw"});
     EXPECT_EQ(r.Out, "version: 1\nattached: 1\n2\t07 F0 E5 F7 FC\n");
 
     TWordDescriptor bookmark(1, "mai");
@@ -199,6 +203,8 @@ TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
     bookmark.SetNote("\xEC\xEE\xE8", true);
     WriteBookmarksFile(folder.File("User/b.bmr"), {&bookmark});
     r = RunCli({"bookmarks", folder.File("User/b.bmr")});
+    EXPECT_EQ(r.Out, "version: 1\n1\tναι\t1\tмои\t4\t2\n");
+    r = RunCli({"bookmarks", "--raw", folder.File("User/b.bmr")});
     EXPECT_EQ(r.Out, "version: 1\n1\t6D 61 69\t1\tмои\t4\t2\n");
 
     folder.Write("User/bad.not",
@@ -212,7 +218,7 @@ TEST_F(CliSearchTest, NotesAndBookmarksFiles) {
     EXPECT_EQ(r.Err, "Cannot open file " + folder.File("User/missing.bmr") + "\n");
     // A notes file named outside Windows-1251 opens as it is named.
     std::filesystem::copy_file(folder.File("User/мои.not"), folder.File("User/λόγος.not"));
-    r = RunCli({"notes", folder.File("User/λόγος.not")});
+    r = RunCli({"notes", folder.File("User/λόγος.not"), "--raw"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "version: 1\nattached: 1\n2\t07 F0 E5 F7 FC\n");
     EXPECT_EQ(RunCli({"notes", folder.File("User/мои.not"), "extra"}).Err,
