@@ -173,7 +173,10 @@ private:
         const int shift = FStyle == CalendarStyle::World ? 5508 : 0;
         if (parts[2] < FMin + shift - (FStyle == CalendarStyle::World ? 1 : 0) ||
             parts[2] > FMax + shift) {
-            throw TUsageError{"Год " + std::to_string(parts[2]) + " вне рабочего диапазона"};
+            // The range in the years of the style the date was given in.
+            const int low = FMin + shift - (FStyle == CalendarStyle::World ? 1 : 0);
+            throw TUsageError{"Год " + std::to_string(parts[2]) + " вне рабочего диапазона " +
+                              std::to_string(low) + "-" + std::to_string(FMax + shift)};
         }
         if (parts[1] < 1 || parts[1] > 12 || parts[0] < 1 ||
             parts[0] > monthLengthOf(FStyle, parts[1], parts[2])) {

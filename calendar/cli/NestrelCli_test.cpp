@@ -96,6 +96,7 @@ TEST(NestrelCli, BadCommandLinesNameWhatIsWrong) {
         {{"easter"}, "Команде easter нужен год"},
         {{"search", "", "1.1.2026"}, "Строка поиска пуста"},
         {{"search", " ", "1.1.2026"}, "Строка поиска пуста"},
+        {{"date", "13.12.2026", "--style", "world"}, "Год 2026 вне рабочего диапазона 7408-7608"},
         {{"--data", "/nonexistent", "date", "1.1.2026"},
          "Данные календаря не найдены в папке /nonexistent"},
     };

@@ -109,6 +109,14 @@ private:
         }
         if (cp >= '0' && cp <= '9' && FState.Font == TRunLanguage::Russian && !FInWord)
             return RussianWord();
+        // A digit glued to a Greek word would be read as a Vorda000 glyph:
+        // it goes into a Latin run of its own.
+        if (cp >= '0' && cp <= '9' && FState.Font == TRunLanguage::Greek && FInWord) {
+            SwitchTo(TRunLanguage::Latin, mkLatin);
+            EmitText(static_cast<unsigned char>(cp));
+            FPos = next;
+            return;
+        }
         if (IsLatinLetter(cp)) {
             SwitchTo(TRunLanguage::Latin, mkLatin);
             EmitText(static_cast<unsigned char>(cp));

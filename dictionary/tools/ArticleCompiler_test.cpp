@@ -46,7 +46,15 @@ TEST(ArticleCompiler, TextAndTags) {
         {"{}", ""},
         {"{p}{b}{i}{grc}{rus}{sym}", "\x03\x04\x05\x08\x07\x09"},
         {"{i}{rus}на 1-й", "\x05\x07\x85\x41 \x90\x68"},  // rows the program carries
-        {"λόγος1-й", "k\xC0ocor1-\x07" + Cp("й")},        // not a word of its own
+        // A digit glued to Greek goes into a Latin run: in a Greek run it
+        // would be a Vorda000 glyph and vanish from the article.
+        {"λόγος2",
+         "k\xC0ocor\x06"
+         "2"},
+        {"λόγος1-й",
+         "k\xC0ocor\x06"
+         "1-\x07" +
+             Cp("й")},
     };
     for (const auto& c : cases) EXPECT_EQ(CompileArticleText(c.source, coder), c.bytes) << c.source;
 }

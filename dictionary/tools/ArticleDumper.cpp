@@ -55,7 +55,11 @@ private:
             case TRunLanguage::Russian:
                 return At(i) >= 0xC0 || ImplicitWordAt(i);
             case TRunLanguage::Latin:
-                return (At(i) >= 'A' && At(i) <= 'Z') || (At(i) >= 'a' && At(i) <= 'z');
+                // The compiler also switches to Latin by itself for a digit
+                // glued to a Greek word.
+                return (At(i) >= 'A' && At(i) <= 'Z') || (At(i) >= 'a' && At(i) <= 'z') ||
+                       (FState.Font == TRunLanguage::Greek && FInWord && At(i) >= '0' &&
+                        At(i) <= '9');
             case TRunLanguage::Symbol:
                 return i < FText.size() && HebrewOfSymbolCode(At(i)).has_value();
         }
