@@ -43,10 +43,11 @@ constexpr const char* kHelp =
     "Команды:\n"
     "  count                 число статей словаря\n"
     "  headword N [--hex]    заглавное слово статьи N по-гречески (--hex — его байты)\n"
-    "  find СЛОВО            статья, ближайшая к греческому слову (λόγος или в раскладке\n"
+    "  find СЛОВО [--raw]    статья, ближайшая к греческому слову (λόγος или в раскладке\n"
     "                        Vorda000: logo~): «N<TAB>1» — точно, «N<TAB>0» — ближайшая,\n"
-    "                        «-1<TAB>0» — нет такой буквы\n"
-    "  search [--max N] [--continue] СЛОВА...\n"
+    "                        «-1<TAB>0» — нет такой буквы; затем ее заглавное слово\n"
+    "                        (без него с --raw)\n"
+    "  search [--max N] [--continue] [--raw] СЛОВА...\n"
     "                        полнотекстовый поиск по статьям и заметкам (папка User рядом\n"
     "                        со словарем): греческие слова в раскладке Vorda000 или\n"
     "                        по-гречески, русские — по-русски (язык — по первой букве);\n"
@@ -55,7 +56,9 @@ constexpr const char* kHelp =
     "                        продолжает прошлый поиск тех же слов (его место хранится\n"
     "                        в настройках, ключ Software\\Quell\\Vorda\\Cli).\n"
     "                        Строка находки: статья, заглавное слово, начало и длина\n"
-    "                        выделения, файл заметок\n"
+    "                        выделения, файл заметок и находка в ее словах (без них\n"
+    "                        с --raw); после них — есть ли еще находки. Ничего не\n"
+    "                        найдено — код выхода 1\n"
     "  article N [--rtf|--text]\n"
     "                        статья N: RTF, как его показывает словарь (с размерами и цветами\n"
     "                        из настроек), или текст (по умолчанию)\n"
@@ -208,18 +211,28 @@ private:
         return kExitDone;
     }
 
-    int Find(const std::string& fileName, const std::vector<std::string>& words) {
+    int Find(const std::string& fileName, const std::vector<std::string>& arguments) {
+        bool raw = false;
+        const std::vector<std::string> words = WithoutRaw(arguments, raw);
         if (words.size() != 1) throw TUsageError{"Команде find нужно одно слово"};
         const std::string greek = TypedGreek(words[0]);
         TMainDictionary dictionary;
         Load(dictionary, fileName);
         const std::string key = TMainDictionary::NormalizeKey(greek);
         const TNearest nearest = dictionary.FindNearest(key);
-        FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0) << '\n';
+        FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0);
+        // For people the headword follows; the first two fields keep their places.
+        if (!raw)
+            FOut << '\t'
+                 << (nearest.Article >= 0 ? ShownHeadword(dictionary.HeadwordText(nearest.Article))
+                                          : std::string());
+        FOut << '\n';
         return nearest.Article >= 0 ? kExitDone : kExitFailed;  // nothing found, like grep
     }
 
-    int Search(const std::string& fileName, const std::vector<std::string>& words) {
+    int Search(const std::string& fileName, const std::vector<std::string>& arguments) {
+        bool raw = false;
+        const std::vector<std::string> words = WithoutRaw(arguments, raw);
         bool continueSearch = false;
         std::optional<int> maxCount;
         std::vector<std::string> pattern;
@@ -263,8 +276,13 @@ private:
         for (int i = 0; i < list.Count(); ++i) {
             const TWordDescriptor& hit = *list[i].Descriptor;
             FOut << hit.Index << '\t' << ShownHeadword(hit.Headword) << '\t' << hit.SelStart << '\t'
-                 << hit.SelLength << '\t' << Windows1251ToUtf8(hit.NoteFile) << '\n';
+                 << hit.SelLength << '\t' << Windows1251ToUtf8(hit.NoteFile);
+            if (!raw) FOut << '\t' << HitContext(dictionary, hit, searchString[0] == '\x08');
+            FOut << '\n';
         }
+        FErr << (outcome.Stop == TSearchStop::ListFull
+                     ? "Есть еще находки: vorda-cli search --continue покажет следующие.\n"
+                     : "Поиск дошел до конца словаря.\n");
         store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(outcome.LastFound));
         // The place to continue from is kept; a save that failed says so.
@@ -326,6 +344,42 @@ private:
                 rest.push_back(word);
         }
         return rest;
+    }
+
+    // A hit in the few words around it, as people read its text.
+    static std::string HitContext(const TMainDictionary& dictionary, const TWordDescriptor& hit,
+                                  bool greek) {
+        std::string text(dictionary.ArticleView(hit.Index));
+        if (!hit.NoteFile.empty()) {
+            for (const TUserDictionary* file : dictionary.NoteFiles) {
+                if (file->Name() != hit.NoteFile) continue;
+                if (const TUserArticle* note = file->FindNote(hit.Index)) text = note->Text();
+            }
+        }
+        const auto start = static_cast<std::size_t>(std::max(hit.SelStart, 0));
+        std::string bytes = text.substr(std::min(start, text.size()),
+                                        static_cast<std::size_t>(std::max(hit.SelLength, 0)));
+        bytes.erase(std::remove_if(bytes.begin(), bytes.end(),
+                                   [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
+                    bytes.end());
+        const std::string word = greek ? GreekToUnicode(bytes) : Windows1251ToUtf8(bytes);
+        const std::string plain = NoteAsText(text);
+        const std::size_t at = plain.find(word);
+        if (word.empty() || at == std::string::npos) return word;
+        // Three words on either side, cut at spaces so no letter is split.
+        std::size_t from = at;
+        for (int words = 0; from > 0 && words < 4;) {
+            --from;
+            if (plain[from] == ' ') ++words;
+        }
+        if (from > 0) ++from;
+        std::size_t to = at + word.size();
+        for (int words = 0; to < plain.size() && words < 4; ++to) {
+            if (plain[to] == ' ') ++words;
+        }
+        if (to < plain.size()) --to;
+        return (from > 0 ? "…" : "") + plain.substr(from, to - from) +
+               (to < plain.size() ? "…" : "");
     }
 
     // A note's text as people read it, on one line.

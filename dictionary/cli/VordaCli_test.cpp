@@ -47,14 +47,16 @@ TEST_F(CliTest, Commands) {
         {{"--dict", dic, "headword", "0"}, 0, "αής\n"},
         {{"--dict", dic, "headword", "3"}, 0, "λογος\n"},
         {{"--dict", dic, "headword", "0", "--hex"}, 0, "61 C0 67 72\n"},
-        {{"--dict", dic, "find", "logo~"}, 0, "3\t1\n"},
-        {{"--dict", dic, "find", "a/"}, 0, "0\t0\n"},     // prefix of the homonyms
-        {{"--dict", dic, "find", "a/~"}, 0, "0\t1\n"},    // first of the homonyms, exact
-        {{"--dict", dic, "find", "x"}, 1, "-1\t0\n"},     // no article begins with xi: exit 1
-        {{"--dict", dic, "find", "bjo~"}, 0, "2\t1\n"},   // accents do not count
-        {{"--dict", dic, "find", "λόγος"}, 0, "3\t1\n"},  // Unicode Greek
-        {{"--dict", dic, "find", "λο\xCC\x81γος"}, 0, "3\t1\n"},  // decomposed
-        {{"--dict", dic, "find", "Λόγος"}, 0, "3\t1\n"},          // capitals do not count
+        {{"--dict", dic, "find", "--raw", "logo~"}, 0, "3\t1\n"},
+        {{"--dict", dic, "find", "logo~"}, 0, "3\t1\tλογος\n"},  // for people: the headword
+        {{"--dict", dic, "find", "x"}, 1, "-1\t0\t\n"},
+        {{"--dict", dic, "find", "--raw", "a/"}, 0, "0\t0\n"},   // prefix of the homonyms
+        {{"--dict", dic, "find", "--raw", "a/~"}, 0, "0\t1\n"},  // first of the homonyms, exact
+        {{"--dict", dic, "find", "--raw", "x"}, 1, "-1\t0\n"},  // no article begins with xi: exit 1
+        {{"--dict", dic, "find", "--raw", "bjo~"}, 0, "2\t1\n"},           // accents do not count
+        {{"--dict", dic, "find", "--raw", "λόγος"}, 0, "3\t1\n"},          // Unicode Greek
+        {{"--dict", dic, "find", "--raw", "λο\xCC\x81γος"}, 0, "3\t1\n"},  // decomposed
+        {{"--dict", dic, "find", "--raw", "Λόγος"}, 0, "3\t1\n"},          // capitals do not count
     };
     for (const auto& c : cases) {
         const TResult r = RunCli(c.args);
@@ -144,32 +146,48 @@ protected:
 };
 
 TEST_F(CliSearchTest, SearchFindsArticlesAndNotesAndContinues) {
-    TResult r = RunCli({"--dict", dic, "search", "речь"});
+    TResult r = RunCli({"--dict", dic, "search", "--raw", "речь"});
     EXPECT_EQ(r.Status, 0) << r.Err;
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n2\tτις\t1\t4\tмои\n");
-    r = RunCli({"--dict", dic, "search", "--max", "1", "речь"});
+    r = RunCli({"--dict", dic, "search", "--raw", "--max", "1", "речь"});
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
-    r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
+    r = RunCli({"--dict", dic, "search", "--raw", "--max", "1", "--continue", "речь"});
     EXPECT_EQ(r.Out, "1\tναι\t5\t4\t\n1\tναι\t10\t4\t\n");
-    r = RunCli({"--dict", dic, "search", "--max", "1", "--continue",
+    r = RunCli({"--dict", dic, "search", "--raw", "--max", "1", "--continue",
                 "РЕЧЬ"});  // other words: from the start
     EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
     const std::string greek =
         "0\tλογος\t0\t5\t\n2\tτις\t5\t5\t\n";  // the headword is Greek text too
-    EXPECT_EQ(RunCli({"--dict", dic, "search", "logo~"}).Out, greek);
-    EXPECT_EQ(RunCli({"--dict", dic, "search", "λόγος"}).Out, greek);
-    EXPECT_EQ(RunCli({"--dict", dic, "search", "lo*"}).Out, greek);
-    EXPECT_EQ(RunCli({"--dict", dic, "search", "--max", "0", "x"}).Status, 2);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "--raw", "logo~"}).Out, greek);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "--raw", "λόγος"}).Out, greek);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "--raw", "lo*"}).Out, greek);
+    EXPECT_EQ(RunCli({"--dict", dic, "search", "--raw", "--max", "0", "x"}).Status, 2);
+}
+
+TEST_F(CliSearchTest, HitsInContextForPeople) {
+    TResult r = RunCli({"--dict", dic, "search", "--max", "1", "речь"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\tλογος речь.\n");  // the fields, then the context
+    EXPECT_EQ(r.Err, "Есть еще находки: vorda-cli search --continue покажет следующие.\n");
+    r = RunCli({"--dict", dic, "search", "--continue", "речь"});
+    EXPECT_EQ(r.Out,
+              "1\tναι\t5\t4\t\tναι речь речь.\n1\tναι\t10\t4\t\tναι речь речь.\n"
+              "2\tτις\t1\t4\tмои\tречь.\n");  // a note's hit in the note
+    EXPECT_EQ(r.Err, "Поиск дошел до конца словаря.\n");
+    r = RunCli({"--dict", dic, "search", "облако"});
+    EXPECT_EQ(r.Status, 1);  // nothing found, like grep
+    EXPECT_EQ(r.Out, "");
 }
 
 TEST_F(CliSearchTest, AStoredPlaceOutsideTheDictionaryStartsFromTheTop) {
     const std::string first = "0\tλογος\t7\t4\t\n";
-    ASSERT_EQ(RunCli({"--dict", dic, "search", "--max", "1", "речь"}).Out, first);
+    ASSERT_EQ(RunCli({"--dict", dic, "search", "--raw", "--raw", "--max", "1", "речь"}).Out, first);
     for (const std::uint32_t stored : {0x7FFFFFFFu, 0x80000000u, 3u, 1000u}) {
         TSettingsStore store;
         store.WriteNumber("Software\\Quell\\Vorda\\Cli", "LastFound", stored);
         ASSERT_TRUE(store.Save());
-        const TResult r = RunCli({"--dict", dic, "search", "--max", "1", "--continue", "речь"});
+        const TResult r =
+            RunCli({"--dict", dic, "search", "--raw", "--raw", "--max", "1", "--continue", "речь"});
         EXPECT_EQ(r.Status, 0) << stored << r.Err;
         EXPECT_EQ(r.Out, first) << stored;
     }
