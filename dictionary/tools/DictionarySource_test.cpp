@@ -139,7 +139,8 @@ TEST(VordaBuild, BadSourceLeavesNoPartialOutput) {
     folder.Write("vorda.dic", "old");
     const std::string source = folder.Write("bad.src", "α\n\nβ {nonsense}\n");
     const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
-        return RunVordaBuild({source, "-o", folder.Path()}, out, err);
+        std::istringstream none;
+        return RunVordaBuild({source, "-o", folder.Path()}, none, out, err);
     });
     EXPECT_EQ(r.Status, 1);
     EXPECT_EQ(folder.Read("vorda.dic"), "old");
@@ -175,13 +176,27 @@ TEST(VordaBuild, NothingToBuildLeavesTheOldDictionary) {
     };
     for (const auto& c : cases) {
         const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
-            return RunVordaBuild({c.source, "-o", folder.Path()}, out, err);
+            std::istringstream none;
+            return RunVordaBuild({c.source, "-o", folder.Path()}, none, out, err);
         });
         EXPECT_EQ(r.Status, 1) << c.source;
         EXPECT_EQ(r.Err, c.message);
         EXPECT_EQ(folder.Read("vorda.dic"), "old");
         EXPECT_EQ(folder.Read("vorda.idx"), "old index");
     }
+}
+
+TEST(VordaBuild, TheSourceFromTheStandardInput) {
+    TTempFolder folder;
+    std::istringstream source("λόγος слово\n\nἀρχή начало\n");
+    const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
+        return RunVordaBuild({"-", "-o", folder.Path()}, source, out, err);
+    });
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    TMainDictionary dictionary;
+    dictionary.Open(folder.File("vorda.dic"));
+    dictionary.LoadIndex();
+    EXPECT_EQ(dictionary.ArticleCount(), 2);
 }
 
 TEST(VordaBuild, CommandLines) {
@@ -197,8 +212,10 @@ TEST(VordaBuild, CommandLines) {
         {{"/nonexistent/a.src", "-o", "out"}, 1},
     };
     for (const auto& c : cases) {
-        const TCliResult r = RunCapturing(
-            [&](std::ostream& out, std::ostream& err) { return RunVordaBuild(c.args, out, err); });
+        const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
+            std::istringstream none;
+            return RunVordaBuild(c.args, none, out, err);
+        });
         EXPECT_EQ(r.Status, c.status) << r.Err;
         EXPECT_EQ(r.Err.empty(), c.status == 0) << r.Err;
     }

@@ -1,6 +1,7 @@
 #include "dictionary/tools/ToolCommands.h"
 
 #include <filesystem>
+#include <iterator>
 
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/UnitDictionary.h"
@@ -14,7 +15,7 @@
 namespace {
 
 constexpr const char* kBuildUsage =
-    "Использование: vorda-build ИСХОДНИК... -o ПАПКА\n"
+    "Использование: vorda-build ИСХОДНИК... -o ПАПКА   (ИСХОДНИК «-» — стандартный ввод)\n"
     "Собирает словарь (vorda.dic, vorda.idx, vorda.idz, vorda.wrd) в ПАПКЕ.\n"
     "Формат исходника описан в dictionary/data/README.md.\n";
 
@@ -46,7 +47,8 @@ TToolLine ParseToolLine(const std::vector<std::string>& args) {
 
 }  // namespace
 
-int RunVordaBuild(const std::vector<std::string>& args, std::ostream& out, std::ostream& err) {
+int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::ostream& out,
+                  std::ostream& err) {
     return RunGuarded("vorda-build", err, [&] {
         const TToolLine line = ParseToolLine(args);
         if (const auto answered = AnswerHelpOrVersion(args, "vorda-build", kBuildUsage, out))
@@ -55,6 +57,11 @@ int RunVordaBuild(const std::vector<std::string>& args, std::ostream& out, std::
             throw TUsageError{"Нужны исходники и -o ПАПКА"};
         std::vector<TSourceText> sources;
         for (const std::string& input : line.Inputs) {
+            if (input == "-") {  // the standard input
+                sources.push_back({"-", std::string(std::istreambuf_iterator<char>(in),
+                                                    std::istreambuf_iterator<char>())});
+                continue;
+            }
             std::error_code error;
             if (std::filesystem::is_directory(input, error))
                 throw TException(input + " — папка, а не исходник словаря");

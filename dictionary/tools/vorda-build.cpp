@@ -6,5 +6,5 @@
 #include "dictionary/tools/ToolCommands.h"
 
 int main(int argc, char** argv) {
-    return RunVordaBuild({argv + 1, argv + argc}, std::cout, std::cerr);
+    return RunVordaBuild({argv + 1, argv + argc}, std::cin, std::cout, std::cerr);
 }
