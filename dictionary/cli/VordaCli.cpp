@@ -331,7 +331,7 @@ private:
             FOut << list[i].Descriptor->Index << '\t' << ShownHeadword(list[i].Descriptor->Headword)
                  << '\n';
         }
-        return kExitDone;
+        return list.Count() > 0 ? kExitDone : kExitFailed;  // nothing found, like grep
     }
 
     // The words without a "--raw"; sets `raw` when there was one.
