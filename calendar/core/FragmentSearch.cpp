@@ -2,10 +2,13 @@
 
 #include <cctype>
 
-#include "calendar/core/SetReport.h"
 #include "platform/CodePage.h"
 
 namespace {
+
+bool IsCyrillic1251(unsigned char b) {
+    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
+}
 
 bool IsHexDigit(char c) {
     return std::isxdigit(static_cast<unsigned char>(c)) != 0;
@@ -24,6 +27,20 @@ std::vector<std::size_t> Hits(const TVisibleText& visible, const std::string& te
 }
 
 }  // namespace
+
+int FindText(int start, const std::string& text, const std::string& term, bool wholeWord) {
+    if (term.empty() || start < 1) return 0;
+    for (std::size_t pos = text.find(term, static_cast<std::size_t>(start - 1));
+         pos != std::string::npos; pos = text.find(term, pos + 1)) {
+        if (!wholeWord) return static_cast<int>(pos) + 1;
+        const bool before = pos > 0 && IsCyrillic1251(static_cast<unsigned char>(text[pos - 1]));
+        const std::size_t end = pos + term.size();
+        const bool after =
+            end < text.size() && IsCyrillic1251(static_cast<unsigned char>(text[end]));
+        if (!before && !after) return static_cast<int>(pos) + 1;
+    }
+    return 0;
+}
 
 TVisibleText VisibleTextOf(std::string_view fragment) {
     TVisibleText visible;

@@ -50,6 +50,13 @@ TEST(FragmentSearch, OnlyTheVisibleTextIsSearchedAndColoured) {
     }
 }
 
+TEST(FindText, WholeWords) {
+    const std::string text = Cp("казанской xказан казан");
+    EXPECT_EQ(FindText(1, text, Cp("казан"), false), 1);
+    EXPECT_EQ(FindText(1, text, Cp("казан"), true), 12);  // after a Latin letter
+    EXPECT_EQ(FindText(13, text, Cp("казан"), true), 18);
+}
+
 TEST(FragmentSearch, EscapedCharactersAreText) {
     const std::string fragment = "\\f0 a\\{b\\'e0\\\\c\\par\r\n";
     const TVisibleText visible = VisibleTextOf(fragment);

@@ -31,10 +31,6 @@ std::string Era(CalendarStyle style) {
     return Cp(kEraNames[StyleIndex(style)]);
 }
 
-bool IsCyrillic1251(unsigned char b) {
-    return b >= 0xC0 || b == 0xA8 || b == 0xB8;
-}
-
 // The fixed great feasts: old-style day, month and title.
 struct TFixedFeast {
     int Day;
@@ -81,20 +77,6 @@ TReportSettings ReportSettingsOf(const TCalendarSettings& settings) {
     report.Indiction = settings.ShowIndiction;
     report.AllStyles = settings.ShowAllStyles;
     return report;
-}
-
-int FindText(int start, const std::string& text, const std::string& term, bool wholeWord) {
-    if (term.empty() || start < 1) return 0;
-    for (std::size_t pos = text.find(term, static_cast<std::size_t>(start - 1));
-         pos != std::string::npos; pos = text.find(term, pos + 1)) {
-        if (!wholeWord) return static_cast<int>(pos) + 1;
-        const bool before = pos > 0 && IsCyrillic1251(static_cast<unsigned char>(text[pos - 1]));
-        const std::size_t end = pos + term.size();
-        const bool after =
-            end < text.size() && IsCyrillic1251(static_cast<unsigned char>(text[end]));
-        if (!before && !after) return static_cast<int>(pos) + 1;
-    }
-    return 0;
 }
 
 void TReportBuilder::SetSettings(const TReportSettings& settings) {

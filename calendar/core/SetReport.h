@@ -82,9 +82,3 @@ private:
     };
     std::array<TCacheEntry, 5> FCache;
 };
-
-// The first position (1-based, 0 for none) of `term` in `text` at or after
-// `start`; with `wholeWord`, only where no Cyrillic letter touches it. Both
-// are in lower case (UTF-8 or Windows-1251 alike: only Cyrillic letters of
-// Windows-1251 count as letters here).
-int FindText(int start, const std::string& text, const std::string& term, bool wholeWord);

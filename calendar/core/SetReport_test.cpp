@@ -162,13 +162,6 @@ TEST_F(ReportTest, Selection) {
     EXPECT_EQ(reports.RunSelection("   ", false), "");
 }
 
-TEST(FindText, WholeWords) {
-    const std::string text = Cp("казанской xказан казан");
-    EXPECT_EQ(FindText(1, text, Cp("казан"), false), 1);
-    EXPECT_EQ(FindText(1, text, Cp("казан"), true), 12);  // after a Latin letter
-    EXPECT_EQ(FindText(13, text, Cp("казан"), true), 18);
-}
-
 }  // namespace
 
 namespace {
