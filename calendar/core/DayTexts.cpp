@@ -2,6 +2,8 @@
 
 #include <array>
 
+#include "platform/CodePage.h"
+
 namespace {
 
 constexpr const char* kParagraph = "\\par\r\n";
@@ -137,6 +139,28 @@ void DateSpecialTexts(std::vector<TRecordDates>& t, int year, std::int32_t E, st
     }
 }
 
+// "Постный день (среда)." or "(пятница)." on the Wednesdays and Fridays
+// that fast outside the fast-free weeks (the Svyatki, the weeks of the
+// Publican, of cheese-fare, Bright Week and Trinity week); nullptr on other
+// days and within the fasts, whose days their own notes mark already.
+const char* WednesdayFridayFast(const CalendarState& state) {
+    const std::int32_t D = state.dayNumber;
+    const int weekday = weekdayOf(D);
+    if (weekday != 3 && weekday != 5) return nullptr;
+    const std::int32_t d = D - state.easter;
+    const StyleDate& o = state.date(CalendarStyle::Old);
+    const auto old = [&o](int day, int month) { return o.month == month && o.day == day; };
+    const bool fastFree = (d >= -69 && d <= -63) || (d >= -55 && d <= -49) || (d >= 1 && d <= 7) ||
+                          (d >= 50 && d <= 56) || (o.month == 12 && o.day >= 25) ||
+                          (o.month == 1 && o.day <= 4);
+    const bool marked = (d >= -48 && d <= -1) ||
+                        (d >= 57 && D <= dayNumberOf(CalendarStyle::Old, 28, 6, o.year)) ||
+                        (o.month == 8 && o.day <= 14) || (o.month == 11 && o.day >= 15) ||
+                        (o.month == 12 && o.day <= 24) || old(5, 1) || old(29, 8) || old(14, 9);
+    if (fastFree || marked) return nullptr;
+    return weekday == 3 ? "Постный день (среда)." : "Постный день (пятница).";
+}
+
 }  // namespace
 
 TMovableDates computeMovableDates(const TCalendarBases& bases, int P) {
@@ -250,6 +274,8 @@ std::string TDayTexts::ComposeDayTexts(const CalendarState& state, bool& red) {
     for (std::size_t i = 0; i < FBases.SpecialTexts.size(); ++i) {
         if (dates.SpecialTexts[i].Has(D)) apply(FBases.SpecialTexts[i], false);
     }
+    if (const char* fast = WednesdayFridayFast(state))
+        groups[4] += NoteLine(Utf8ToWindows1251(fast));
     std::string result;
     for (const std::string& group : groups) {
         if (!group.empty()) result += kParagraph + group;

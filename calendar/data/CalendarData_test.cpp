@@ -77,6 +77,32 @@ TEST(CalendarData, DayReportsOf2026And2027) {
     }
 }
 
+TEST(CalendarData, WednesdaysAndFridaysFastOutsideTheFastFreeWeeks) {
+    const struct {
+        const char* date;  // new style
+        const char* fast;  // the note, or "" for none
+    } cases[] = {
+        {"21.1.2026", "Постный день (среда)."},
+        {"2.10.2026", "Постный день (пятница)."},
+        {"9.1.2026", ""},    // Friday of the Svyatki
+        {"4.2.2026", ""},    // Wednesday after the Publican and the Pharisee
+        {"18.2.2026", ""},   // Wednesday of cheese-fare week
+        {"17.4.2026", ""},   // Bright Friday
+        {"3.6.2026", ""},    // Wednesday of Trinity week
+        {"4.3.2026", ""},    // in Great Lent its own note says so
+        {"10.6.2026", ""},   // in the Apostles' fast likewise
+        {"16.12.2026", ""},  // in the Nativity fast likewise
+    };
+    for (const auto& c : cases) {
+        const std::string report = RunWithData({"report", "day", c.date, "--text"});
+        const bool hasNote = report.find("Постный день (") != std::string::npos;
+        EXPECT_EQ(hasNote, *c.fast != '\0') << c.date << "\n" << report;
+        if (*c.fast != '\0') {
+            EXPECT_NE(report.find(c.fast), std::string::npos) << c.date;
+        }
+    }
+}
+
 TEST(CalendarData, BrightWeekNamesEachDayOnce) {
     for (const char* date : {"13.4.2026", "14.4.2026", "15.4.2026", "16.4.2026", "18.4.2026"}) {
         const std::string report = RunWithData({"report", "day", date, "--text"});
