@@ -63,8 +63,7 @@ fonts: build
 
 # Rewrites every C++ source the way .clang-format says; `make test` checks it.
 format:
-	find platform richtext letterport dictionary calendar bench setup \( -name '*.cpp' -o -name '*.h' \) \
-		-print 2>/dev/null | xargs clang-format -i
+	scripts/check-format --fix
 
 clean:
 	rm -rf build build-sanitize

@@ -11,9 +11,8 @@
 
 namespace {
 
-constexpr std::array<const char*, 6> kWatched = {"QUELL_REGISTRY", "XDG_CONFIG_HOME",
-                                                 "XDG_DATA_HOME",  "HOME",
-                                                 "TMPDIR",         "LANG"};
+constexpr std::array<const char*, 6> kWatched = {
+    "QUELL_REGISTRY", "XDG_CONFIG_HOME", "XDG_DATA_HOME", "HOME", "TMPDIR", "LANG"};
 
 class TEnvironmentListener : public ::testing::EmptyTestEventListener {
     void OnTestStart(const ::testing::TestInfo&) override {
