@@ -85,7 +85,6 @@ TSettingsStore::TSettingsStore(std::string fileName)
 
 void TSettingsStore::Reload() {
     FDocument = Parse(ReadWholeFile(FFileName).value_or(""));
-    FKeys = KeysOf(FDocument);
     FChanges.clear();
 }
 
@@ -168,25 +167,17 @@ std::string TSettingsStore::Format(const TDocument& document) {
     return out;
 }
 
-std::map<std::string, TSettingsStore::TKey> TSettingsStore::KeysOf(const TDocument& document) {
-    std::map<std::string, TKey> keys;
-    for (const TSection& section : document.Sections) {
-        if (!section.Ours) continue;
-        TKey& key = keys[Lower(section.Path)];
-        if (key.Name.empty()) key.Name = section.Path;
+const TSettingsStore::TValue* TSettingsStore::FindValue(const std::string& key,
+                                                        const std::string& name) const {
+    // A value given twice counts as it was given last, as on import.
+    const TValue* found = nullptr;
+    for (const TSection& section : FDocument.Sections) {
+        if (!section.Ours || Lower(section.Path) != Lower(key)) continue;
         for (const TItem& item : section.Items) {
-            if (!item.IsValue) continue;
-            // A value given twice: the later one counts, as on import.
-            auto same = std::find_if(key.Values.begin(), key.Values.end(), [&](const TValue& v) {
-                return Lower(v.Name) == Lower(item.Value.Name);
-            });
-            if (same != key.Values.end())
-                same->Data = item.Value.Data;
-            else
-                key.Values.push_back(item.Value);
+            if (item.IsValue && Lower(item.Value.Name) == Lower(name)) found = &item.Value;
         }
     }
-    return keys;
+    return found;
 }
 
 void TSettingsStore::Apply(TDocument& document, const TChange& change) {
@@ -249,54 +240,47 @@ void TSettingsStore::Apply(TDocument& document, const TChange& change) {
 
 void TSettingsStore::Change(TChange change) {
     Apply(FDocument, change);
-    FKeys = KeysOf(FDocument);
     FChanges.push_back(std::move(change));
 }
 
 bool TSettingsStore::KeyExists(const std::string& key) const {
-    return FKeys.count(Lower(key)) != 0;
+    return std::any_of(FDocument.Sections.begin(), FDocument.Sections.end(),
+                       [&](const TSection& s) { return s.Ours && Lower(s.Path) == Lower(key); });
 }
 
 std::optional<std::string> TSettingsStore::ReadString(const std::string& key,
                                                       const std::string& name) const {
-    const auto it = FKeys.find(Lower(key));
-    if (it == FKeys.end()) return std::nullopt;
-    for (const TValue& value : it->second.Values) {
-        if (Lower(value.Name) != Lower(name)) continue;
-        std::size_t pos = 0;
-        auto text = Unquote(value.Data, pos);
-        if (text && pos == value.Data.size()) return text;
-        return std::nullopt;
-    }
+    const TValue* value = FindValue(key, name);
+    if (value == nullptr) return std::nullopt;
+    std::size_t pos = 0;
+    auto text = Unquote(value->Data, pos);
+    if (text && pos == value->Data.size()) return text;
     return std::nullopt;
 }
 
 std::optional<std::uint32_t> TSettingsStore::ReadNumber(const std::string& key,
                                                         const std::string& name) const {
-    const auto it = FKeys.find(Lower(key));
-    if (it == FKeys.end()) return std::nullopt;
-    for (const TValue& value : it->second.Values) {
-        if (Lower(value.Name) != Lower(name)) continue;
-        const std::string prefix = "dword:";
-        if (Lower(value.Data).rfind(prefix, 0) != 0 || value.Data.size() != prefix.size() + 8)
+    const TValue* found = FindValue(key, name);
+    if (found == nullptr) return std::nullopt;
+    const TValue& value = *found;
+    const std::string prefix = "dword:";
+    if (Lower(value.Data).rfind(prefix, 0) != 0 || value.Data.size() != prefix.size() + 8)
+        return std::nullopt;
+    std::uint32_t number = 0;
+    for (std::size_t i = prefix.size(); i < value.Data.size(); ++i) {
+        const char c = value.Data[i];
+        int digit;
+        if (c >= '0' && c <= '9')
+            digit = c - '0';
+        else if (c >= 'a' && c <= 'f')
+            digit = c - 'a' + 10;
+        else if (c >= 'A' && c <= 'F')
+            digit = c - 'A' + 10;
+        else
             return std::nullopt;
-        std::uint32_t number = 0;
-        for (std::size_t i = prefix.size(); i < value.Data.size(); ++i) {
-            const char c = value.Data[i];
-            int digit;
-            if (c >= '0' && c <= '9')
-                digit = c - '0';
-            else if (c >= 'a' && c <= 'f')
-                digit = c - 'a' + 10;
-            else if (c >= 'A' && c <= 'F')
-                digit = c - 'A' + 10;
-            else
-                return std::nullopt;
-            number = number << 4 | static_cast<std::uint32_t>(digit);
-        }
-        return number;
+        number = number << 4 | static_cast<std::uint32_t>(digit);
     }
-    return std::nullopt;
+    return number;
 }
 
 void TSettingsStore::CreateKey(const std::string& key) {
@@ -372,7 +356,6 @@ bool TSettingsStore::Save() {
             file.Write(Format(document));
             file.Commit();
             FDocument = std::move(document);
-            FKeys = KeysOf(FDocument);
             FChanges.clear();
             saved = true;
             if (!keptAside.empty()) {

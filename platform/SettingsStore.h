@@ -31,7 +31,6 @@
 // other's values.
 
 #include <cstdint>
-#include <map>
 #include <optional>
 #include <string>
 #include <vector>
@@ -75,10 +74,6 @@ private:
         std::string Name;  // as written
         std::string Data;  // the text after '=' as the file holds it
     };
-    struct TKey {
-        std::string Name;  // as written, without the HKEY_CURRENT_USER part
-        std::vector<TValue> Values;
-    };
     enum class TChangeKind { CreateKey, Write, Delete };
     struct TChange {
         TChangeKind Kind;
@@ -109,12 +104,12 @@ private:
     static TDocument Parse(const std::string& text);
     static std::string Format(const TDocument& document);
     static void Apply(TDocument& document, const TChange& change);
-    static std::map<std::string, TKey> KeysOf(const TDocument& document);
+    // The value `name` of `key`, or nullptr.
+    const TValue* FindValue(const std::string& key, const std::string& name) const;
     void Change(TChange change);
 
     std::string FFileName;
     TDocument FDocument;
-    std::map<std::string, TKey> FKeys;  // by lower-cased key path
     std::vector<TChange> FChanges;
     std::string FNotice;
 };

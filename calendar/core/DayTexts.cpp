@@ -205,7 +205,7 @@ const TMovableDates& TDayTexts::Dates(const CalendarState& state) {
 
 const std::vector<bool>& TDayTexts::MonthRedDays(const CalendarState& state) {
     const StyleDate& r = state.current();
-    const TRedDaysKey key{StyleNumber(state.style), r.monthStart, r.monthEnd, state.paschalYear};
+    const TRedDaysKey key{state.style, r.monthStart, r.monthEnd, state.paschalYear};
     if (key == FRedDaysKey && !FRedDays.empty()) return FRedDays;
     const TMovableDates& dates = Dates(state);
     const int length = r.monthEnd - r.monthStart + 1;

@@ -56,7 +56,7 @@ private:
     const TCalendarBases& FBases;
     TMovableDates FDates;
     struct TRedDaysKey {
-        int Style = 0;
+        CalendarStyle Style = CalendarStyle::New;
         std::int32_t MonthStart = 0;
         std::int32_t MonthEnd = 0;
         int PaschalYear = 0;

@@ -352,24 +352,11 @@ TEST_F(NestrelWindowTest, SettingsAreWrittenAtExitAndReadBack) {
     EXPECT_TRUE(again->View(0)->toPlainText().contains("ндикт"));
 }
 
-// Answers the save dialog with `path` in the format `filter`; keeps the name
-// the dialog proposed.
-void AnswerSaveDialog(const QString& path, const QString& filter, QString* proposed) {
-    AnswerNextModal([=](QWidget* dialog) {
-        auto* files = qobject_cast<QFileDialog*>(dialog);
-        ASSERT_NE(files, nullptr);
-        *proposed = files->findChild<QLineEdit*>("fileNameEdit")->text();
-        files->selectNameFilter(filter);
-        files->selectFile(path);
-        QMetaObject::invokeMethod(files, "accept");
-    });
-}
-
 TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
     auto window = Open(NewStyle());
     QString proposed;
-    AnswerSaveDialog(QString::fromStdString(folder + "/day"), "Rich Text Format (*.RTF)",
-                     &proposed);
+    AnswerNextFileDialog(QString::fromStdString(folder + "/day"), "Rich Text Format (*.RTF)",
+                         &proposed);
     ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
     EXPECT_EQ(proposed, "Апрель 12, 2026 от Р.Х. (новый стиль)");
     const std::string rtf = ReadWholeFile(folder + "/day.RTF").value_or("");
@@ -377,8 +364,8 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
     EXPECT_NE(rtf.find(Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ")), std::string::npos);
 
     ASSERT_TRUE(TriggerAction(*window, "Год"));
-    AnswerSaveDialog(QString::fromStdString(folder + "/year.txt"), "Text Document (*.TXT)",
-                     &proposed);
+    AnswerNextFileDialog(QString::fromStdString(folder + "/year.txt"), "Text Document (*.TXT)",
+                         &proposed);
     ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
     EXPECT_EQ(proposed, "2026 от Р.Х. (новый стиль)");
     const std::string text = ReadWholeFile(folder + "/year.txt").value_or("");
@@ -387,8 +374,8 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
 
     // A folder that is not there: the user is told, naming the file.
     QString message;
-    AnswerSaveDialog(QString::fromStdString(folder + "/missing/day.rtf"),
-                     "Rich Text Format (*.RTF)", &proposed);
+    AnswerNextFileDialog(QString::fromStdString(folder + "/missing/day.rtf"),
+                         "Rich Text Format (*.RTF)", &proposed);
     AnswerNextMessageBox(&message);
     ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
     QTRY_COMPARE(message,

@@ -62,14 +62,16 @@ int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::o
                                                     std::istreambuf_iterator<char>())});
                 continue;
             }
-            std::error_code error;
-            if (std::filesystem::is_directory(input, error))
-                throw TException(input + " — папка, а не исходник словаря");
-            if (std::filesystem::exists(input, error) &&
-                !std::filesystem::is_regular_file(input, error))
-                throw TException(input + " — не обычный файл");
             std::optional<std::string> content = ReadWholeFile(input);
-            if (!content) throw TException("Не могу прочитать файл " + input);
+            if (!content) {
+                // Why it could not be read, in the words of the user.
+                std::error_code error;
+                if (std::filesystem::is_directory(input, error))
+                    throw TException(input + " — папка, а не исходник словаря");
+                if (std::filesystem::exists(input, error))
+                    throw TException(input + " — не обычный файл");
+                throw TException("Не могу прочитать файл " + input);
+            }
             sources.push_back({input, std::move(*content)});
         }
         const TCompiledDictionary compiled = CompileDictionarySources(sources);

@@ -38,13 +38,15 @@ void AnswerNextModal(std::function<void(QWidget* dialog)> answer) {
     timer->start();
 }
 
-void AnswerNextFileDialog(const QString& path) {
-    AnswerNextModal([path](QWidget* dialog) {
+void AnswerNextFileDialog(const QString& path, const QString& filter, QString* proposed) {
+    AnswerNextModal([path, filter, proposed](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);
         if (files == nullptr) {
             dialog->close();
             return;
         }
+        if (proposed != nullptr) *proposed = files->findChild<QLineEdit*>("fileNameEdit")->text();
+        if (!filter.isEmpty()) files->selectNameFilter(filter);
         files->selectFile(path);
         QMetaObject::invokeMethod(files, "accept");
     });

@@ -20,8 +20,11 @@ bool TriggerAction(QWidget& window, const QString& text);
 // When the next modal dialog comes up, hands it to `answer` (on the event
 // loop, so the command that opened it goes on when `answer` closes it).
 void AnswerNextModal(std::function<void(QWidget* dialog)> answer);
-// Answers the next file dialog with `path`, as if typed and accepted.
-void AnswerNextFileDialog(const QString& path);
+// Answers the next file dialog with `path`, as if typed and accepted; with
+// `filter`, that file type is chosen first; `proposed` receives the name the
+// dialog proposed.
+void AnswerNextFileDialog(const QString& path, const QString& filter = QString(),
+                          QString* proposed = nullptr);
 // Closes the next message box with its default button; its text goes to
 // `text` when given.
 void AnswerNextMessageBox(QString* text = nullptr);
