@@ -11,7 +11,8 @@
 
 TNotGreekException::TNotGreekException(const std::string& word, std::size_t offset)
     : TTypedTextException("В слове «" + word + "» не греческий знак: «" + word.substr(offset) +
-                          "»") {}
+                          "»"),
+      Offset(offset) {}
 
 TNotRussianException::TNotRussianException(const std::string& word, const std::string& character)
     : TTypedTextException("В слове «" + word + "» знак вне кодировки Windows-1251: «" + character +

@@ -22,6 +22,7 @@ public:
 class TNotGreekException : public TTypedTextException {
 public:
     TNotGreekException(const std::string& word, std::size_t offset);
+    std::size_t Offset;  // the byte of `word` where the refused character starts
 };
 
 // A character Windows-1251 cannot hold in a Russian word: "В слове «<word>»

@@ -4,6 +4,7 @@
 #include <iterator>
 
 #include "dictionary/engine/DictionaryWriter.h"
+#include "dictionary/engine/ReleaseManifest.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/DictionarySource.h"
@@ -16,7 +17,10 @@ namespace {
 
 constexpr const char* kBuildUsage =
     "Использование: vorda-build ИСХОДНИК... -o ПАПКА   (ИСХОДНИК «-» — стандартный ввод)\n"
-    "Собирает словарь (vorda.dic, vorda.idx, vorda.idz, vorda.wrd) в ПАПКЕ.\n"
+    "       vorda-build --manifest -o ПАПКА\n"
+    "Собирает словарь (vorda.dic, vorda.idx, vorda.idz, vorda.wrd) в ПАПКЕ и\n"
+    "записывает рядом vorda.manifest — размеры файлов для проверки при запуске\n"
+    "vorda; с --manifest только обновляет его.\n"
     "Формат исходника описан в dictionary/data/README.md.\n";
 
 constexpr const char* kDumpUsage =
@@ -28,6 +32,7 @@ constexpr const char* kDumpUsage =
 struct TToolLine {
     std::vector<std::string> Inputs;
     std::string Output;
+    bool ManifestOnly = false;
 };
 
 TToolLine ParseToolLine(const std::vector<std::string>& args) {
@@ -35,6 +40,8 @@ TToolLine ParseToolLine(const std::vector<std::string>& args) {
     for (std::size_t i = 0; i < args.size(); ++i) {
         if (args[i] == "--help" || args[i] == "-h" || args[i] == "--version") {
             continue;  // answered before
+        } else if (args[i] == "--manifest") {
+            line.ManifestOnly = true;
         } else if (args[i] == "-o") {
             if (i + 1 >= args.size()) throw TUsageError{"После -o нужен путь"};
             line.Output = args[++i];
@@ -53,6 +60,10 @@ int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::o
         const TToolLine line = ParseToolLine(args);
         if (const auto answered = AnswerHelpOrVersion(args, "vorda-build", kBuildUsage, out))
             return *answered;
+        if (line.ManifestOnly && line.Inputs.empty() && !line.Output.empty()) {
+            WriteReleaseManifest(line.Output);
+            return kExitDone;
+        }
         if (line.Inputs.empty() || line.Output.empty())
             throw TUsageError{"Нужны исходники и -o ПАПКА"};
         std::vector<TSourceText> sources;
@@ -87,6 +98,7 @@ int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::o
         if (error)
             throw TException("Не могу создать папку " + line.Output + ": " + error.message());
         WriteDictionaryImage(line.Output + "/vorda.dic", image, &compiled.Words);
+        WriteReleaseManifest(line.Output);
         return kExitDone;
     });
 }

@@ -1,0 +1,16 @@
+#pragma once
+// The two keyboard layouts the search line types in, whatever layout the
+// desktop has: Greek mode reads the physical keys as the US layout (the
+// Vorda000 font shows its letters as Greek), Russian mode as the Russian
+// layout. Keys are X11 key codes (evdev codes + 8) of the main block.
+
+enum class TKeyLayout { Us, Russian };
+
+// The character the key `keycode` types in `layout`, with or without Shift;
+// 0 for a key outside the main block.
+char32_t LayoutCharOfKeycode(TKeyLayout layout, unsigned keycode, bool shift);
+
+// The character at the same key and shift level in `layout` as `typed`,
+// which either layout may have produced (when the key code is unknown);
+// `typed` itself when no key of the main block types it.
+char32_t TranslateToLayout(char32_t typed, TKeyLayout layout);

@@ -1,0 +1,70 @@
+#include "dictionary/ui/rules/SearchLineRules.h"
+
+#include "dictionary/text/TypedText.h"
+#include "dictionary/text/UnitVorda000Import.h"
+#include "platform/Utf8.h"
+#include "richtext/RichTextView.h"
+
+namespace {
+
+bool IsGreekBlock(char32_t c) {
+    return (c >= 0x0370 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF);
+}
+
+// UTF-16 units of the UTF-8 bytes `utf8[0, bytes)`.
+int Utf16Length(const std::string& utf8, std::size_t bytes) {
+    int units = 0;
+    for (std::size_t i = 0; i < bytes && i < utf8.size(); ++i) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        if ((b & 0xC0) != 0x80) units += b >= 0xF0 ? 2 : 1;
+    }
+    return units;
+}
+
+}  // namespace
+
+TSearchLineReader ChooseSearchLineReader(const std::string& face, int charset,
+                                         const std::string& utf8) {
+    if (face != "Vorda000")
+        for (std::size_t pos = 0; pos < utf8.size();)
+            if (IsGreekBlock(DecodeUtf8(utf8, pos))) return TSearchLineReader::Unicode;
+    if (face == "Vorda000" || IsStandardFace(face) || charset == 204)
+        return TSearchLineReader::RichText;
+    return TSearchLineReader::ForeignFont;
+}
+
+ArticleText UnicodeSearchKey(const std::string& utf8, bool keepSpaces) {
+    ArticleText key;
+    std::size_t pos = 0;
+    while (pos < utf8.size()) {
+        if (utf8[pos] == ' ') {
+            ++pos;
+            continue;
+        }
+        const std::size_t end = std::min(utf8.find(' ', pos), utf8.size());
+        const std::string word = utf8.substr(pos, end - pos);
+        try {
+            if (!key.empty() && keepSpaces) key += ' ';
+            key += TypedPattern(word);
+        } catch (const TNotGreekException& e) {
+            throw TUnicodeKeyException(e.what(), Utf16Length(utf8, pos + e.Offset));
+        }
+        pos = end;
+    }
+    if (key.empty()) return key;
+    return ArticleText(1, static_cast<char>(mkGreek)) + key;
+}
+
+int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces) {
+    TRichChar first;
+    if (!view.CharAt(0, first)) return 0;
+    int taken = 0;
+    TRichChar c;
+    while (taken < kSearchWordTakeLimit && view.CharAt(taken, c)) {
+        if (c.Code < 32) break;
+        if (c.Code == ' ' && !keepSpaces) break;
+        if (c.Format.Face != first.Format.Face || c.Format.Charset != first.Format.Charset) break;
+        ++taken;
+    }
+    return taken;
+}
