@@ -25,9 +25,8 @@ int Utf16Length(const std::string& utf8, std::size_t bytes) {
 
 TSearchLineReader ChooseSearchLineReader(const std::string& face, int charset,
                                          const std::string& utf8) {
-    if (face != "Vorda000")
-        for (std::size_t pos = 0; pos < utf8.size();)
-            if (IsGreekBlock(DecodeUtf8(utf8, pos))) return TSearchLineReader::Unicode;
+    for (std::size_t pos = 0; pos < utf8.size();)
+        if (IsGreekBlock(DecodeUtf8(utf8, pos))) return TSearchLineReader::Unicode;
     if (face == "Vorda000" || IsStandardFace(face) || charset == 204)
         return TSearchLineReader::RichText;
     return TSearchLineReader::ForeignFont;
@@ -67,4 +66,23 @@ int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces) {
         ++taken;
     }
     return taken;
+}
+
+int TakenPlainWordLength(const std::string& utf8, bool keepSpaces) {
+    int taken = 0;
+    for (std::size_t pos = 0; pos < utf8.size() && taken < kSearchWordTakeLimit; ++taken) {
+        const char32_t c = DecodeUtf8(utf8, pos);
+        if (c < 32 || (c == ' ' && !keepSpaces)) break;
+    }
+    return taken;
+}
+
+TPlainTextScript PlainTextScript(const std::string& utf8) {
+    for (std::size_t pos = 0; pos < utf8.size();) {
+        const char32_t c = DecodeUtf8(utf8, pos);
+        if (IsGreekBlock(c)) return TPlainTextScript::Greek;
+        if (c >= 0x0400 && c < 0x0500) return TPlainTextScript::Cyrillic;
+        if ((c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z')) return TPlainTextScript::Latin;
+    }
+    return TPlainTextScript::Latin;
 }

@@ -19,7 +19,7 @@ enum class TSearchLineReader {
 
 // The reader for a line in `face` with `charset` whose plain text is
 // `utf8`: Unicode as soon as the text holds a Greek letter (U+0370-U+03FF,
-// U+1F00-U+1FFF) outside Vorda000.
+// U+1F00-U+1FFF; Vorda000 text never does, its glyph codes are below 256).
 TSearchLineReader ChooseSearchLineReader(const std::string& face, int charset,
                                          const std::string& utf8);
 
@@ -46,5 +46,27 @@ public:
 // character whose face or character set differs from the first one's.
 int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces);
 
+// The same for plain text (no fonts): how many characters of `utf8`.
+int TakenPlainWordLength(const std::string& utf8, bool keepSpaces);
+
+// The script of plain text, by its first letter: Greek and Cyrillic text is
+// read as it is; Latin letters are the Vorda000 transcription.
+enum class TPlainTextScript { Latin, Greek, Cyrillic };
+TPlainTextScript PlainTextScript(const std::string& utf8);
+
 inline constexpr int kSearchWordTakeLimit = 32;
 inline constexpr int kSearchLineMaxLength = 80;
+
+// The two modes of the search line: its font, character set and the
+// keyboard layout it types in.
+enum class TSearchMode { Russian = 0, Greek = 1 };
+
+struct TSearchModeFont {
+    const char* Face;
+    int Charset;
+};
+
+inline TSearchModeFont SearchModeFont(TSearchMode mode) {
+    return mode == TSearchMode::Greek ? TSearchModeFont{"Vorda000", 0}
+                                      : TSearchModeFont{"Times New Roman", 204};
+}

@@ -78,4 +78,15 @@ TEST(SearchLineRules, APasteTakesOneWordOfOneFontAtMost32Characters) {
     }
 }
 
+TEST(SearchLineRules, PlainTextIsTakenByTheSameLimitsAndReadByItsScript) {
+    EXPECT_EQ(TakenPlainWordLength("ὁ λόγος", false), 1);
+    EXPECT_EQ(TakenPlainWordLength("ὁ λόγος", true), 7);
+    EXPECT_EQ(TakenPlainWordLength("слово\nдругое", true), 5);
+    EXPECT_EQ(TakenPlainWordLength(std::string(10000, 'a'), true), 32);
+    EXPECT_EQ(TakenPlainWordLength("", true), 0);
+    EXPECT_EQ(PlainTextScript("«λόγος»"), TPlainTextScript::Greek);
+    EXPECT_EQ(PlainTextScript("1. слово"), TPlainTextScript::Cyrillic);
+    EXPECT_EQ(PlainTextScript("lo/gos"), TPlainTextScript::Latin);
+}
+
 }  // namespace

@@ -1,0 +1,31 @@
+// vorda: the Ancient Greek-Russian dictionary's window.
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+#include <iostream>
+
+#include "dictionary/ui/VordaStart.h"
+#include "platform/Terminal.h"
+#include "platform/qt/Translations.h"
+
+int main(int argc, char** argv) {
+    if (const auto answered = AnswerHelpOrVersion(
+            {argv + 1, argv + argc}, "vorda",
+            "Использование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА]\n"
+            "Древнегреческо-русский словарь. Без --dict открывает vorda.dic рядом с "
+            "программой;\nсправка — Help/Vorda.html там же.\n",
+            std::cout))
+        return *answered;
+    QApplication application(argc, argv);
+    QApplication::setApplicationName("Vorda");
+    InstallRussianTranslations(application);
+    try {
+        return StartVorda();
+    } catch (const std::exception& e) {
+        // Nothing may end the program without a word.
+        std::cerr << "vorda: " << e.what() << '\n';
+        QMessageBox::critical(nullptr, "Vorda", QString::fromStdString(e.what()));
+        return 1;
+    }
+}

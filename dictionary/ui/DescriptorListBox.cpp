@@ -1,0 +1,81 @@
+#include "dictionary/ui/DescriptorListBox.h"
+
+#include <QKeyEvent>
+#include <QStyledItemDelegate>
+
+namespace {
+
+// Rows of the list's fixed height.
+class TFixedRowDelegate : public QStyledItemDelegate {
+public:
+    TFixedRowDelegate(const TDescriptorListBox& list) : QStyledItemDelegate(nullptr), FList(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QSize size = QStyledItemDelegate::sizeHint(option, index);
+        size.setHeight(FList.ItemHeight());
+        return size;
+    }
+
+private:
+    const TDescriptorListBox& FList;
+};
+
+}  // namespace
+
+TDescriptorListBox::TDescriptorListBox(int tag, const char* name, QWidget* parent)
+    : QListWidget(parent), FTag(tag) {
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    setUniformItemSizes(true);
+    setItemDelegate(new TFixedRowDelegate(*this));
+    itemDelegate()->setParent(this);
+    setTextElideMode(Qt::ElideNone);
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit OpenRequested(FTag); });
+}
+
+TDescriptorListBox::~TDescriptorListBox() = default;
+
+void TDescriptorListBox::ClearDescriptors() {
+    clear();
+    FDescriptors.clear();
+}
+
+int TDescriptorListBox::InsertDescriptor(std::unique_ptr<TWordDescriptor> descriptor, int row) {
+    if (row < 0 || row > count()) row = count();
+    auto* item = new QListWidgetItem(QString::fromLatin1(" " + descriptor->DisplayText()));
+    insertItem(row, item);
+    FDescriptors.insert(FDescriptors.begin() + row, std::move(descriptor));
+    return row;
+}
+
+void TDescriptorListBox::RemoveDescriptor(int row) {
+    if (row < 0 || row >= count()) return;
+    delete takeItem(row);
+    FDescriptors.erase(FDescriptors.begin() + row);
+}
+
+TWordDescriptor* TDescriptorListBox::Descriptor(int row) const {
+    if (row < 0 || row >= static_cast<int>(FDescriptors.size())) return nullptr;
+    return FDescriptors[static_cast<std::size_t>(row)].get();
+}
+
+void TDescriptorListBox::ApplyFont(int pointSize, bool bold) {
+    QFont font("Vorda000");
+    font.setPointSize(pointSize);
+    font.setBold(bold);
+    setFont(font);
+    FItemHeight = std::max(pointSize + pointSize / 2, QFontMetrics(font).height());
+    // The rows take their new height.
+    setUniformItemSizes(false);
+    setUniformItemSizes(true);
+    doItemsLayout();
+}
+
+void TDescriptorListBox::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const bool space = event->key() == Qt::Key_Space && FTag == 0;
+    if ((enter || space) && event->modifiers() == Qt::NoModifier) {
+        emit OpenRequested(FTag);
+        return;
+    }
+    QListWidget::keyPressEvent(event);
+}

@@ -1,0 +1,46 @@
+#pragma once
+// One of the window's four lists (words, history, bookmarks, search
+// results): each row holds a word descriptor that the list owns, and is
+// drawn as a blank and the headword in Vorda000. Enter, a double click and
+// (in the word list) Space ask to open the selected row.
+
+#include <QListWidget>
+#include <memory>
+#include <vector>
+
+#include "dictionary/engine/WordDescriptor.h"
+
+class TDescriptorListBox : public QListWidget {
+    Q_OBJECT
+public:
+    TDescriptorListBox(int tag, const char* name, QWidget* parent = nullptr);
+    ~TDescriptorListBox() override;
+
+    int Tag() const { return FTag; }
+
+    // Empties the list, freeing its descriptors.
+    void ClearDescriptors();
+    // Adds `descriptor` at `row` (-1: at the end); answers its row.
+    int InsertDescriptor(std::unique_ptr<TWordDescriptor> descriptor, int row = -1);
+    // Removes the row and its descriptor.
+    void RemoveDescriptor(int row);
+    // The descriptor of `row`, or nullptr.
+    TWordDescriptor* Descriptor(int row) const;
+    TWordDescriptor* SelectedDescriptor() const { return Descriptor(currentRow()); }
+
+    // The font of the lists: Vorda000 at `pointSize`, bold or not; rows are
+    // size + size / 2 pixels high, but never lower than a line.
+    void ApplyFont(int pointSize, bool bold);
+    int ItemHeight() const { return FItemHeight; }
+
+signals:
+    void OpenRequested(int tag);
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override;
+
+private:
+    int FTag;
+    int FItemHeight = 21;
+    std::vector<std::unique_ptr<TWordDescriptor>> FDescriptors;
+};

@@ -1,0 +1,165 @@
+#include "dictionary/ui/SearchLineEdit.h"
+
+#include <QContextMenuEvent>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+
+#include "dictionary/ui/VordaEvents.h"
+#include "dictionary/ui/rules/SearchLineRules.h"
+#include "richtext/qt/RichTextBridge.h"
+
+namespace {
+
+bool IsGreekLetter(QChar c) {
+    return (c.unicode() >= 0x0370 && c.unicode() <= 0x03FF) ||
+           (c.unicode() >= 0x1F00 && c.unicode() <= 0x1FFF);
+}
+
+// Ctrl with any key but A and Z belongs to the window's shortcuts.
+bool IsWindowShortcut(const QKeyEvent* event) {
+    return (event->modifiers() & Qt::ControlModifier) && event->key() != Qt::Key_A &&
+           event->key() != Qt::Key_Z;
+}
+
+}  // namespace
+
+TSearchLineEdit::TSearchLineEdit(QWidget* parent) : QTextEdit(parent) {
+    setObjectName("RichEditSearch");
+    setLineWrapMode(QTextEdit::NoWrap);
+    setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    setTabChangesFocus(true);
+    setFixedHeight(38);
+}
+
+QSize TSearchLineEdit::sizeHint() const {
+    return {200, 38};
+}
+
+void TSearchLineEdit::SetDefaultFont(const QString& face, int charset) {
+    FFace = face;
+    FCharset = charset;
+    QFont font(face);
+    font.setPixelSize(27);
+    document()->setDefaultFont(font);
+    QTextCharFormat current = currentCharFormat();
+    current.setFontFamilies({face});
+    current.setProperty(kCharsetProperty, charset);
+    setCurrentCharFormat(current);
+}
+
+int TSearchLineEdit::Length() const {
+    return document()->characterCount() - 1;
+}
+
+bool TSearchLineEdit::event(QEvent* event) {
+    if (event->type() == QEvent::ShortcutOverride &&
+        IsWindowShortcut(static_cast<QKeyEvent*>(event))) {
+        event->ignore();  // the window's actions get the key
+        return false;
+    }
+    return QTextEdit::event(event);
+}
+
+void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (IsWindowShortcut(event)) {
+        event->ignore();
+        return;
+    }
+    switch (event->key()) {
+        case Qt::Key_Down:
+            emit GotoWordsRequested();
+            return;
+        case Qt::Key_Return:
+        case Qt::Key_Enter:
+            emit LookupRequested(LF_OPEN);
+            return;
+        case Qt::Key_Backspace:
+        case Qt::Key_Delete:
+            QTextEdit::keyPressEvent(event);
+            emit LookupRequested(LF_WORDSPAGE);
+            return;
+        case Qt::Key_Up:
+        case Qt::Key_Tab:
+        case Qt::Key_Backtab:
+            QTextEdit::keyPressEvent(event);
+            return;
+        default:
+            break;
+    }
+    const QString typed = event->text();
+    if (typed.isEmpty() || (event->modifiers() & Qt::ControlModifier)) {
+        QTextEdit::keyPressEvent(event);  // caret keys, Ctrl+A, Ctrl+Z
+        return;
+    }
+    if (typed.at(0).unicode() < 32) return;  // control characters are swallowed
+    QString text = typed;
+    if (FLayout) {
+        const bool shift = event->modifiers() & Qt::ShiftModifier;
+        const char32_t keyed = LayoutCharOfKeycode(*FLayout, event->nativeScanCode(), shift);
+        if (keyed != 0 && typed.size() == 1) {
+            text = QString::fromUcs4(&keyed, 1);
+        } else {
+            text.clear();
+            for (const char32_t c : typed.toUcs4()) {
+                const char32_t translated = TranslateToLayout(c, *FLayout);
+                text += QString::fromUcs4(&translated, 1);
+            }
+        }
+    }
+    InsertTyped(text);
+    emit LookupRequested(LF_WORDSPAGE);
+}
+
+void TSearchLineEdit::InsertTyped(const QString& text) {
+    QTextCursor cursor = textCursor();
+    const int selected = cursor.selectionEnd() - cursor.selectionStart();
+    if (Length() - selected + text.size() > kSearchLineMaxLength) return;
+    QTextCharFormat format = currentCharFormat();
+    if (cursor.position() == 0 || Length() == 0) {
+        format.setFontFamilies({FFace});
+        format.setProperty(kCharsetProperty, FCharset);
+    }
+    for (const QChar c : text) {
+        QTextCharFormat charFormat = format;
+        if (IsGreekLetter(c) && FFace == "Vorda000") {
+            // Unicode Greek from a Greek desktop layout: real letters, read
+            // through the Unicode tables.
+            charFormat.setFontFamilies({"Times New Roman"});
+            charFormat.setProperty(kCharsetProperty, 161);
+        }
+        cursor.insertText(QString(c), charFormat);
+    }
+    setTextCursor(cursor);
+}
+
+void TSearchLineEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const bool committed = !event->commitString().isEmpty();
+    QTextEdit::inputMethodEvent(event);
+    if (committed) emit LookupRequested(LF_WORDSPAGE);
+}
+
+void TSearchLineEdit::contextMenuEvent(QContextMenuEvent* event) {
+    emit ContextMenuRequested(event->globalPos());
+}
+
+void TSearchLineEdit::focusInEvent(QFocusEvent* event) {
+    QTextEdit::focusInEvent(event);
+    emit Entered();
+}
+
+void TSearchLineEdit::focusOutEvent(QFocusEvent* event) {
+    QTextEdit::focusOutEvent(event);
+    emit Left();
+}
+
+bool TSearchLineEdit::canInsertFromMimeData(const QMimeData* source) const {
+    return source->hasText() || source->hasFormat("text/rtf") ||
+           source->hasFormat("application/rtf");
+}
+
+void TSearchLineEdit::insertFromMimeData(const QMimeData* source) {
+    emit MimeOffered(source);
+}

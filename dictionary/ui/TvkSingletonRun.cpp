@@ -1,0 +1,100 @@
+#include "dictionary/ui/TvkSingletonRun.h"
+
+#include <sys/socket.h>
+#include <unistd.h>
+
+#include <QCryptographicHash>
+#include <QLocalServer>
+#include <QLocalSocket>
+#include <QWidget>
+#include <cstdlib>
+
+namespace {
+
+constexpr char kShowRequest[] = "show\n";
+
+// Whether the process at the other end of `descriptor` runs as this user.
+bool PeerIsThisUser(qintptr descriptor) {
+    ucred credentials{};
+    socklen_t length = sizeof credentials;
+    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) !=
+        0)
+        return false;
+    return credentials.uid == getuid();
+}
+
+QByteArray WindowIds(QWidget* window) {
+    QWidget* application = window->window();
+    return QByteArray::number(static_cast<qulonglong>(application->winId())) + ' ' +
+           QByteArray::number(static_cast<qulonglong>(window->winId())) + '\n';
+}
+
+}  // namespace
+
+QString VordaMarkerName() {
+    QString name = "VordaDictionaryByQuellmark";
+    if (const char* store = std::getenv("QUELL_REGISTRY"); store && *store)
+        name += "-" + QCryptographicHash::hash(store, QCryptographicHash::Sha1).toHex().left(16);
+    return name;
+}
+
+TTvkSingletonRun::TTvkSingletonRun(QString markerName, QObject* parent)
+    : QObject(parent), FMarkerName(std::move(markerName)) {}
+
+TTvkSingletonRun::~TTvkSingletonRun() {
+    Release();
+}
+
+bool TTvkSingletonRun::ActivateRunning(int timeoutMs) {
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(FMarkerName);
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    if (!PeerIsThisUser(socket.socketDescriptor())) return false;
+    socket.write(kShowRequest);
+    socket.flush();
+    // The answer is the two window ids; an instance that ended its windows
+    // but not yet its process answers nothing.
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(timeoutMs)) return false;
+    const QList<QByteArray> ids = socket.readLine().trimmed().split(' ');
+    socket.disconnectFromServer();
+    return ids.size() == 2 && ids[0].toULongLong() != 0 && ids[1].toULongLong() != 0;
+}
+
+void TTvkSingletonRun::Publish(QWidget* mainWindow) {
+    if (FServer) return;
+    auto server = std::make_unique<QLocalServer>();
+    server->setSocketOptions(QLocalServer::AbstractNamespaceOption);
+    if (!server->listen(FMarkerName)) return;  // runs unpublished
+    FMainWindow = mainWindow;
+    FServer = std::move(server);
+    connect(FServer.get(), &QLocalServer::newConnection, this, &TTvkSingletonRun::Answer);
+}
+
+void TTvkSingletonRun::Release() {
+    FServer.reset();
+    FMainWindow = nullptr;
+}
+
+void TTvkSingletonRun::Answer() {
+    while (QLocalSocket* socket = FServer ? FServer->nextPendingConnection() : nullptr) {
+        connect(socket, &QLocalSocket::disconnected, socket, &QObject::deleteLater);
+        if (!PeerIsThisUser(socket->socketDescriptor())) {
+            socket->abort();
+            continue;
+        }
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            while (socket->canReadLine()) {
+                if (socket->readLine() != kShowRequest || !FMainWindow) continue;
+                if (FMainWindow->isMinimized()) FMainWindow->showNormal();
+                FMainWindow->show();
+                FMainWindow->raise();
+                FMainWindow->activateWindow();
+                if (OnActivated) OnActivated();
+                socket->write(WindowIds(FMainWindow));
+                socket->flush();
+            }
+        });
+    }
+}

@@ -1,0 +1,62 @@
+#include "dictionary/ui/TvkStatusBar.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+#include <QStyleOptionFrame>
+
+namespace {
+constexpr int kIconSize = 16;
+constexpr int kBevel = 1;
+}  // namespace
+
+TTvkStatusBar::TTvkStatusBar(QWidget* parent) : QWidget(parent) {
+    setObjectName("StatusBar");
+    setAutoFillBackground(true);
+    setMinimumHeight(18);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
+}
+
+QSize TTvkStatusBar::sizeHint() const {
+    return {200, std::max(18, fontMetrics().height() + 4)};
+}
+
+void TTvkStatusBar::ShowMessage(int icon, const QString& text, int helpContext) {
+    FIcon = icon;
+    FHelpContext = helpContext;
+    FText = text;
+    setToolTip(helpContext > 0 ? QStringLiteral("Щелкните здесь, чтобы открыть справку")
+                               : QString());
+    if (OnDraw) OnDraw(icon, text);
+    repaint();
+}
+
+void TTvkStatusBar::paintEvent(QPaintEvent*) {
+    QPainter painter(this);
+    QStyleOptionFrame frame;
+    frame.initFrom(this);
+    frame.frameShape = QFrame::Panel;
+    frame.state |= QStyle::State_Sunken;
+    frame.lineWidth = kBevel;
+    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+
+    int right = width() - kBevel;
+    const int y = kBevel + std::max(0, (height() - 2 * kBevel - kIconSize) / 2);
+    if (HasImage(FIcon)) {
+        right -= kIconSize;
+        FImages[static_cast<std::size_t>(FIcon)].paint(&painter, right, y, kIconSize, kIconSize);
+    }
+    if (FHelpContext != 0 && HasImage(ImageHelpIndex)) {
+        right -= kIconSize;
+        FImages[static_cast<std::size_t>(ImageHelpIndex)].paint(&painter, right, y, kIconSize,
+                                                                kIconSize);
+    }
+    painter.setPen(palette().color(QPalette::WindowText));
+    const QRect textRect(kBevel + 2, 0, right - kBevel - 4, height());
+    painter.drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
+                     fontMetrics().elidedText(FText, Qt::ElideRight, textRect.width()));
+}
+
+void TTvkStatusBar::mouseReleaseEvent(QMouseEvent* event) {
+    if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
+        emit Clicked();
+}

@@ -1,0 +1,51 @@
+#pragma once
+// A one-field status line: the text at the left, the status icon at the
+// right end and, while the message has a help context, the help marker just
+// before it. A click asks the window to open that help or clear the line.
+
+#include <QIcon>
+#include <QString>
+#include <QWidget>
+#include <functional>
+#include <vector>
+
+class TTvkStatusBar : public QWidget {
+    Q_OBJECT
+public:
+    explicit TTvkStatusBar(QWidget* parent = nullptr);
+
+    // The status icons by index, and which of them is the help marker.
+    void SetImages(std::vector<QIcon> images) { FImages = std::move(images); }
+    int ImageHelpIndex = -1;
+
+    // Stores the icon and help context, shows the text, raises OnDraw and
+    // repaints at once.
+    void ShowMessage(int icon, const QString& text, int helpContext);
+    void ShowText(int icon, const QString& text) { ShowMessage(icon, text, 0); }
+
+    int Icon() const { return FIcon; }
+    int HelpContext() const { return FHelpContext; }
+    const QString& Text() const { return FText; }
+
+    // Raised every time a message is shown, with its icon and text.
+    std::function<void(int icon, const QString& text)> OnDraw;
+
+    QSize sizeHint() const override;
+
+signals:
+    void Clicked();
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool HasImage(int index) const {
+        return index >= 0 && index < static_cast<int>(FImages.size());
+    }
+
+    std::vector<QIcon> FImages;
+    int FIcon = -1;
+    int FHelpContext = 0;
+    QString FText;
+};

@@ -1,0 +1,98 @@
+#include "dictionary/ui/UnitDlgTextSearch.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QVBoxLayout>
+#include <exception>
+
+#include "dictionary/engine/UnitDictionary.h"
+
+namespace {
+// The dialog's own message: run the search (posted when it is shown).
+const QEvent::Type kSearchRun = static_cast<QEvent::Type>(QEvent::User + 0x0400);
+}  // namespace
+
+TDlgTextSearch::TDlgTextSearch(QWidget* owner, TMainDictionary& dictionary, std::string key,
+                               TWordList& list, bool fullText, int continueAfter)
+    : QDialog(owner, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint),
+      FDictionary(dictionary),
+      FKey(std::move(key)),
+      FList(list),
+      FFullText(fullText),
+      FContinueAfter(continueAfter),
+      FProgressBar(new QProgressBar(this)),
+      FCancel(new QPushButton("Cancel", this)) {
+    setObjectName("DlgTextSearch");
+    setWindowTitle("Vorda Search");
+    setModal(true);
+    FDictionary.Cancelled = false;
+    auto* prompt = new QLabel("Для досрочного прекращения поиска нажмите кнопку \"Cancel\"", this);
+    prompt->setObjectName("lblPrompt");
+    FProgressBar->setObjectName("ProgressBar");
+    FProgressBar->setRange(0, 100);
+    FProgressBar->setTextVisible(false);
+    FCancel->setObjectName("btnCancel");
+    connect(FCancel, &QPushButton::clicked, this, [this] { FDictionary.Cancelled = true; });
+    auto* layout = new QVBoxLayout(this);
+    layout->addWidget(prompt);
+    auto* row = new QHBoxLayout;
+    row->addWidget(FProgressBar, 1);
+    row->addWidget(FCancel);
+    layout->addLayout(row);
+    setFixedSize(std::max(409, sizeHint().width()), std::max(87, sizeHint().height()));
+}
+
+void TDlgTextSearch::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    if (!FStarted) {
+        FStarted = true;
+        QCoreApplication::postEvent(this, new QEvent(kSearchRun));
+    }
+}
+
+bool TDlgTextSearch::event(QEvent* event) {
+    if (event->type() == kSearchRun) {
+        Run();
+        return true;
+    }
+    return QDialog::event(event);
+}
+
+void TDlgTextSearch::Run() {
+    try {
+        if (FFullText)
+            FOutcome = FDictionary.FullTextSearch(FKey, FList, FContinueAfter, this);
+        else
+            FDictionary.ExtendedSearchRun(FKey, FList, this);
+    } catch (const std::exception& e) {
+        FErrorText = QString::fromStdString(e.what());
+    }
+    FDone = true;
+    accept();
+}
+
+void TDlgTextSearch::Progress(int percent) {
+    FProgressBar->setValue(percent);
+}
+
+void TDlgTextSearch::ProcessPendingWork() {
+    QCoreApplication::processEvents();
+}
+
+void TDlgTextSearch::closeEvent(QCloseEvent* event) {
+    if (!FDone) event->ignore();
+}
+
+void TDlgTextSearch::keyPressEvent(QKeyEvent* event) {
+    if (event->key() == Qt::Key_Escape && !FDone) return;  // Esc does not interrupt a search
+    QDialog::keyPressEvent(event);
+}
+
+void TDlgTextSearch::reject() {
+    if (FDone) QDialog::reject();
+}

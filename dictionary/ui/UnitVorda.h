@@ -1,0 +1,193 @@
+#pragma once
+// The dictionary's main window: the search line and four lists on the left,
+// the article and its note on the right, tool bars above and the status line
+// below. It loads the dictionary in a fixed sequence after it is shown, and
+// drives every long operation through private messages it posts to itself
+// (VordaEvents.h), so that each runs after the event that asked for it.
+
+#include <QMainWindow>
+#include <QString>
+#include <map>
+#include <memory>
+
+#include "dictionary/engine/ErrorBox.h"
+#include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/engine/UnitPreference.h"
+#include "dictionary/text/UnitVorda000Converter.h"
+#include "dictionary/ui/VordaEvents.h"
+#include "dictionary/ui/rules/SearchLineRules.h"
+#include "dictionary/ui/rules/StatusKinds.h"
+#include "dictionary/ui/rules/VisitHistory.h"
+#include "dictionary/ui/rules/WordListBlock.h"
+#include "platform/SettingsStore.h"
+#include "platform/qt/Beep.h"
+
+class QAction;
+class QLabel;
+class QMenu;
+class QSplitter;
+class QTabWidget;
+class QTextEdit;
+class QToolBar;
+class TDescriptorListBox;
+class TSearchLineEdit;
+class TTvkControlBarManager;
+class TTvkSingletonRun;
+class TTvkStatusBar;
+
+// Where the window finds its files.
+struct TVordaPaths {
+    QString ProgramPath;     // the program file, checked at start
+    QString ProgramFolder;   // readme.rtf, Help/, letterport.so, extend.so
+    QString DictionaryPath;  // vorda.dic; .idx and .idz lie beside it
+    QString UserFolder;      // bookmarks and notes files
+};
+
+class TFormVorda : public QMainWindow, public IErrorBox {
+    Q_OBJECT
+public:
+    // Creates the window: preferences and window state read, nothing loaded.
+    // `guard` is published when the window is first shown.
+    explicit TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard = nullptr);
+    ~TFormVorda() override;
+
+    // --- State ------------------------------------------------------------
+    bool Loaded() const { return FLoaded; }
+    bool Busy() const { return FBusy; }
+    int CurrentArticle() const { return FCurrentArticle; }
+    int WordListCentre() const { return FWordListCentre; }
+    TMainDictionary& Dictionary() { return FDictionary; }
+    TPreference& Preference() { return FPreference; }
+    TBeeper& Beeper() { return FBeeper; }
+    const TStatusMessage& LastStatus() const { return FLastStatus; }
+    TTvkStatusBar& StatusLine() const { return *FStatusBar; }
+    const TVordaPaths& Paths() const { return FPaths; }
+
+    // --- Status line --------------------------------------------------------
+    // Disables every action and shows `text` as progress.
+    void BeginBusy(const QString& text);
+    void ShowInfo(const QString& text, int helpContext = 0);
+    void ShowNotice(const QString& text);
+    void ShowError(const QString& text, int helpContext = 0);
+    void ShowInternalError(const QString& text);
+    // Shows a progress text and lets it be painted before the long step.
+    void ShowProgress(const QString& text);
+    void ClearStatus();
+
+    // --- Window state -------------------------------------------------------
+    void LoadWindowState();
+    void SaveWindowState();
+    // Gives the four lists the preferences' font and shows the article again.
+    void ApplyListFont();
+
+    // --- Search line and lists ---------------------------------------------
+    void SetSearchMode(bool clear, TSearchMode mode, bool switchLayout);
+    // The search line as a search key; empty when busy, not loaded, blank or
+    // unreadable (the failure is then in the status line).
+    ArticleText ReadSearchLine(int flags, bool keepSpaces);
+    // Replaces the search line with the first word of `source` (the
+    // clipboard when null).
+    bool PasteSearchWord(bool keepSpaces, const class QMimeData* source = nullptr);
+    void FillWordList(int article);
+    void ShowArticle(int article, int markStart, int markLength);
+    void GotoArticle(int article, int start, int length, const std::string& noteFile, bool inNote,
+                     bool open, bool marked);
+    void AddToHistory(int article);
+    void OpenListItem(TDescriptorListBox& list);
+    void PostDictMessage(TDictMessage message, int wParam = 0);
+
+    // The error box of the engine and of the installation check.
+    void ErrorBox(const std::string& message) override;
+
+signals:
+    // The load sequence ended with the dictionary ready.
+    void Ready();
+
+protected:
+    bool event(QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    QMenu* createPopupMenu() override;
+
+private:
+    // Composition (UnitVordaCompose.cpp).
+    void CreateActions();
+    void CreateMenus();
+    void CreateToolBars();
+    void CreatePanels();
+    QAction* Action(const char* name) const;
+
+    // Load sequence (UnitVordaLoad.cpp).
+    void OnLoad();
+    void LoadBookmarks();
+    void LoadStartPage();
+
+    // Status (UnitVordaStatus.cpp).
+    void ShowStatus(TStatusKind kind, const QString& text, int helpContext = 0);
+    void StatusDrawn(int icon);
+    void StatusClicked();
+
+    // Search line (UnitVordaSearchLine.cpp).
+    void SearchLineEntered();
+    void SearchLineLeft();
+    void ShowSearchLineFailure(const QString& message, int position);
+    void OnLookup(int flags);
+    void OnGotoWords();
+
+    // Lists and articles (UnitVordaLists.cpp).
+    void OnOpenItem(int tag);
+    void OnFillWords(int article);
+    void OnShowNote();
+    void WordListRowChanged(int row);
+    void TabChanged(int index);
+    void LoadRichTextFile(const QString& path);
+
+    // Searches (UnitVordaSearch.cpp).
+    void OnTextSearch(int flags);
+    void OnExtSearch();
+
+    // Commands (UnitVordaCommands.cpp).
+    void UpdateActions();
+    void ShowPreferences(int page);
+    void ShowAbout();
+    void OpenHelpContext(int context);
+
+    TVordaPaths FPaths;
+    TTvkSingletonRun* FGuard;
+    TSettingsStore FStore;
+    TPreference FPreference;
+    TMainDictionary FDictionary;
+    TDllImportFont FConverter;
+    TBeeper FBeeper;
+    TErrorBeepRule FBeepRule;
+    TVisitHistory FHistory;
+    TWordBlock FWordBlock;
+
+    bool FLoaded = false;
+    bool FBusy = false;
+    bool FShown = false;
+    bool FBookmarksModified = false;
+    int FCurrentArticle = -1;
+    int FWordListCentre = -1;
+    const TUserArticle* FCurrentNote = nullptr;
+    int FNoteHeight = 64;
+    int FTextSearchContinueAfter = -1;
+    TStatusMessage FLastStatus;
+    QString FLastStatusText;
+
+    std::map<QString, QAction*> FActions;
+    TSearchLineEdit* FSearchLine = nullptr;
+    QTextEdit* FScratch = nullptr;  // RichEditClipboard
+    QTabWidget* FPages = nullptr;
+    TDescriptorListBox* FLists[4] = {};
+    QSplitter* FSplitterLeftRight = nullptr;
+    QSplitter* FSplitterNote = nullptr;
+    QWidget* FPanelNote = nullptr;
+    QLabel* FNoteHeader = nullptr;
+    QTextEdit* FArticle = nullptr;
+    QTextEdit* FNote = nullptr;
+    TTvkStatusBar* FStatusBar = nullptr;
+    TTvkControlBarManager* FControlBarManager = nullptr;
+    QMenu* FPopupMenuSearch = nullptr;
+    QMenu* FPopupMenuArticle = nullptr;
+};

@@ -1,0 +1,249 @@
+// The dictionary window's life: showing, the load sequence with its
+// progress texts and installation check, the window state in the settings
+// store, the private messages, and closing.
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QScreen>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <exception>
+
+#include "dictionary/engine/BookmarksFile.h"
+#include "dictionary/engine/ReleaseManifest.h"
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/TvkControlBarManager.h"
+#include "dictionary/ui/TvkSingletonRun.h"
+#include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitDlgBox.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/rules/WindowState.h"
+#include "platform/ProgramFolder.h"
+#include "platform/WholeFile.h"
+#include "richtext/RtfReader.h"
+#include "richtext/qt/RichTextBridge.h"
+
+namespace {
+
+// The window's size at the first start: room for the tool bars in two rows,
+// a word list of a dozen entries and an article beside it.
+constexpr int kDesignWidth = 720;
+constexpr int kDesignHeight = 520;
+
+TDesktopSize DesktopSize() {
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    return {desktop.width(), desktop.height()};
+}
+
+}  // namespace
+
+TFormVorda::~TFormVorda() {
+    if (FGuard) FGuard->Release();
+}
+
+void TFormVorda::PostDictMessage(TDictMessage message, int wParam) {
+    QCoreApplication::postEvent(this, new TDictEvent(message, wParam));
+}
+
+void TFormVorda::showEvent(QShowEvent* event) {
+    QMainWindow::showEvent(event);
+    if (FShown) return;
+    FShown = true;
+    if (FGuard) FGuard->Publish(this);
+    FControlBarManager->LoadLayout(FStore);
+    FControlBarManager->BuildMenus();
+    FPages->setCurrentIndex(0);
+    FSplitterNote->setSizes({FSplitterNote->height(), 0});
+    FSearchLine->setFocus();
+    QTextCharFormat articleFormat;
+    articleFormat.setFontFamilies({"Vorda000"});
+    articleFormat.setProperty(kCharsetProperty, 0);
+    FArticle->setCurrentCharFormat(articleFormat);
+    PostDictMessage(WM_DICT_LOAD);
+}
+
+bool TFormVorda::event(QEvent* event) {
+    if (!IsDictMessage(event->type())) {
+        if (event->type() == QEvent::StatusTip) {
+            // The hint handler: a hint's long part while it lasts, then the
+            // last status again.
+            const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+            if (!tip.isEmpty())
+                ShowStatus(TStatusKind::Hint, tip);
+            else
+                FStatusBar->ShowMessage(FLastStatus.Icon, FLastStatusText, FLastStatus.HelpContext);
+            return true;
+        }
+        return QMainWindow::event(event);
+    }
+    const int wParam = static_cast<TDictEvent*>(event)->WParam;
+    try {
+        switch (static_cast<int>(event->type())) {
+            case WM_DICT_LOAD:
+                OnLoad();
+                break;
+            case WM_DICT_LOOKUP:
+                OnLookup(wParam);
+                break;
+            case WM_DICT_TEXTSEARCH:
+                OnTextSearch(wParam);
+                break;
+            case WM_DICT_GOTOWORDS:
+                OnGotoWords();
+                break;
+            case WM_DICT_OPENITEM:
+                OnOpenItem(wParam);
+                break;
+            case WM_DICT_FILLWORDS:
+                OnFillWords(wParam);
+                break;
+            case WM_DICT_SHOWNOTE:
+                OnShowNote();
+                break;
+            case WM_DICT_EXTSEARCH:
+                OnExtSearch();
+                break;
+            default:
+                break;
+        }
+    } catch (const std::exception& e) {
+        ShowInternalError(QString::fromStdString(e.what()));
+    }
+    UpdateActions();
+    return true;
+}
+
+void TFormVorda::OnLoad() {
+    if (FLoaded || FBusy) return;
+    FBusy = true;
+    BeginBusy("Выполняется загрузка словаря");
+    try {
+        const std::string dictionary = FPaths.DictionaryPath.toStdString();
+        for (const std::string& file :
+             {FPaths.ProgramPath.toStdString(), dictionary, ChangeFileExt(dictionary, ".idx"),
+              ChangeFileExt(dictionary, ".idz")})
+            CheckInstalledFile(file, this);
+        FDictionary.Open(dictionary);
+        ShowProgress("Выполняется индексирование словаря");
+        FDictionary.LoadIndex();
+        ShowProgress("Выполняется загрузка закладок");
+        LoadBookmarks();
+        ShowProgress("Выполняется загрузка заметок");
+        FDictionary.LoadNoteFiles();
+        FLoaded = true;
+        ShowInfo("Словарь готов к работе", kHelpReady);
+        LoadStartPage();
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+    FBusy = false;
+    UpdateActions();
+    if (FLoaded) emit Ready();
+}
+
+void TFormVorda::LoadBookmarks() {
+    FLists[2]->ClearDescriptors();
+    if (FPreference.CommonBookmarksFileName.empty()) return;
+    const std::string path = FPaths.UserFolder.toStdString() + "/" +
+                             ChangeFileExt(FPreference.CommonBookmarksFileName, ".bmr");
+    if (!ReadWholeFile(path)) return;
+    try {
+        TBookmarks bookmarks = ReadBookmarksFile(path);
+        for (auto& item : bookmarks.Items) {
+            // Kept in the order of their list keys.
+            const std::string key = item->ListKey();
+            int row = 0;
+            while (row < FLists[2]->count() && FLists[2]->Descriptor(row)->ListKey() <= key) ++row;
+            FLists[2]->InsertDescriptor(std::move(item), row);
+        }
+        ShowInfo("Закладки загружены");
+        FBookmarksModified = bookmarks.Version == 0;
+    } catch (const std::exception& e) {
+        ::ErrorBox(this, "Не могу прочитать файл закладок.\r\n" + QString::fromStdString(e.what()));
+        FLists[2]->ClearDescriptors();
+        ClearStatus();
+        FBookmarksModified = false;
+    }
+}
+
+void TFormVorda::LoadStartPage() {
+    LoadRichTextFile(FPaths.ProgramFolder + "/readme.rtf");
+}
+
+void TFormVorda::LoadRichTextFile(const QString& path) {
+    const auto rtf = ReadWholeFile(path.toStdString());
+    if (!rtf) return;
+    try {
+        FillTextDocument(*FArticle->document(), ReadRtf(*rtf));
+    } catch (const std::exception&) {
+        FArticle->clear();  // an unreadable start page leaves the view empty
+    }
+}
+
+void TFormVorda::ErrorBox(const std::string& message) {
+    ::ErrorBox(this, QString::fromStdString(message));
+}
+
+void TFormVorda::LoadWindowState() {
+    const TDesktopSize desktop = DesktopSize();
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const int width = std::min(kDesignWidth, desktop.Width);
+    const int height = std::min(kDesignHeight, desktop.Height);
+    const TWindowGeometry design{
+        false,    (desktop.Width - width) / 2, (desktop.Height - height) / 2, width, height,
+        width / 3};
+    const TWindowGeometry g = LoadWindowGeometry(FStore, kVordaKey, design, desktop);
+    resize(g.Width, g.Height);
+    move(available.left() + g.Left, available.top() + g.Top);
+    if (g.Maximize) setWindowState(windowState() | Qt::WindowMaximized);
+    FSplitterLeftRight->setSizes({g.LeftWidth, std::max(1, g.Width - g.LeftWidth)});
+    FPreference.LoadFromRegistry(FStore);
+}
+
+void TFormVorda::SaveWindowState() {
+    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
+    const QRect normal = isMaximized() ? normalGeometry() : geometry();
+    const QList<int> sizes = FSplitterLeftRight->sizes();
+    const TWindowGeometry g{isMaximized(),
+                            pos().x() - available.left(),
+                            pos().y() - available.top(),
+                            normal.width(),
+                            normal.height(),
+                            sizes.isEmpty() ? 0 : sizes.first()};
+    FStore.Reload();
+    SaveWindowGeometry(FStore, kVordaKey, g, FPaths.ProgramPath.toStdString());
+    FPreference.SaveToRegistry(FStore);
+}
+
+void TFormVorda::ApplyListFont() {
+    for (TDescriptorListBox* list : FLists)
+        list->ApplyFont(FPreference.ListFontSize, FPreference.ListFontBold);
+    if (FCurrentArticle >= 0) ShowArticle(FCurrentArticle, 0, 0);
+}
+
+void TFormVorda::closeEvent(QCloseEvent* event) {
+    if (FBusy) {
+        event->ignore();
+        return;
+    }
+    if (FBookmarksModified && FPreference.CommonAutoLoadSave &&
+        !FPreference.CommonBookmarksFileName.empty()) {
+        try {
+            std::vector<const TWordDescriptor*> items;
+            for (int row = 0; row < FLists[2]->count(); ++row)
+                items.push_back(FLists[2]->Descriptor(row));
+            WriteBookmarksFile(FPaths.UserFolder.toStdString() + "/" +
+                                   ChangeFileExt(FPreference.CommonBookmarksFileName, ".bmr"),
+                               items);
+            FBookmarksModified = false;
+        } catch (const std::exception& e) {
+            ShowError(QString::fromStdString(e.what()));
+        }
+    }
+    SaveWindowState();
+    FControlBarManager->SaveLayout(FStore);
+    FStore.Save();
+    event->accept();
+}
