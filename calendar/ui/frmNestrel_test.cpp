@@ -19,7 +19,6 @@
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
-#include <QTest>
 #include <QTextBlock>
 #include <QTextEdit>
 #include <QTextLayout>
@@ -29,6 +28,7 @@
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/qt/QtTry.h"
 #include "testsupport/qt/WindowDriver.h"
 
 namespace {

@@ -7,6 +7,7 @@
 
 #include <QMainWindow>
 #include <QString>
+#include <functional>
 #include <map>
 #include <memory>
 
@@ -64,6 +65,10 @@ public:
     const TVordaPaths& Paths() const { return FPaths; }
 
     // --- Status line --------------------------------------------------------
+    // The millisecond clock of the beep rule (the time since the start
+    // unless set).
+    std::function<std::uint32_t()> StatusClock;
+
     // Disables every action and shows `text` as progress.
     void BeginBusy(const QString& text);
     void ShowInfo(const QString& text, int helpContext = 0);

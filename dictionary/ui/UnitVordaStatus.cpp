@@ -65,7 +65,7 @@ void TFormVorda::ClearStatus() {
 }
 
 void TFormVorda::StatusDrawn(int icon) {
-    if (FBeepRule.Changed(icon, Tick())) {
+    if (FBeepRule.Changed(icon, StatusClock ? StatusClock() : Tick())) {
         // The desktop's error sound, when asked for, is its beep here too.
         FBeeper.Beep();
     }

@@ -1,1 +1,312 @@
-#include <QtTest>
+// The dictionary window on the offscreen platform: start-up and load
+// sequence, the search line and the word list, history, the status line,
+// the preferences and the window state, driven as a reader drives them.
+
+#include "dictionary/ui/UnitVorda.h"
+
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QAction>
+#include <QApplication>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QScreen>
+#include <QSpinBox>
+#include <QSplitter>
+#include <QTabWidget>
+#include <QTextEdit>
+#include <filesystem>
+
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/VordaTestSupport.h"
+#include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
+#include "testsupport/qt/QtTry.h"
+#include "testsupport/qt/WindowDriver.h"
+
+namespace {
+
+constexpr const char* kPreferenceKey = "Software\\Quell\\Vorda\\Preference";
+
+// Records the addresses the program asks the desktop to open.
+class TUrlRecorder : public QObject {
+    Q_OBJECT
+public:
+    QList<QUrl> Opened;
+public slots:
+    void Open(const QUrl& url) { Opened.push_back(url); }
+};
+
+class VordaWindowTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fixture.BuildDictionary(); }
+    // Stores preference values before the window starts.
+    static void StorePreferences(const std::vector<std::pair<std::string, std::uint32_t>>& values) {
+        TSettingsStore store;
+        store.CreateKey(kPreferenceKey);
+        for (const auto& [name, value] : values) store.WriteNumber(kPreferenceKey, name, value);
+        ASSERT_TRUE(store.Save());
+    }
+    // Types `keys` into the search line and waits until the word list
+    // stands on `article`.
+    static void Type(TFormVorda& window, const char* keys) {
+        SearchLine(window).setFocus();
+        QTest::keyClicks(&SearchLine(window), keys);
+    }
+    TVordaFixture Fixture;
+};
+
+TEST_F(VordaWindowTest, FirstStartLoadsTheDictionaryAndShowsTheStartPage) {
+    auto window = Fixture.Open();
+    ASSERT_TRUE(window->Loaded());
+    EXPECT_FALSE(window->Busy());
+    EXPECT_EQ(StatusText(*window), "Словарь готов к работе");
+    EXPECT_EQ(window->StatusLine().HelpContext(), 100);
+    EXPECT_EQ(window->findChild<QTextEdit*>("RichEditArticle")->toPlainText().trimmed(),
+              "Start page");
+    EXPECT_EQ(window->CurrentArticle(), -1);
+    EXPECT_EQ(List(*window, "ListBoxWords").count(), 0);
+    EXPECT_TRUE(SearchLine(*window).hasFocus() || !QGuiApplication::focusWindow());
+    EXPECT_EQ(SearchLine(*window).DefaultFace(), "Vorda000");
+    // Defaults of a first start.
+    EXPECT_EQ(window->Preference().ListFontSize, 14);
+    EXPECT_EQ(window->Preference().CommonBookmarksFileName, "Default");
+
+    window->close();
+    TSettingsStore store;
+    const std::string key = "Software\\Quell\\Vorda";
+    EXPECT_EQ(store.ReadString(key, "AppPath"), Fixture.Paths.ProgramPath.toStdString());
+    EXPECT_EQ(store.ReadString(key, "AppSearch"), "4124");
+    EXPECT_EQ(store.ReadNumber(key, "Maximize"), 0u);
+    EXPECT_EQ(store.ReadNumber(key, "Width"), static_cast<std::uint32_t>(window->width()));
+    EXPECT_TRUE(store.ReadNumber(key, "LeftWidth"));
+    EXPECT_EQ(store.ReadNumber(kPreferenceKey, "ListFontSize"), 14u);
+    const std::string bars = "Software\\Quell\\Vorda\\FormVorda\\ControlBar";
+    EXPECT_EQ(store.ReadNumber(bars, "ToolBarMainVisible"), 1u);
+    EXPECT_EQ(store.ReadNumber(bars, "btnSearchText"), 1u);
+}
+
+TEST_F(VordaWindowTest, TypingAGreekWordMovesTheWordListAndEnterOpensTheArticle) {
+    auto window = Fixture.Open();
+    const int logos = ArticleOf(*window, "λόγος");
+    Type(*window, "l3go~");  // λόγος on an English keyboard
+    TDescriptorListBox& words = List(*window, "ListBoxWords");
+    QTRY_COMPARE(window->WordListCentre(), logos);
+    ASSERT_NE(words.SelectedDescriptor(), nullptr);
+    EXPECT_EQ(words.SelectedDescriptor()->Index, logos);
+    EXPECT_EQ(window->CurrentArticle(), -1);  // typing only moves the list
+
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), logos);
+    const QString article = window->findChild<QTextEdit*>("RichEditArticle")->toPlainText();
+    EXPECT_TRUE(article.contains("слово, речь")) << article.toStdString();
+    EXPECT_TRUE(article.contains("1)"));
+    EXPECT_EQ(List(*window, "ListBoxGoto").count(), 1);
+}
+
+TEST_F(VordaWindowTest, RussianModeTypesRussianLettersWhateverTheKeys) {
+    auto window = Fixture.Open();
+    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    EXPECT_EQ(StatusText(*window), "Строка поиска подготовлена для ввода русского слова или фразы");
+    Type(*window, "ckjdj");  // the keys of "слово" on a Russian keyboard
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "слово");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    // A Russian word does not move the word list.
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->WordListCentre(), -1);
+    EXPECT_EQ(window->CurrentArticle(), -1);
+}
+
+TEST_F(VordaWindowTest, TheWordListSlidesAtItsEndsButNotAtTheDictionarys) {
+    auto window = Fixture.Open();
+    TDescriptorListBox& words = List(*window, "ListBoxWords");
+    Type(*window, "zbb");  // ζββ, inside the generated block
+    const int first = ArticleOf(*window, "ζββ");
+    QTRY_COMPARE(window->WordListCentre(), first);
+    ASSERT_EQ(words.count(), 41);
+    EXPECT_EQ(words.Descriptor(0)->Index, first - 20);
+
+    // Down goes to the list; End selects its last entry, which refills the
+    // list around that article.
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Down);
+    QTRY_COMPARE(StatusText(*window), QString("Список словарных статей"));
+    const int last = words.Descriptor(40)->Index;
+    words.setFocus();
+    QTest::keyClick(&words, Qt::Key_End);
+    QTRY_COMPARE(window->WordListCentre(), last);
+    EXPECT_EQ(words.Descriptor(0)->Index, last - 20);
+    EXPECT_EQ(words.SelectedDescriptor()->Index, last);
+
+    // At the dictionary's last article the block ends there and its last
+    // entry does not slide it.
+    const int lastArticle = window->Dictionary().LastArticle();
+    SearchLine(*window).clear();
+    Type(*window, "mai");
+    QTRY_COMPARE(window->WordListCentre(), lastArticle);
+    EXPECT_EQ(words.Descriptor(0)->Index, lastArticle - 40);
+    words.setFocus();
+    QTest::keyClick(&words, Qt::Key_Home);
+    QTRY_COMPARE(window->WordListCentre(), lastArticle - 40);
+    QTest::keyClick(&words, Qt::Key_End);
+    QTRY_COMPARE(window->WordListCentre(), lastArticle - 20);
+    EXPECT_EQ(words.Descriptor(words.count() - 1)->Index, lastArticle);
+    QTest::keyClick(&words, Qt::Key_End);
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(words.SelectedDescriptor()->Index, lastArticle);
+    EXPECT_EQ(window->WordListCentre(), lastArticle - 20);
+}
+
+TEST_F(VordaWindowTest, TheHistoryHoldsOneMoreThanItsLimitAndMovesRevisits) {
+    StorePreferences({{"ListGotoMaxCount", 3}});
+    auto window = Fixture.Open();
+    TDescriptorListBox& words = List(*window, "ListBoxWords");
+    TDescriptorListBox& history = List(*window, "ListBoxGoto");
+    Type(*window, "zaa");
+    QTRY_VERIFY(window->WordListCentre() >= 0);
+    words.setFocus();
+    std::vector<int> visited;
+    for (int step = 0; step < 6; ++step) {
+        QTest::keyClick(&words, Qt::Key_Down);
+        QTest::keyClick(&words, Qt::Key_Return);
+        const int article = words.SelectedDescriptor()->Index;
+        QTRY_COMPARE(window->CurrentArticle(), article);
+        visited.push_back(article);
+        words.setFocus();
+    }
+    ASSERT_EQ(history.count(), 4);
+    EXPECT_EQ(history.Descriptor(0)->Index, visited[5]);
+    EXPECT_EQ(history.Descriptor(3)->Index, visited[2]);
+
+    // Opening an entry of the history moves it to the top.
+    window->findChild<QTabWidget*>("PageControl")->setCurrentIndex(1);
+    history.setFocus();
+    history.setCurrentRow(2);
+    QTest::keyClick(&history, Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), visited[3]);
+    ASSERT_EQ(history.count(), 4);
+    EXPECT_EQ(history.Descriptor(0)->Index, visited[3]);
+}
+
+// An error sounds once in a burst, colours the status line, and a click on a
+// status with help opens that help.
+TEST_F(VordaWindowTest, StatusKindsBeepRuleAndHelpClick) {
+    auto window = Fixture.Open();
+    std::uint32_t now = 100000;
+    window->StatusClock = [&now] { return now; };
+    TTvkStatusBar& status = window->StatusLine();
+    const QColor background = status.palette().color(QPalette::Window);
+    const int beeps = window->Beeper().Count();
+    window->ShowError("первая");
+    now += 999;
+    window->ShowError("вторая");  // within a second of the first
+    EXPECT_EQ(window->Beeper().Count(), beeps + 1);
+    now += 1000;
+    window->ShowError("третья");
+    EXPECT_EQ(window->Beeper().Count(), beeps + 2);
+    EXPECT_EQ(status.palette().color(QPalette::Window), QColor(Qt::yellow));
+    EXPECT_EQ(status.Icon(), 2);
+    window->ShowInternalError("сбой");
+    EXPECT_EQ(status.Text(), " Internal error: сбой");
+    window->ShowInfo("готово", 100);
+    EXPECT_EQ(status.palette().color(QPalette::Window), background);
+    EXPECT_EQ(window->LastStatus().HelpContext, 100);
+
+    // A click opens the help of the status's context in the browser.
+    TUrlRecorder recorder;
+    QDesktopServices::setUrlHandler("file", &recorder, "Open");
+    QTest::mouseClick(&status, Qt::LeftButton);
+    QDesktopServices::unsetUrlHandler("file");
+    ASSERT_EQ(recorder.Opened.size(), 1);
+    EXPECT_EQ(recorder.Opened[0].fragment(), "context-100");
+    EXPECT_TRUE(recorder.Opened[0].path().endsWith("/Help/Vorda.html"));
+    // Without help a click clears the line.
+    window->ShowNotice("заметка");
+    QTest::mouseClick(&status, Qt::LeftButton);
+    EXPECT_EQ(status.Icon(), -1);
+    EXPECT_EQ(status.Text(), "");
+}
+
+TEST_F(VordaWindowTest, PreferencesOkAppliesAndCancelDiscards) {
+    auto window = Fixture.Open();
+    const auto stepFontSize = [](QWidget* dialog, const char* button) {
+        auto* size = dialog->findChild<QSpinBox*>("udListFontSize");
+        size->stepBy(4);
+        dialog->findChild<QWidget*>(button)->setFocus();
+        QTest::mouseClick(dialog->findChild<QAbstractButton*>(button), Qt::LeftButton);
+    };
+    AnswerNextModal([&](QWidget* dialog) { stepFontSize(dialog, "btnCancel"); });
+    ASSERT_TRUE(TriggerAction(*window, "Settings..."));
+    QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
+    EXPECT_EQ(window->Preference().ListFontSize, 14);
+
+    AnswerNextModal([&](QWidget* dialog) { stepFontSize(dialog, "btnOk"); });
+    ASSERT_TRUE(TriggerAction(*window, "Settings..."));
+    QTRY_COMPARE(window->Preference().ListFontSize, 18);
+    EXPECT_EQ(List(*window, "ListBoxWords").font().pointSize(), 18);
+    EXPECT_EQ(List(*window, "ListBoxWords").ItemHeight(),
+              std::max(27, QFontMetrics(List(*window, "ListBoxWords").font()).height()));
+}
+
+TEST_F(VordaWindowTest, AStoredGeometryIsLimitedToTheDesktop) {
+    {
+        TSettingsStore store;
+        const std::string key = "Software\\Quell\\Vorda";
+        store.CreateKey(key);
+        store.WriteNumber(key, "Width", 50000);
+        store.WriteNumber(key, "Height", 100);
+        store.WriteNumber(key, "Left", 70000);
+        store.WriteNumber(key, "LeftWidth", 5);
+        ASSERT_TRUE(store.Save());
+    }
+    auto window = Fixture.Open();
+    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(window->width(), desktop.width());
+    EXPECT_EQ(window->height(), 200);
+    EXPECT_EQ(window->x(), desktop.left());
+    EXPECT_EQ(window->findChild<QSplitter*>("SplitterLeftRight")->sizes().first(),
+              desktop.width() / 6);
+}
+
+TEST_F(VordaWindowTest, ADamagedDictionaryLeavesOnlyExitHelpAndAbout) {
+    // One byte less than the release manifest says.
+    const std::string dic = Fixture.DictionaryFolder + "/vorda.dic";
+    std::string bytes = *ReadWholeFile(dic);
+    bytes.pop_back();
+    Fixture.Folder.Write("dict/vorda.dic", bytes);
+    QString shown;
+    AnswerNextModal([&](QWidget* dialog) {
+        shown = dialog->findChild<QLabel*>("lblMessage")->text();
+        dialog->close();
+    });
+    auto window = Fixture.Open(false);
+    QTRY_COMPARE(window->StatusLine().Icon(), 2);
+    EXPECT_EQ(StatusText(*window), QString::fromStdString("Обнаружено изменение файла: " + dic));
+    EXPECT_TRUE(shown.startsWith(QString::fromStdString("Обнаружено изменение файла: " + dic)));
+    EXPECT_FALSE(window->Loaded());
+    EXPECT_FALSE(window->Busy());
+    for (const char* enabled : {"Exit", "Contents", "About..."})
+        EXPECT_TRUE(FindAction(*window, enabled)->isEnabled()) << enabled;
+    for (const char* disabled : {"Settings...", "Search", "Greek", "Russian", "Paste", "Meanings"})
+        EXPECT_FALSE(FindAction(*window, disabled)->isEnabled()) << disabled;
+    // Typing does nothing without a dictionary.
+    Type(*window, "logo~");
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->WordListCentre(), -1);
+}
+
+TEST_F(VordaWindowTest, AMissingDictionaryIsNamed) {
+    std::filesystem::remove(Fixture.DictionaryFolder + "/vorda.idx");
+    AnswerNextModal([](QWidget* dialog) { dialog->close(); });
+    auto window = Fixture.Open(false);
+    const std::string idx = Fixture.DictionaryFolder + "/vorda.idx";
+    QTRY_COMPARE(StatusText(*window), QString::fromStdString("Отсутствует файл: " + idx));
+    EXPECT_FALSE(window->Loaded());
+}
+
+}  // namespace
+
+#include "UnitVorda_test.moc"

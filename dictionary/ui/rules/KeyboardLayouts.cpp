@@ -36,9 +36,9 @@ char32_t LayoutCharOfKeycode(TKeyLayout layout, unsigned keycode, bool shift) {
 }
 
 char32_t TranslateToLayout(char32_t typed, TKeyLayout layout) {
-    for (const auto& row : kRows)
-        for (const bool shift : {false, true})
-            for (const TKeyLayout from : {layout, TKeyLayout::Us, TKeyLayout::Russian}) {
+    for (const TKeyLayout from : {TKeyLayout::Us, TKeyLayout::Russian})
+        for (const auto& row : kRows)
+            for (const bool shift : {false, true}) {
                 const auto pos = RowOf(row, from, shift).find(typed);
                 if (pos != std::u32string_view::npos) return RowOf(row, layout, shift)[pos];
             }

@@ -11,6 +11,7 @@ enum class TKeyLayout { Us, Russian };
 char32_t LayoutCharOfKeycode(TKeyLayout layout, unsigned keycode, bool shift);
 
 // The character at the same key and shift level in `layout` as `typed`,
-// which either layout may have produced (when the key code is unknown);
-// `typed` itself when no key of the main block types it.
+// which either layout may have produced (when the key code is unknown). A
+// sign both layouts have is taken as typed on the US layout, the usual
+// desktop one; `typed` itself when no key of the main block types it.
 char32_t TranslateToLayout(char32_t typed, TKeyLayout layout);

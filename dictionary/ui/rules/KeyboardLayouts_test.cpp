@@ -30,6 +30,8 @@ TEST(KeyboardLayouts, ACharacterOfEitherLayoutIsReadAtItsKey) {
     EXPECT_EQ(TranslateToLayout(U'п', TKeyLayout::Russian), U'п');
     EXPECT_EQ(TranslateToLayout(U'~', TKeyLayout::Us), U'~');
     EXPECT_EQ(TranslateToLayout(U'ё', TKeyLayout::Us), U'`');
+    EXPECT_EQ(TranslateToLayout(U';', TKeyLayout::Russian), U'ж');  // a shared sign: its US key
+    EXPECT_EQ(TranslateToLayout(U'.', TKeyLayout::Russian), U'ю');
     EXPECT_EQ(TranslateToLayout(U'λ', TKeyLayout::Us), U'λ');  // no key types it
 }
 

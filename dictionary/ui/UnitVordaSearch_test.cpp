@@ -1,0 +1,179 @@
+// The dictionary window's searches and clipboard: full text with "Next",
+// the extended search through a test driver, and words pasted from other
+// programs (Unicode Greek, long text, an image).
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QClipboard>
+#include <QImage>
+#include <QMimeData>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaTestSupport.h"
+#include "platform/SettingsStore.h"
+#include "testsupport/qt/QtTry.h"
+#include "testsupport/qt/WindowDriver.h"
+
+namespace {
+
+class VordaSearchTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fixture.BuildDictionary(); }
+    static void Paste(TFormVorda& window, QMimeData* data) {
+        QApplication::clipboard()->setMimeData(data);
+        QTRY_VERIFY(FindAction(window, "Paste")->isEnabled() || !data->hasText());
+        window.PasteSearchWord(true);
+    }
+    static void PasteText(TFormVorda& window, const QString& text) {
+        auto* data = new QMimeData;
+        data->setText(text);
+        QApplication::clipboard()->setMimeData(data);
+        QTRY_VERIFY(FindAction(window, "Paste")->isEnabled());
+        ASSERT_TRUE(TriggerAction(window, "Paste"));
+    }
+    TVordaFixture Fixture;
+};
+
+TEST_F(VordaSearchTest, FullTextSearchShowsBatchesAndNextEndsAfterTheLast) {
+    {
+        TSettingsStore store;
+        store.CreateKey("Software\\Quell\\Vorda\\Preference");
+        store.WriteNumber("Software\\Quell\\Vorda\\Preference", "ListSearchMaxCount", 3);
+        ASSERT_TRUE(store.Save());
+    }
+    auto window = Fixture.Open();
+    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    QTest::keyClicks(&SearchLine(*window), "rhe;rf");  // кружка
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "кружка");
+    TDescriptorListBox& results = List(*window, "ListBoxSearch");
+    QAction* next = FindAction(*window, "Next");
+    EXPECT_FALSE(next->isEnabled());
+
+    ASSERT_TRUE(TriggerAction(*window, "Search"));
+    QTRY_COMPARE(StatusText(*window), QString("Найдено слов: 3"));
+    ASSERT_EQ(results.count(), 3);
+    EXPECT_EQ(window->findChild<QTabWidget*>("PageControl")->currentIndex(), 3);
+    EXPECT_EQ(window->CurrentArticle(), results.Descriptor(0)->Index);
+    // The first hit is open and selected in the article.
+    EXPECT_EQ(window->findChild<QTextEdit*>("RichEditArticle")->textCursor().selectedText(),
+              "кружка");
+    EXPECT_FALSE(
+        window->findChild<QTextEdit*>("RichEditArticle")->toPlainText().contains(QChar(0xB6)));
+    const int firstBatch = results.Descriptor(0)->Index;
+
+    QTRY_VERIFY(next->isEnabled());
+    ASSERT_TRUE(TriggerAction(*window, "Next"));
+    QTRY_VERIFY(results.count() == 3 && results.Descriptor(0)->Index != firstBatch);
+    QTRY_VERIFY(next->isEnabled());
+    ASSERT_TRUE(TriggerAction(*window, "Next"));
+    QTRY_COMPARE(StatusText(*window), QString("Найдено слов: 2"));
+    QTRY_VERIFY(!next->isEnabled());
+}
+
+TEST_F(VordaSearchTest, AWordNotInTheTextIsANotice) {
+    auto window = Fixture.Open();
+    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    QTest::keyClicks(&SearchLine(*window), "ckjybr");  // слоник
+    ASSERT_TRUE(TriggerAction(*window, "Search"));
+    QTRY_COMPARE(StatusText(*window), QString("Указанное слово не найдено"));
+    EXPECT_EQ(window->StatusLine().Icon(), 1);
+}
+
+TEST_F(VordaSearchTest, ExtendedSearchListsTheDriversForms) {
+    Fixture.Paths.ProgramFolder = TEST_DRIVER_FOLDER;
+    auto window = Fixture.Open();
+    QTest::keyClicks(&SearchLine(*window), "logoi");
+    ASSERT_TRUE(TriggerAction(*window, "Extended"));
+    TDescriptorListBox& results = List(*window, "ListBoxSearch");
+    QTRY_VERIFY(StatusText(*window).startsWith("Найдено предположительных форм: "));
+    ASSERT_GT(results.count(), 0);
+    EXPECT_EQ(StatusText(*window),
+              QString("Найдено предположительных форм: %1").arg(results.count()));
+    EXPECT_EQ(window->CurrentArticle(), results.Descriptor(0)->Index);
+}
+
+TEST_F(VordaSearchTest, ExtendedSearchWithoutADriverSaysWhy) {
+    auto window = Fixture.Open();  // the program folder holds no extend.so
+    QTest::keyClicks(&SearchLine(*window), "logoi");
+    ASSERT_TRUE(TriggerAction(*window, "Extended"));
+    QTRY_COMPARE(window->StatusLine().Icon(), 2);
+    EXPECT_EQ(window->StatusLine().HelpContext(), 210);
+    EXPECT_FALSE(window->Busy());
+}
+
+TEST_F(VordaSearchTest, UnicodeGreekFromAnotherProgramBecomesASearchKey) {
+    auto window = Fixture.Open();
+    PasteText(*window, "λόγος");
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "λόγος");
+    EXPECT_EQ(StatusText(*window), "Текст из буфера обмена вставлен в строку поиска");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λόγος"));
+
+    // Monotonic capitals too, and a phrase is cut at its first blank when
+    // the word comes from outside without Ctrl+V.
+    auto* data = new QMimeData;
+    data->setText("ΛΈΓΩ και");
+    QApplication::clipboard()->setMimeData(data);
+    window->PasteSearchWord(false);
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "ΛΈΓΩ");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+}
+
+TEST_F(VordaSearchTest, ACharacterWithoutAGreekFormIsNamedAndSelected) {
+    auto window = Fixture.Open();
+    PasteText(*window, "λόЖος");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->StatusLine().Icon(), 2);
+    EXPECT_TRUE(StatusText(*window).contains("не греческий знак: «Жος»"))
+        << StatusText(*window).toStdString();
+    EXPECT_EQ(SearchLine(*window).textCursor().selectedText(), "Ж");
+    EXPECT_EQ(window->CurrentArticle(), -1);
+}
+
+TEST_F(VordaSearchTest, LongTextsImagesAndEmptyClipboardsAreHarmless) {
+    auto window = Fixture.Open();
+    PasteText(*window, QString(10000, 'a'));
+    EXPECT_EQ(SearchLine(*window).toPlainText(), QString(32, 'a'));
+
+    auto* image = new QMimeData;
+    image->setImageData(QImage(8, 8, QImage::Format_RGB32));
+    QApplication::clipboard()->setMimeData(image);
+    QTRY_VERIFY(!FindAction(*window, "Paste")->isEnabled());
+    EXPECT_TRUE(window->PasteSearchWord(true));
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "");
+
+    QApplication::clipboard()->clear();
+    EXPECT_TRUE(window->PasteSearchWord(true));
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "");
+
+    // Typing stops at 80 characters.
+    SearchLine(*window).setFocus();
+    QTest::keyClicks(&SearchLine(*window), QString(100, 'b'));
+    EXPECT_EQ(SearchLine(*window).Length(), 80);
+}
+
+TEST_F(VordaSearchTest, RichTextInAStandardFaceIsReadByItsCharacterSet) {
+    auto window = Fixture.Open();
+    auto* data = new QMimeData;
+    // Times New Roman with the Greek character set: λέγω in Windows-1253.
+    data->setData("text/rtf",
+                  "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Times New Roman;}}\\f0 "
+                  "\\'eb\\'dd\\'e3\\'f9 \\'ea\\'e1\\'e9\\par}");
+    data->setText("λέγω και");
+    QApplication::clipboard()->setMimeData(data);
+    window->PasteSearchWord(false);
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "λέγω");
+    EXPECT_EQ(SearchLine(*window).DefaultFace(), "Times New Roman");
+    EXPECT_EQ(SearchLine(*window).DefaultCharset(), 161);
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+}
+
+}  // namespace
