@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test format run run-nestrel bench bench-data install fonts clean
+.PHONY: all bootstrap configure build test format run run-cli run-nestrel bench bench-data install fonts clean
 
 all: build
 
@@ -24,17 +24,15 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$$(nproc)"
 
-# Starts the program that is furthest along: today the terminal front end on the
-# dictionary beside it (its help when there is none).
-# ARGS: a vorda-cli command line, e.g. make run ARGS="article 183".
-ARGS ?= find λόγος
+# Starts the dictionary's window on the sample dictionary beside it.
+# ARGS: its command line, e.g. make run ARGS="--dict ~/my-dictionary".
 run: build
-	@if [ -f $(BUILD_DIR)/bin/vorda.dic ]; then \
-		echo "vorda-cli $(ARGS)  ($$($(BUILD_DIR)/bin/vorda-cli count) articles)"; \
-		$(BUILD_DIR)/bin/vorda-cli $(ARGS); \
-	else \
-		$(BUILD_DIR)/bin/vorda-cli --help; \
-	fi
+	$(BUILD_DIR)/bin/vorda $(ARGS)
+
+# The terminal front end; CLI: its command line.
+CLI ?= find λόγος
+run-cli: build
+	$(BUILD_DIR)/bin/vorda-cli $(CLI)
 
 # The church calendar's window.
 run-nestrel: build
@@ -43,6 +41,7 @@ run-nestrel: build
 bench: build
 	$(BUILD_DIR)/bin/vorda-bench
 	$(BUILD_DIR)/bin/nestrel-bench
+	$(BUILD_DIR)/bin/vorda-window-bench
 
 # The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
 bench-data: build

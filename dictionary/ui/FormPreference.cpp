@@ -60,6 +60,7 @@ QSpinBox* Number(QWidget* parent, const char* name, const char* editName, std::i
     box->setGroupSeparatorShown(false);
     box->setValue(field);
     box->setToolTip(hint);
+    box->setMaximumWidth(box->fontMetrics().horizontalAdvance("0000") + 40);
     QObject::connect(box, &QSpinBox::valueChanged, parent, [&field](int v) { field = v; });
     return box;
 }

@@ -1,0 +1,110 @@
+// The dictionary window's speed on the full-size synthetic dictionary,
+// offscreen: a keystroke in the search line until the word list is refilled
+// and selected, opening an article (render and load into the view), and the
+// program's start until "Словарь готов к работе". Prints percentiles, since
+// a reader feels the slow keystrokes, not the average.
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QKeyEvent>
+#include <QProcess>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+#include <random>
+#include <vector>
+
+#include "bench/BenchDictionary.h"
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/UnitVorda.h"
+
+namespace {
+
+void Report(const char* what, std::vector<double> ms) {
+    std::sort(ms.begin(), ms.end());
+    const auto at = [&ms](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
+    std::printf("%-44s n=%-6zu p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, ms.size(),
+                at(0.5), at(0.99), ms.back());
+}
+
+double Elapsed(const QElapsedTimer& timer) {
+    return static_cast<double>(timer.nsecsElapsed()) / 1e6;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    TBenchDictionary& bench = BenchDictionary();
+    TTempFolder settings;
+    qputenv("QUELL_REGISTRY", QByteArray::fromStdString(settings.File("registry.reg")));
+
+    TVordaPaths paths;
+    paths.ProgramFolder = QString::fromStdString(bench.Folder.Path());
+    paths.ProgramPath = QString::fromStdString(bench.FileName());
+    paths.DictionaryPath = QString::fromStdString(bench.FileName());
+    paths.UserFolder = QString::fromStdString(settings.Path() + "/User");
+    TFormVorda window(paths);
+    window.show();
+    if (!QTest::qWaitFor([&] { return window.Loaded(); }, 60000)) {
+        std::fprintf(stderr, "the dictionary did not load\n");
+        return 1;
+    }
+    auto& line = *window.findChild<TSearchLineEdit*>("RichEditSearch");
+    auto& words = *window.findChild<TDescriptorListBox*>("ListBoxWords");
+
+    // Keystrokes: the first letters of 1,000 random headwords, typed one by one.
+    std::mt19937 random(20261213);
+    std::uniform_int_distribution<int> pick(0, window.Dictionary().LastArticle());
+    std::vector<double> keystrokes;
+    for (int word = 0; word < 1000; ++word) {
+        const TWordDescriptor headword(0, window.Dictionary().HeadwordText(pick(random)));
+        const std::string typed = headword.DisplayText().substr(0, 6);
+        line.clear();
+        for (const char c : typed) {
+            QElapsedTimer timer;
+            timer.start();
+            // The glyph codes of accented letters have no key of their own.
+            QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier,
+                            QString(QChar(static_cast<unsigned char>(c))));
+            QCoreApplication::sendEvent(&line, &press);
+            QCoreApplication::sendPostedEvents(&window);
+            keystrokes.push_back(Elapsed(timer));
+            if (words.currentRow() < 0) std::fprintf(stderr, "no entry selected\n");
+        }
+    }
+    Report("keystroke to word list refilled and selected", keystrokes);
+
+    // Every article, rendered and loaded into the view.
+    std::vector<double> articles;
+    for (int a = 0; a < window.Dictionary().ArticleCount(); ++a) {
+        QElapsedTimer timer;
+        timer.start();
+        window.ShowArticle(a, 0, 0);
+        articles.push_back(Elapsed(timer));
+    }
+    Report("opening an article (render and load)", articles);
+    window.close();
+
+    // The program's start, ten times.
+    std::vector<double> starts;
+    for (int run = 0; run < 10; ++run) {
+        QProcess vorda;
+        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        environment.insert("VORDA_QUIT_WHEN_READY", "1");
+        vorda.setProcessEnvironment(environment);
+        QElapsedTimer timer;
+        timer.start();
+        vorda.start(VORDA_BINARY, {"--dict", QString::fromStdString(bench.Folder.Path())});
+        if (!vorda.waitForFinished(30000) || vorda.exitCode() != 0) {
+            std::fprintf(stderr, "vorda did not become ready: %s\n",
+                         vorda.readAllStandardError().constData());
+            return 1;
+        }
+        starts.push_back(Elapsed(timer));
+    }
+    Report("process start to \"Словарь готов к работе\"", starts);
+    return 0;
+}
