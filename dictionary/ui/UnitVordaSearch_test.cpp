@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QTabWidget>
 #include <QTextEdit>
@@ -124,6 +125,18 @@ TEST_F(VordaSearchTest, UnicodeGreekFromAnotherProgramBecomesASearchKey) {
     EXPECT_EQ(SearchLine(*window).toPlainText(), "ΛΈΓΩ");
     QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
     QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+}
+
+TEST_F(VordaSearchTest, LettersOfAGreekDesktopLayoutAreReadAsUnicode) {
+    auto window = Fixture.Open();
+    SearchLine(*window).setFocus();
+    for (const QChar c : QString("λόγος")) {
+        // What a Greek desktop layout delivers: the letter, no known key.
+        QKeyEvent press(QEvent::KeyPress, 0, Qt::NoModifier, QString(c));
+        QCoreApplication::sendEvent(&SearchLine(*window), &press);
+    }
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "λόγος");
+    QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
 }
 
 TEST_F(VordaSearchTest, ACharacterWithoutAGreekFormIsNamedAndSelected) {

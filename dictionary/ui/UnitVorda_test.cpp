@@ -17,6 +17,8 @@
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
+#include <QTimer>
+#include <QToolBar>
 #include <filesystem>
 
 #include "dictionary/ui/DescriptorListBox.h"
@@ -305,6 +307,51 @@ TEST_F(VordaWindowTest, AMissingDictionaryIsNamed) {
     const std::string idx = Fixture.DictionaryFolder + "/vorda.idx";
     QTRY_COMPARE(StatusText(*window), QString::fromStdString("Отсутствует файл: " + idx));
     EXPECT_FALSE(window->Loaded());
+}
+
+TEST_F(VordaWindowTest, DamagedSettingsNotesAndBookmarksDoNotStopTheStart) {
+    Fixture.Folder.Write("registry.reg", std::string("garbage\0\xff", 9));
+    TScopedEnv store("QUELL_REGISTRY", Fixture.Folder.File("registry.reg"));
+    std::filesystem::create_directories(Fixture.Folder.File("User"));
+    Fixture.Folder.Write("User/Default.bmr", "not a bookmarks file");
+    Fixture.Folder.Write("User/Broken.not", "\x06\x0Dnot notes at all");
+    // Every message box that comes up is read and closed.
+    QStringList shown;
+    QTimer answerer;
+    QObject::connect(&answerer, &QTimer::timeout, [&shown] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+            if (auto* label = box->findChild<QLabel*>("lblMessage")) shown << label->text();
+            box->close();
+        }
+    });
+    answerer.start(0);
+    auto window = Fixture.Open();
+    answerer.stop();
+    EXPECT_TRUE(window->Loaded());
+    ASSERT_EQ(shown.size(), 2) << shown.join(" | ").toStdString();
+    EXPECT_TRUE(shown[0].startsWith("Не могу прочитать файл закладок.")) << shown[0].toStdString();
+    EXPECT_TRUE(shown[1].startsWith("Ошибка чтения файла заметок")) << shown[1].toStdString();
+    EXPECT_EQ(List(*window, "ListBoxBookmarks").count(), 0);
+    window->close();
+    EXPECT_TRUE(std::filesystem::exists(Fixture.Folder.File("registry.reg.bad")));
+}
+
+TEST_F(VordaWindowTest, AHiddenToolButtonStaysHiddenAfterARestart) {
+    {
+        auto window = Fixture.Open();
+        auto* bar = window->findChild<QToolBar*>("ToolBarMain");
+        QAction* button = nullptr;
+        for (QAction* action : bar->actions())
+            if (bar->widgetForAction(action)->objectName() == "btnSearchText") button = action;
+        ASSERT_NE(button, nullptr);
+        const int before = bar->sizeHint().width();
+        button->setVisible(false);
+        EXPECT_LT(bar->sizeHint().width(), before);
+        window->close();
+    }
+    auto window = Fixture.Open();
+    EXPECT_FALSE(window->findChild<QWidget*>("btnSearchText")->isVisible());
+    EXPECT_TRUE(window->findChild<QWidget*>("btnSearchTextContinue")->isVisible());
 }
 
 }  // namespace
