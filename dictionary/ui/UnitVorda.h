@@ -146,10 +146,16 @@ private:
     void WordListRowChanged(int row);
     void TabChanged(int index);
     void LoadRichTextFile(const QString& path);
+    // The preferences' text settings with the dictionary's word table.
+    TRenderOptions RenderOptions() const;
 
     // Searches (UnitVordaSearch.cpp).
     void OnTextSearch(int flags);
     void OnExtSearch();
+    // Runs the search dialog into the results list and opens the first
+    // result or says none was found; `failure` receives the dialog's message.
+    TSearchOutcome RunSearch(const ArticleText& key, bool fullText, int continueAfter,
+                             const QString& found, const QString& none, QString& failure);
 
     // Commands (UnitVordaCommands.cpp).
     void UpdateActions();

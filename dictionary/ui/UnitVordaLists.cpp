@@ -25,6 +25,20 @@ void ShowRendered(QTextEdit& view, std::string_view text, const TRenderOptions& 
     FillTextDocument(*view.document(), ReadRtf(rtf));
 }
 
+// `text` with a hit marker before the `length` bytes at `start` and one
+// after them (at the end when they reach it); unchanged when `start` lies
+// outside the text or nothing is marked.
+ArticleText WithHitMarkers(ArticleText text, int start, int length) {
+    if (length == 0 || start < 0 || static_cast<std::size_t>(start) >= text.size()) return text;
+    const std::size_t end = static_cast<std::size_t>(start) + static_cast<std::size_t>(length);
+    if (end >= text.size())
+        text.push_back(static_cast<char>(mkMarker));
+    else
+        text.insert(end, 1, static_cast<char>(mkMarker));
+    text.insert(static_cast<std::size_t>(start), 1, static_cast<char>(mkMarker));
+    return text;
+}
+
 // Selects the text between the first two hit markers "¶" of `view`,
 // removing both; with one marker the caret goes there.
 void SelectBetweenMarkers(QTextEdit& view) {
@@ -82,19 +96,16 @@ void TFormVorda::ShowArticle(int article, int markStart, int markLength) {
     if (!FLoaded) return;
     FCurrentArticle = article;
     FCurrentNote = nullptr;
-    ArticleText text = FDictionary.GetArticleText(article);
-    if (markLength != 0 && markStart >= 0 && static_cast<std::size_t>(markStart) < text.size()) {
-        const std::size_t end = static_cast<std::size_t>(markStart) + markLength;
-        if (end >= text.size())
-            text.push_back(static_cast<char>(mkMarker));
-        else
-            text.insert(end, 1, static_cast<char>(mkMarker));
-        text.insert(static_cast<std::size_t>(markStart), 1, static_cast<char>(mkMarker));
-    }
+    ShowRendered(*FArticle,
+                 WithHitMarkers(FDictionary.GetArticleText(article), markStart, markLength),
+                 RenderOptions());
+    OnShowNote();
+}
+
+TRenderOptions TFormVorda::RenderOptions() const {
     TRenderOptions options = FPreference.RenderOptions();
     options.Words = &FDictionary.Words();
-    ShowRendered(*FArticle, text, options);
-    OnShowNote();
+    return options;
 }
 
 void TFormVorda::GotoArticle(int article, int start, int length, const std::string& noteFile,
@@ -188,9 +199,7 @@ void TFormVorda::OnShowNote() {
         FSplitterNote->setSizes({total, 0});
         return;
     }
-    TRenderOptions options = FPreference.RenderOptions();
-    options.Words = &FDictionary.Words();
-    ShowRendered(*FNote, note->Text(), options);
+    ShowRendered(*FNote, note->Text(), RenderOptions());
     FNoteHeader->setText("Notes: " + QString::fromStdString(CodePageToUtf8(TCodePage::Windows1251,
                                                                            note->Owner()->Name())));
     if (sizes.value(1) == 0)

@@ -20,30 +20,37 @@ void FillResults(TDescriptorListBox& list, const TWordList& results) {
 
 }  // namespace
 
+TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int continueAfter,
+                                     const QString& found, const QString& none, QString& failure) {
+    TDescriptorListBox& list = *FLists[3];
+    FPages->setCurrentIndex(3);
+    ShowProgress(fullText ? "Полнотекстовый поиск" : "Расширенный поиск");
+    list.ClearDescriptors();
+    TWordList results;
+    TDlgTextSearch dialog(this, FDictionary, key, results, fullText, continueAfter);
+    dialog.exec();
+    failure = dialog.ErrorText();
+    FillResults(list, results);
+    if (list.count() > 0) {
+        list.setCurrentRow(0);
+        OpenListItem(list);
+        ShowInfo(found + QString::number(list.count()));
+    } else {
+        ShowNotice(none);
+    }
+    return dialog.Outcome();
+}
+
 void TFormVorda::OnTextSearch(int flags) {
     if (FBusy || !FLoaded) return;
     const ArticleText key = ReadSearchLine(flags, true);
     if (key.empty()) return;
-    TDescriptorListBox& list = *FLists[3];
     QString failure;
     try {
-        FPages->setCurrentIndex(3);
-        ShowProgress("Полнотекстовый поиск");
-        list.ClearDescriptors();
-        TWordList results;
         const int continueAfter = (flags & LF_CONTINUE) ? FTextSearchContinueAfter : -1;
-        TDlgTextSearch dialog(this, FDictionary, key, results, true, continueAfter);
-        dialog.exec();
-        failure = dialog.ErrorText();
-        FTextSearchContinueAfter = failure.isEmpty() ? dialog.Outcome().LastFound : -1;
-        FillResults(list, results);
-        if (list.count() > 0) {
-            list.setCurrentRow(0);
-            OpenListItem(list);
-            ShowInfo(QString("Найдено слов: %1").arg(list.count()));
-        } else {
-            ShowNotice("Указанное слово не найдено");
-        }
+        const TSearchOutcome outcome = RunSearch(
+            key, true, continueAfter, "Найдено слов: ", "Указанное слово не найдено", failure);
+        FTextSearchContinueAfter = failure.isEmpty() ? outcome.LastFound : -1;
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
         return;
@@ -55,31 +62,17 @@ void TFormVorda::OnExtSearch() {
     if (FBusy || !FLoaded) return;
     const ArticleText key = ReadSearchLine(0, true);
     if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return;
-    TDescriptorListBox& list = *FLists[3];
     QString failure;
     FBusy = true;
+    ShowStatus(TStatusKind::Progress, QString());
     try {
-        ShowStatus(TStatusKind::Progress, QString());
-        FPages->setCurrentIndex(3);
-        ShowProgress("Расширенный поиск");
-        list.ClearDescriptors();
-        TWordList results;
-        TDlgTextSearch dialog(this, FDictionary, key, results, false, -1);
-        dialog.exec();
-        failure = dialog.ErrorText();
-        FillResults(list, results);
-        FBusy = false;
-        if (list.count() > 0) {
-            list.setCurrentRow(0);
-            OpenListItem(list);
-            ShowInfo(QString("Найдено предположительных форм: %1").arg(list.count()));
-        } else {
-            ShowNotice("Для этого слова не удалось сформировать основную форму");
-        }
+        RunSearch(key, false, -1, "Найдено предположительных форм: ",
+                  "Для этого слова не удалось сформировать основную форму", failure);
     } catch (const std::exception& e) {
         FBusy = false;
         ShowInternalError(QString::fromStdString(e.what()));
         return;
     }
+    FBusy = false;
     if (!failure.isEmpty()) ShowError(failure, kHelpSearchFailed);
 }
