@@ -3,6 +3,7 @@
 // store, the private messages, and closing.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QCloseEvent>
 #include <QScreen>
 #include <QSplitter>
@@ -41,6 +42,10 @@ TDesktopSize DesktopSize() {
 
 TFormVorda::~TFormVorda() {
     if (FGuard) FGuard->Release();
+    // The widgets about to be destroyed must not reach this half-destroyed
+    // window through their signals.
+    QApplication::clipboard()->disconnect(this);
+    for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
 void TFormVorda::PostDictMessage(TDictMessage message, int wParam) {

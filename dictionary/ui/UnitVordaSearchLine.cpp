@@ -78,11 +78,7 @@ ArticleText TFormVorda::ReadSearchLine(int flags, bool keepSpaces) {
             raise();
             activateWindow();
         }
-        if (flags & LF_CLIPBOARD) {
-            FBusy = false;
-            PasteSearchWord(false);
-            FBusy = true;
-        }
+        if (flags & LF_CLIPBOARD) PasteSearchWord(false);
         FSearchLine->setFocus();
         // The reading works on a copy, so that the line keeps its caret.
         FScratch->setDocument(FSearchLine->document()->clone(FScratch));
