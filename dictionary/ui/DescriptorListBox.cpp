@@ -3,6 +3,8 @@
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
+#include "dictionary/ui/rules/ArticleWord.h"
+
 namespace {
 
 // Rows of the list's fixed height.
@@ -78,4 +80,19 @@ void TDescriptorListBox::keyPressEvent(QKeyEvent* event) {
         return;
     }
     QListWidget::keyPressEvent(event);
+}
+
+void TDescriptorListBox::keyboardSearch(const QString& search) {
+    if (search.isEmpty() || count() == 0) return;
+    std::string key = search.toLower().toStdString();
+    if (FTag == 2)
+        for (char& c : key) c = BookmarkSearchKey(c);
+    const int start = currentRow() + (key.size() == 1 ? 1 : 0);
+    for (int i = 0; i < count(); ++i) {
+        const int row = (start + i) % count();
+        if (Descriptor(row)->ListKey().rfind(key, 0) == 0) {
+            setCurrentRow(row);
+            return;
+        }
+    }
 }

@@ -33,6 +33,11 @@ public:
     void ApplyFont(int pointSize, bool bold);
     int ItemHeight() const { return FItemHeight; }
 
+    // The first-letter search on the entries' list keys, from the entry
+    // after the selected one; the bookmark list first turns the Greek
+    // transcription's keys into the letters of the keys' order.
+    void keyboardSearch(const QString& search) override;
+
 signals:
     void OpenRequested(int tag);
 

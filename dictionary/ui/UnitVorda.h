@@ -21,6 +21,7 @@
 #include "dictionary/ui/rules/VisitHistory.h"
 #include "dictionary/ui/rules/WordListBlock.h"
 #include "platform/SettingsStore.h"
+#include "platform/WordProcessor.h"
 #include "platform/qt/Beep.h"
 
 class QAction;
@@ -101,6 +102,13 @@ public:
     void OpenListItem(TDescriptorListBox& list);
     void PostDictMessage(TDictMessage message, int wParam = 0);
 
+    // Where the word processor is reached (none runs unless set).
+    void SetWordProcessor(std::unique_ptr<IWordProcessor> processor) {
+        FWordProcessor = std::move(processor);
+    }
+    const TUserArticle* CurrentNote() const { return FCurrentNote; }
+    int NoteHeight() const { return FNoteHeight; }
+
     // The error box of the engine and of the installation check.
     void ErrorBox(const std::string& message) override;
 
@@ -115,17 +123,39 @@ protected:
     QMenu* createPopupMenu() override;
 
 private:
-    // Composition (UnitVordaCompose.cpp).
+    // Composition (UnitVordaCompose.cpp) and commands (UnitVordaActions.cpp).
     void CreateActions();
     void CreateMenus();
     void CreateToolBars();
     void CreatePanels();
+    QMenu* MakeMenu(const char* name, std::initializer_list<const char*> actions);
     QAction* Action(const char* name) const;
 
     // Load sequence (UnitVordaLoad.cpp).
     void OnLoad();
-    void LoadBookmarks();
     void LoadStartPage();
+
+    // Bookmarks (UnitVordaBookmarks.cpp).
+    // The bookmarks file: the user data folder and the preference's name
+    // with ".bmr"; empty when the preference is empty.
+    QString BookmarksPath() const;
+    void LoadBookmarks();
+    void SaveBookmarks();
+    void AddBookmark();
+    void RemoveBookmark();
+    void RemoveAllBookmarks();
+    void OpenBookmarksFile();
+    void SaveBookmarksAs();
+    // The bookmark list's place for a descriptor with `key`, after its equals.
+    int BookmarkRow(const std::string& key) const;
+
+    // The article view (UnitVordaArticle.cpp).
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    void OnArticleWord();
+    void CopyArticle();
+    void GoToWord();
+    void OpenHelpDocument();
+    void ShowHelpFile(const QString& stem);
 
     // Status (UnitVordaStatus.cpp).
     void ShowStatus(TStatusKind kind, const QString& text, int helpContext = 0);
@@ -142,12 +172,23 @@ private:
     // Lists and articles (UnitVordaLists.cpp).
     void OnOpenItem(int tag);
     void OnFillWords(int article);
-    void OnShowNote();
     void WordListRowChanged(int row);
     void TabChanged(int index);
-    void LoadRichTextFile(const QString& path);
+    // Loads the RTF file `path` into the article view; false when it cannot.
+    bool LoadRichTextFile(const QString& path);
     // The preferences' text settings with the dictionary's word table.
     TRenderOptions RenderOptions() const;
+
+    // The note area (UnitVordaNotes.cpp).
+    void OnShowNote();
+    // The attached notes of the current article: the one after (or before)
+    // `note`, or the first when `note` is none and `next`.
+    const TUserArticle* NoteSibling(const TUserArticle* note, bool next) const;
+    bool FindNoteByFile(const std::string& noteFile, int markStart, int markLength);
+    void ShowNote(int markStart, int markLength);
+    void UpdateNoteHeader();
+    void AddNote();
+    void EditNote();
 
     // Searches (UnitVordaSearch.cpp).
     void OnTextSearch(int flags);
@@ -194,11 +235,18 @@ private:
     QSplitter* FSplitterLeftRight = nullptr;
     QSplitter* FSplitterNote = nullptr;
     QWidget* FPanelNote = nullptr;
-    QLabel* FNoteHeader = nullptr;
     QTextEdit* FArticle = nullptr;
     QTextEdit* FNote = nullptr;
     TTvkStatusBar* FStatusBar = nullptr;
     TTvkControlBarManager* FControlBarManager = nullptr;
     QMenu* FPopupMenuSearch = nullptr;
     QMenu* FPopupMenuArticle = nullptr;
+    QMenu* FPopupMenuBookmark = nullptr;
+    QMenu* FPopupMenuNote = nullptr;
+    class TNoteHeader* FNoteHeaderControl = nullptr;
+    std::unique_ptr<IWordProcessor> FWordProcessor;
+    // The previous left press in the article views: its tick and place.
+    std::uint32_t FLastPressTime = 0;
+    int FLastPressX = 0;
+    int FLastPressY = 0;
 };

@@ -5,7 +5,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTabWidget>
+#include <QTextEdit>
 
+#include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/FormPreference.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitAbout.h"
@@ -14,19 +17,30 @@
 void TFormVorda::UpdateActions() {
     const bool ready = FLoaded && !FBusy;
     const bool line = FSearchLine->Length() > 0;
+    const bool article = FCurrentArticle >= 0;
     const QMimeData* clipboard = QApplication::clipboard()->mimeData();
     const bool pasteable = clipboard && (clipboard->hasText() || clipboard->hasFormat("text/rtf") ||
                                          clipboard->hasFormat("application/rtf"));
     const std::pair<const char*, bool> rules[] = {
         {"actVordaPreference", ready},
+        {"actVordaWord", ready && FWordProcessor && FWordProcessor->Running()},
         {"actVordaExit", !FBusy},
         {"actSearchExtended", ready && line},
         {"actSearchText", ready && line},
         {"actSearchTextContinue", ready && line && FTextSearchContinueAfter >= 0},
         {"actSearchGreek", ready},
         {"actSearchRussian", ready},
-        {"actSearchSelectAll", ready && FCurrentArticle >= 0},
+        {"actSearchSelectAll", ready && article},
+        {"actSearchCopy", ready && article && FArticle->textCursor().hasSelection()},
         {"actSearchPaste", ready && pasteable},
+        {"actBookmarkAdd", ready && article},
+        {"actBookmarkRemove", ready && FPages->currentIndex() == 2 && FLists[2]->currentRow() >= 0},
+        {"actBookmarkRemoveAll", ready},
+        {"actBookmarkLoad", ready},
+        {"actBookmarkSave", ready},
+        {"actNoteAdd", ready && !FPreference.CurrentNoteFile.empty() && article},
+        {"actNoteEdit", ready && FCurrentNote != nullptr},
+        {"actNoteCopy", ready && FNote->textCursor().hasSelection()},
         {"actViewArticleEnum", ready},
         {"actHelpContent", !FBusy},
         {"actHelpAbout", !FBusy},

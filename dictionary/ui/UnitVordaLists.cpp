@@ -10,56 +10,12 @@
 #include <QTextEdit>
 
 #include "dictionary/text/UnitVorda000Render.h"
+#include "dictionary/ui/ArticleViewText.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "platform/CodePage.h"
 #include "richtext/RtfReader.h"
 #include "richtext/qt/RichTextBridge.h"
-
-namespace {
-
-// Shows `text` rendered with `options` in `view`.
-void ShowRendered(QTextEdit& view, std::string_view text, const TRenderOptions& options) {
-    std::string rtf;
-    RenderArticle(text, rtf, options);
-    FillTextDocument(*view.document(), ReadRtf(rtf));
-}
-
-// `text` with a hit marker before the `length` bytes at `start` and one
-// after them (at the end when they reach it); unchanged when `start` lies
-// outside the text or nothing is marked.
-ArticleText WithHitMarkers(ArticleText text, int start, int length) {
-    if (length == 0 || start < 0 || static_cast<std::size_t>(start) >= text.size()) return text;
-    const std::size_t end = static_cast<std::size_t>(start) + static_cast<std::size_t>(length);
-    if (end >= text.size())
-        text.push_back(static_cast<char>(mkMarker));
-    else
-        text.insert(end, 1, static_cast<char>(mkMarker));
-    text.insert(static_cast<std::size_t>(start), 1, static_cast<char>(mkMarker));
-    return text;
-}
-
-// Selects the text between the first two hit markers "¶" of `view`,
-// removing both; with one marker the caret goes there.
-void SelectBetweenMarkers(QTextEdit& view) {
-    const QString marker(QChar(0xB6));
-    QTextCursor first = view.document()->find(marker);
-    if (first.isNull()) return;
-    const int p = first.selectionStart();
-    first.removeSelectedText();
-    QTextCursor second = view.document()->find(marker, p);
-    QTextCursor selection(view.document());
-    selection.setPosition(p);
-    if (!second.isNull()) {
-        const int q = second.selectionStart();
-        second.removeSelectedText();
-        selection.setPosition(q, QTextCursor::KeepAnchor);
-    }
-    view.setTextCursor(selection);
-    view.ensureCursorVisible();
-}
-
-}  // namespace
 
 void TFormVorda::FillWordList(int article) {
     if (!FLoaded) return;
@@ -122,28 +78,10 @@ void TFormVorda::GotoArticle(int article, int start, int length, const std::stri
     if (inNote) {
         ShowArticle(article, 0, 0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        const TUserArticle* note =
-            FDictionary.Articles()[static_cast<std::size_t>(article)].FirstNote;
-        while (note && note->Owner()->Name() != noteFile) note = note->Next();
-        if (note) {
-            FCurrentNote = note;
-            ArticleText text = note->Text();
-            if (marked && length != 0 && start >= 0 &&
-                static_cast<std::size_t>(start) < text.size()) {
-                const std::size_t end = static_cast<std::size_t>(start) + length;
-                if (end >= text.size())
-                    text.push_back(static_cast<char>(mkMarker));
-                else
-                    text.insert(end, 1, static_cast<char>(mkMarker));
-                text.insert(static_cast<std::size_t>(start), 1, static_cast<char>(mkMarker));
-            }
-            TRenderOptions options = FPreference.RenderOptions();
-            options.Words = &FDictionary.Words();
-            ShowRendered(*FNote, text, options);
+        if (FindNoteByFile(noteFile, marked ? start : 0, marked ? length : 0))
             target = FNote;
-        } else {
+        else
             select = false;
-        }
     } else {
         ShowArticle(article, marked ? start : 0, marked ? length : 0);
     }
@@ -185,25 +123,6 @@ void TFormVorda::OpenListItem(TDescriptorListBox& list) {
 void TFormVorda::OnOpenItem(int tag) {
     if (tag < 0 || tag > 3) return;
     OpenListItem(*FLists[tag]);
-}
-
-void TFormVorda::OnShowNote() {
-    const TUserArticle* note =
-        FCurrentArticle >= 0 ? FDictionary.FirstNoteOf(FCurrentArticle) : nullptr;
-    FCurrentNote = note;
-    const QList<int> sizes = FSplitterNote->sizes();
-    const int total = sizes.value(0) + sizes.value(1);
-    if (!note) {
-        if (sizes.value(1) > 0) FNoteHeight = sizes.value(1);
-        FNote->clear();
-        FSplitterNote->setSizes({total, 0});
-        return;
-    }
-    ShowRendered(*FNote, note->Text(), RenderOptions());
-    FNoteHeader->setText("Notes: " + QString::fromStdString(CodePageToUtf8(TCodePage::Windows1251,
-                                                                           note->Owner()->Name())));
-    if (sizes.value(1) == 0)
-        FSplitterNote->setSizes({std::max(0, total - FNoteHeight), FNoteHeight});
 }
 
 void TFormVorda::TabChanged(int index) {

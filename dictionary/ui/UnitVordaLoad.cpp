@@ -148,42 +148,19 @@ void TFormVorda::OnLoad() {
     if (FLoaded) emit Ready();
 }
 
-void TFormVorda::LoadBookmarks() {
-    FLists[2]->ClearDescriptors();
-    if (FPreference.CommonBookmarksFileName.empty()) return;
-    const std::string path = FPaths.UserFolder.toStdString() + "/" +
-                             ChangeFileExt(FPreference.CommonBookmarksFileName, ".bmr");
-    if (!ReadWholeFile(path)) return;
-    try {
-        TBookmarks bookmarks = ReadBookmarksFile(path);
-        for (auto& item : bookmarks.Items) {
-            // Kept in the order of their list keys.
-            const std::string key = item->ListKey();
-            int row = 0;
-            while (row < FLists[2]->count() && FLists[2]->Descriptor(row)->ListKey() <= key) ++row;
-            FLists[2]->InsertDescriptor(std::move(item), row);
-        }
-        ShowInfo("Закладки загружены");
-        FBookmarksModified = bookmarks.Version == 0;
-    } catch (const std::exception& e) {
-        ::ErrorBox(this, "Не могу прочитать файл закладок.\r\n" + QString::fromStdString(e.what()));
-        FLists[2]->ClearDescriptors();
-        ClearStatus();
-        FBookmarksModified = false;
-    }
-}
-
 void TFormVorda::LoadStartPage() {
     LoadRichTextFile(FPaths.ProgramFolder + "/readme.rtf");
 }
 
-void TFormVorda::LoadRichTextFile(const QString& path) {
+bool TFormVorda::LoadRichTextFile(const QString& path) {
     const auto rtf = ReadWholeFile(path.toStdString());
-    if (!rtf) return;
+    if (!rtf) return false;
     try {
         FillTextDocument(*FArticle->document(), ReadRtf(*rtf));
+        return true;
     } catch (const std::exception&) {
-        FArticle->clear();  // an unreadable start page leaves the view empty
+        FArticle->clear();  // an unreadable page leaves the view empty
+        return false;
     }
 }
 
@@ -233,20 +210,7 @@ void TFormVorda::closeEvent(QCloseEvent* event) {
         event->ignore();
         return;
     }
-    if (FBookmarksModified && FPreference.CommonAutoLoadSave &&
-        !FPreference.CommonBookmarksFileName.empty()) {
-        try {
-            std::vector<const TWordDescriptor*> items;
-            for (int row = 0; row < FLists[2]->count(); ++row)
-                items.push_back(FLists[2]->Descriptor(row));
-            WriteBookmarksFile(FPaths.UserFolder.toStdString() + "/" +
-                                   ChangeFileExt(FPreference.CommonBookmarksFileName, ".bmr"),
-                               items);
-            FBookmarksModified = false;
-        } catch (const std::exception& e) {
-            ShowError(QString::fromStdString(e.what()));
-        }
-    }
+    if (FBookmarksModified && FPreference.CommonAutoLoadSave) SaveBookmarks();
     SaveWindowState();
     FControlBarManager->SaveLayout(FStore);
     FStore.Save();

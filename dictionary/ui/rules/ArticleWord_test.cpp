@@ -40,7 +40,8 @@ TEST(ArticleWord, TheWordAtTheCaretByStopsBracketsAndFont) {
         // A caret on a blank takes the next word.
         {Runs({{"Arial", "а лат. б"}}), 1, "лат.", TWordKind::Russian},
         // Greek in Vorda000, stopped by '«' and '»'.
-        {Runs({{"Arial", "«"}, {"Vorda000", "logo~"}, {"Arial", "»"}}), 2, "logo~", TWordKind::Greek},
+        {Runs({{"Arial", "«"}, {"Vorda000", "logo~"}, {"Arial", "»"}}), 2, "logo~",
+         TWordKind::Greek},
         // A word wrapped in brackets loses both, an unmatched one loses its own.
         {Runs({{"Arial", "(a)"}}), 1, "a", TWordKind::Latin},
         {Runs({{"Arial", "(ab"}}), 1, "ab", TWordKind::Latin},

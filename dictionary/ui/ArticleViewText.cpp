@@ -1,0 +1,39 @@
+#include "dictionary/ui/ArticleViewText.h"
+
+#include "richtext/RtfReader.h"
+#include "richtext/qt/RichTextBridge.h"
+
+void ShowRendered(QTextEdit& view, std::string_view text, const TRenderOptions& options) {
+    std::string rtf;
+    RenderArticle(text, rtf, options);
+    FillTextDocument(*view.document(), ReadRtf(rtf));
+}
+
+ArticleText WithHitMarkers(ArticleText text, int start, int length) {
+    if (length == 0 || start < 0 || static_cast<std::size_t>(start) >= text.size()) return text;
+    const std::size_t end = static_cast<std::size_t>(start) + static_cast<std::size_t>(length);
+    if (end >= text.size())
+        text.push_back(static_cast<char>(mkMarker));
+    else
+        text.insert(end, 1, static_cast<char>(mkMarker));
+    text.insert(static_cast<std::size_t>(start), 1, static_cast<char>(mkMarker));
+    return text;
+}
+
+void SelectBetweenMarkers(QTextEdit& view) {
+    const QString marker(QChar(0xB6));
+    QTextCursor first = view.document()->find(marker);
+    if (first.isNull()) return;
+    const int p = first.selectionStart();
+    first.removeSelectedText();
+    QTextCursor second = view.document()->find(marker, p);
+    QTextCursor selection(view.document());
+    selection.setPosition(p);
+    if (!second.isNull()) {
+        const int q = second.selectionStart();
+        second.removeSelectedText();
+        selection.setPosition(q, QTextCursor::KeepAnchor);
+    }
+    view.setTextCursor(selection);
+    view.ensureCursorVisible();
+}

@@ -1,0 +1,216 @@
+// The dictionary window's commands: the actions of the command table, what
+// each does, the menus of the menu tool bar, the context menus and the tool
+// bars that point to them.
+
+#include <QAction>
+#include <QMenu>
+#include <QTextEdit>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/TvkControlBarManager.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaActionTable.h"
+#include "dictionary/ui/VordaIcons.h"
+
+namespace {
+
+// The help files loaded into the article view, by their actions.
+const std::pair<const char*, const char*> kHelpFiles[] = {
+    {"actHelpReadme", "readme"},
+    {"actHelpWhatsnew", "whatsnew"},
+    {"actHelpLetterport", "letterport"},
+    {"actHelpExtend", "extend"},
+    {"actHelpTroubleshooting", "troubleshooting"},
+};
+
+}  // namespace
+
+void TFormVorda::CreateActions() {
+    for (const TActionRow& row : VordaActionTable()) {
+        auto* action = new QAction(row.Caption, this);
+        action->setObjectName(row.Name);
+        action->setProperty("category", row.Category);
+        if (*row.Shortcut) action->setShortcut(QKeySequence(row.Shortcut));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString hint = QString::fromUtf8(row.Hint);
+        action->setToolTip(hint.section('|', 0, 0));
+        action->setStatusTip(hint.section('|', 1));
+        addAction(action);
+        FActions[row.Name] = action;
+    }
+    Action("actViewArticleEnum")->setCheckable(true);
+    const std::pair<const char*, QIcon> icons[] = {
+        {"actSearchGreek", SignIcon("α")},
+        {"actSearchRussian", SignIcon("Я")},
+        {"actSearchText", ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView)},
+        {"actSearchTextContinue", ThemeIcon("go-next", QStyle::SP_ArrowForward)},
+        {"actSearchExtended", SignIcon("α*", QColor(0, 96, 0))},
+        {"actSearchCopy", ThemeIcon("edit-copy", QStyle::SP_FileDialogDetailedView)},
+        {"actSearchPaste", ThemeIcon("edit-paste", QStyle::SP_DialogOpenButton)},
+        {"actBookmarkAdd", SignIcon("✓", QColor(160, 0, 0))},
+        {"actNoteAdd", SignIcon("+", QColor(0, 96, 0))},
+        {"actNoteEdit", SignIcon("✎", QColor(0, 96, 0))},
+        {"actVordaWord", SignIcon("W", QColor(0, 64, 160))},
+        {"actViewArticleEnum", SignIcon("1.", QColor(0, 0, 255))},
+        {"actHelpContent", ThemeIcon("help-contents", QStyle::SP_DialogHelpButton)},
+    };
+    for (const auto& [name, icon] : icons) Action(name)->setIcon(icon);
+
+    const auto on = [this](const char* name, auto&& slot) {
+        connect(Action(name), &QAction::triggered, this, slot);
+    };
+    on("actVordaPreference", [this] { ShowPreferences(-1); });
+    on("actVordaWord", [this] { GoToWord(); });
+    on("actVordaExit", [this] { close(); });
+    on("actSearchExtended", [this] {
+        if (!FBusy) PostDictMessage(WM_DICT_EXTSEARCH);
+    });
+    on("actSearchText", [this] {
+        if (!FBusy) PostDictMessage(WM_DICT_TEXTSEARCH, 0);
+    });
+    on("actSearchTextContinue", [this] {
+        if (!FBusy) PostDictMessage(WM_DICT_TEXTSEARCH, LF_CONTINUE);
+    });
+    on("actSearchGreek", [this] {
+        FSearchLine->setFocus();
+        SetSearchMode(true, TSearchMode::Greek, true);
+        ShowInfo("Строка поиска подготовлена для ввода греческого слова или фразы");
+    });
+    on("actSearchRussian", [this] {
+        FSearchLine->setFocus();
+        SetSearchMode(true, TSearchMode::Russian, true);
+        ShowInfo("Строка поиска подготовлена для ввода русского слова или фразы");
+    });
+    on("actSearchSelectAll", [this] { FArticle->selectAll(); });
+    on("actSearchCopy", [this] { CopyArticle(); });
+    on("actSearchPaste", [this] {
+        if (PasteSearchWord(true)) ShowInfo("Текст из буфера обмена вставлен в строку поиска");
+    });
+    on("actBookmarkAdd", [this] { AddBookmark(); });
+    on("actBookmarkRemove", [this] { RemoveBookmark(); });
+    on("actBookmarkRemoveAll", [this] { RemoveAllBookmarks(); });
+    on("actBookmarkLoad", [this] { OpenBookmarksFile(); });
+    on("actBookmarkSave", [this] { SaveBookmarksAs(); });
+    on("actNoteAdd", [this] { AddNote(); });
+    on("actNoteEdit", [this] { EditNote(); });
+    on("actNoteCopy", [this] { FNote->copy(); });
+    connect(Action("actViewArticleEnum"), &QAction::toggled, this, [this](bool meanings) {
+        const auto wrap = meanings ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
+        FArticle->setLineWrapMode(wrap);
+        FNote->setLineWrapMode(wrap);
+        ShowInfo(meanings ? "Значения словарной статьи располагаются как список перечислений"
+                          : "Значения словарной статьи располагаются сплошным текстом");
+    });
+    on("actHelpContent", [this] { OpenHelpContext(kHelpContents); });
+    on("actHelpAbout", [this] { ShowAbout(); });
+    on("actHelpVorda", [this] { OpenHelpDocument(); });
+    for (const auto& [name, file] : kHelpFiles) {
+        const QString stem = file;
+        on(name, [this, stem] { ShowHelpFile(stem); });
+    }
+}
+
+QMenu* TFormVorda::MakeMenu(const char* name, std::initializer_list<const char*> actions) {
+    auto* menu = new QMenu(this);
+    menu->setObjectName(name);
+    for (const char* action : actions) {
+        if (*action)
+            menu->addAction(Action(action));
+        else
+            menu->addSeparator();
+    }
+    return menu;
+}
+
+void TFormVorda::CreateMenus() {
+    FPopupMenuSearch = MakeMenu(
+        "PopupMenuSearch", {"actSearchExtended", "", "actSearchText", "actSearchTextContinue", "",
+                            "actSearchGreek", "actSearchRussian", "", "actSearchPaste"});
+    FPopupMenuArticle = MakeMenu("PopupMenuArticle", {"actBookmarkAdd", "actNoteAdd", "",
+                                                      "actSearchSelectAll", "actSearchCopy"});
+    FPopupMenuBookmark = MakeMenu("PopupMenuBookmark", {"actBookmarkRemove", "actBookmarkRemoveAll",
+                                                        "", "actBookmarkLoad", "actBookmarkSave"});
+    FPopupMenuNote =
+        MakeMenu("PopupMenuNote", {"actBookmarkAdd", "", "actNoteEdit", "actNoteCopy"});
+
+    struct TMenuButton {
+        const char* Button;
+        const char* Caption;
+        std::initializer_list<const char*> Actions;
+    };
+    const TMenuButton buttons[] = {
+        {"btnMenuVorda", "&Vorda", {"actVordaPreference", "actVordaWord", "", "actVordaExit"}},
+        {"btnMenuSearch",
+         "&Search",
+         {"actSearchExtended", "", "actSearchText", "actSearchTextContinue", "", "actSearchGreek",
+          "actSearchRussian", "", "actSearchCopy", "actSearchPaste"}},
+        {"btnMenuBookmark",
+         "&Bookmarks",
+         {"actBookmarkAdd", "actBookmarkRemove", "actBookmarkRemoveAll", "", "actBookmarkLoad",
+          "actBookmarkSave"}},
+        {"btnMenuNote", "&Notes", {"actNoteAdd", "actNoteEdit", "actNoteCopy"}},
+        {"btnMenuView", "&View", {"actViewArticleEnum"}},
+        {"btnMenuHelp",
+         "&?",
+         {"actHelpContent", "actHelpAbout", "", "actHelpVorda", "actHelpReadme", "actHelpWhatsnew",
+          "actHelpLetterport", "actHelpExtend", "actHelpTroubleshooting"}},
+    };
+    auto* bar = new QToolBar("Menu", this);
+    bar->setObjectName("ToolBarMenu");
+    bar->setFloatable(false);
+    for (const TMenuButton& b : buttons) {
+        auto* button = new QToolButton(bar);
+        button->setObjectName(b.Button);
+        button->setText(b.Caption);
+        button->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        button->setPopupMode(QToolButton::InstantPopup);
+        button->setAutoRaise(true);
+        button->setMenu(
+            MakeMenu(QString(b.Button).mid(3).prepend("Menu").toUtf8().constData(), b.Actions));
+        bar->addWidget(button);
+    }
+    addToolBar(Qt::TopToolBarArea, bar);
+}
+
+void TFormVorda::CreateToolBars() {
+    struct TBar {
+        const char* Name;
+        const char* Caption;
+        std::initializer_list<std::pair<const char*, const char*>> Buttons;
+    };
+    const TBar bars[] = {
+        {"ToolBarMain",
+         "Main",
+         {{"btnSearchExtended", "actSearchExtended"},
+          {"btnSearchText", "actSearchText"},
+          {"btnSearchTextContinue", "actSearchTextContinue"},
+          {"btnServiceAddBookmark", "actBookmarkAdd"},
+          {"btnViewArticleEnum", "actViewArticleEnum"}}},
+        {"ToolBarText",
+         "Text",
+         {{"btnSearchGreek", "actSearchGreek"},
+          {"btnSearchRussian", "actSearchRussian"},
+          {"btnSearchCopy", "actSearchCopy"},
+          {"btnSearchPaste", "actSearchPaste"},
+          {"btnVordaWord", "actVordaWord"}}},
+        {"ToolBarUser", "Notes", {{"btnNoteAdd", "actNoteAdd"}, {"btnNoteEdit", "actNoteEdit"}}},
+    };
+    for (const TBar& b : bars) {
+        auto* bar = new QToolBar(b.Caption, this);
+        bar->setObjectName(b.Name);
+        bar->setFloatable(false);
+        bar->setIconSize(QSize(20, 20));
+        for (const auto& [buttonName, actionName] : b.Buttons) {
+            auto* button = new QToolButton(bar);
+            button->setObjectName(buttonName);
+            button->setDefaultAction(Action(actionName));
+            button->setAutoRaise(true);
+            bar->addWidget(button);
+        }
+        addToolBar(Qt::TopToolBarArea, bar);
+    }
+    FControlBarManager = new TTvkControlBarManager(*this, "Quell", "Vorda");
+}

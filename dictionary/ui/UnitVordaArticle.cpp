@@ -1,0 +1,186 @@
+// Around the article view: its keys and mouse, the word at the caret
+// explained or followed, copying to the clipboard, the word processor, and
+// the help files.
+
+#include <QDateTime>
+#include <QDesktopServices>
+#include <QFileInfo>
+#include <QKeyEvent>
+#include <QMenu>
+#include <QScrollBar>
+#include <QTextEdit>
+#include <QUrl>
+
+#include "dictionary/text/UnitConst.h"
+#include "dictionary/text/UnitVorda000Copy.h"
+#include "dictionary/text/UnitVorda000Text.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/rules/ArticleWord.h"
+#include "platform/CodePage.h"
+#include "platform/qt/Clipboard.h"
+#include "richtext/RtfReader.h"
+#include "richtext/qt/RichTextBridge.h"
+
+namespace {
+
+constexpr std::uint32_t kQuickPressMs = 800;
+constexpr int kQuickPressPixels = 4;
+
+std::uint32_t NowTick() {
+    return static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+// The explanation of `word` in `table`, "" when it has none.
+QString Explanation(const std::vector<TArticleSign>& table, const std::string& word) {
+    const int row = FindSign(table, word);
+    if (row < 0) return {};
+    const TArticleSign& sign = table[static_cast<std::size_t>(row)];
+    return QString::fromStdString(Windows1251ToUtf8(sign.Abbreviation) + ": " +
+                                  Windows1251ToUtf8(sign.Comment));
+}
+
+}  // namespace
+
+bool TFormVorda::eventFilter(QObject* watched, QEvent* event) {
+    const bool article = watched == FArticle || watched == FArticle->viewport();
+    const bool note = watched == FNote || watched == FNote->viewport();
+    if (!article && !note) return QMainWindow::eventFilter(watched, event);
+    QTextEdit* view = article ? FArticle : FNote;
+    switch (event->type()) {
+        case QEvent::ShortcutOverride: {
+            // Ctrl+C, Ctrl+A and the others belong to the window's actions.
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & Qt::ControlModifier) return true;
+            break;
+        }
+        case QEvent::KeyPress:
+        case QEvent::KeyRelease: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            if (key->modifiers() & Qt::ControlModifier) break;
+            const bool enter = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+            if (enter && event->type() == QEvent::KeyRelease) PostDictMessage(WM_DICT_ARTICLEWORD);
+            if (enter || (key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z)) return true;
+            break;
+        }
+        case QEvent::MouseButtonPress: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) break;
+            const std::uint32_t now = NowTick();
+            const QPoint at = mouse->globalPosition().toPoint();
+            if (now - FLastPressTime < kQuickPressMs &&
+                std::abs(at.x() - FLastPressX) < kQuickPressPixels &&
+                std::abs(at.y() - FLastPressY) < kQuickPressPixels)
+                PostDictMessage(WM_DICT_ARTICLEWORD);
+            FLastPressTime = now;
+            FLastPressX = at.x();
+            FLastPressY = at.y();
+            break;
+        }
+        case QEvent::MouseButtonRelease: {
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::RightButton) break;
+            (article ? FPopupMenuArticle : FPopupMenuNote)
+                ->popup(mouse->globalPosition().toPoint());
+            return true;
+        }
+        case QEvent::ContextMenu:
+            return true;  // opened on the button's release
+        case QEvent::Wheel: {
+            // One line per notch.
+            auto* wheel = static_cast<QWheelEvent*>(event);
+            const int notches = wheel->angleDelta().y() / 120;
+            QScrollBar* bar = view->verticalScrollBar();
+            bar->setValue(bar->value() - notches * view->fontMetrics().lineSpacing());
+            return true;
+        }
+        default:
+            break;
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
+
+void TFormVorda::OnArticleWord() {
+    if (FBusy || !FLoaded || !FArticle->hasFocus() || FCurrentArticle < 0) return;
+    FBusy = true;
+    ShowStatus(TStatusKind::Progress, QString());
+    bool explained = false;
+    try {
+        TTextEditView view(*FArticle);
+        const TCaretWord word = WordAtCaret(view, FArticle->textCursor().position());
+        view.Select(word.Start, word.End - word.Start);
+        if (!word.Word.empty()) {
+            switch (word.Kind) {
+                case TWordKind::Russian: {
+                    const QString text = Explanation(RussianSigns(), word.Word);
+                    if (!text.isEmpty()) {
+                        ShowNotice(text);
+                        explained = true;
+                    } else {
+                        QTextCursor cursor = FArticle->textCursor();
+                        cursor.clearSelection();
+                        FArticle->setTextCursor(cursor);
+                    }
+                    break;
+                }
+                case TWordKind::Greek:
+                    FSearchLine->setFocus();
+                    SetSearchMode(true, TSearchMode::Greek, true);
+                    FSearchLine->textCursor().insertText(QString::fromLatin1(word.Word),
+                                                         FSearchLine->currentCharFormat());
+                    PostDictMessage(WM_DICT_LOOKUP, LF_WORDSPAGE);
+                    explained = true;  // the lookup speaks for itself
+                    break;
+                case TWordKind::Latin: {
+                    QString text = Explanation(LatinSigns(), word.Word);
+                    if (text.isEmpty()) text = Explanation(AuthorSigns(), word.Word);
+                    if (!text.isEmpty()) {
+                        ShowNotice(text);
+                        explained = true;
+                    }
+                    break;
+                }
+            }
+        }
+        if (!explained) ClearStatus();
+    } catch (const std::exception& e) {
+        ShowInternalError(QString::fromStdString(e.what()));
+    }
+    FBusy = false;
+}
+
+void TFormVorda::CopyArticle() {
+    if (FBusy || !FLoaded) return;
+    FBusy = true;
+    BeginBusy("Выполняется копирование");
+    try {
+        TTextEditView view(*FArticle);
+        const std::string rtf = CopyRichText(view, false, RenderOptions());
+        // Beside the RTF, the text itself, Greek as Unicode Greek, for
+        // programs that take plain text.
+        PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
+        ShowInfo("Копирование выделенной части статьи в буфер обмена выполнено");
+    } catch (const std::exception& e) {
+        ShowInternalError(QString::fromStdString(e.what()));
+    }
+    FBusy = false;
+}
+
+void TFormVorda::GoToWord() {
+    if (FBusy) return;
+    if (FWordProcessor && FWordProcessor->Activate())
+        ShowInfo("Активизировано окно Word");
+    else
+        ShowError("Не могу найти окно Word");
+}
+
+void TFormVorda::OpenHelpDocument() {
+    const QString path = FPaths.ProgramFolder + "/vorda.rtf";
+    if (!QFileInfo(path).isFile() || !QDesktopServices::openUrl(QUrl::fromLocalFile(path)))
+        ShowError("Отсутствует файл: " + path);
+}
+
+void TFormVorda::ShowHelpFile(const QString& stem) {
+    const QString path = FPaths.ProgramFolder + "/" + stem + ".rtf";
+    if (!LoadRichTextFile(path)) ShowError("Отсутствует файл: " + path);
+}
