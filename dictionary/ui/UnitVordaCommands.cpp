@@ -44,6 +44,12 @@ void TFormVorda::UpdateActions() {
         {"actViewArticleEnum", ready},
         {"actHelpContent", !FBusy},
         {"actHelpAbout", !FBusy},
+        {"actHelpVorda", true},
+        {"actHelpReadme", true},
+        {"actHelpWhatsnew", true},
+        {"actHelpLetterport", true},
+        {"actHelpExtend", true},
+        {"actHelpTroubleshooting", true},
     };
     for (const auto& [name, enabled] : rules)
         if (QAction* action = Action(name)) action->setEnabled(enabled);

@@ -98,6 +98,9 @@ bool TFormVorda::event(QEvent* event) {
             case WM_DICT_GOTOWORDS:
                 OnGotoWords();
                 break;
+            case WM_DICT_ARTICLEWORD:
+                OnArticleWord();
+                break;
             case WM_DICT_OPENITEM:
                 OnOpenItem(wParam);
                 break;

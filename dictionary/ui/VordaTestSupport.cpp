@@ -4,18 +4,22 @@
 
 #include <QDir>
 #include <QTest>
+#include <filesystem>
 #include <sstream>
 
+#include "dictionary/engine/UserDictionary.h"
 #include "dictionary/text/TypedText.h"
 #include "dictionary/tools/ToolCommands.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkStatusBar.h"
+#include "platform/CodePage.h"
 
 std::string TestDictionarySource() {
     static const std::u32string kLetters = U"αβγδεζηθικλμνξοπρστυφχψω";
     std::string source =
-        "λόγος{end:ου} {ὁ}{m}слово, речь{m}разум\n\nλέγω{m}говорить, слово\n\n"
+        "λόγος{end:ου} {ὁ}{m}слово, речь{m}разум; {a:Hom.} {p}(Hom.), {r:перен.} {p}смысл\n\n"
+        "λέγω{m}говорить, слово; {p}ὁ λόγος речь\n\n"
         "κοχορ{m}проба\n\nμαι{m}проба\n\n";
     for (int i = 0; i < 200; ++i) {
         const std::u32string word =
@@ -45,6 +49,9 @@ void TVordaFixture::BuildDictionary(const std::string& source) {
 std::unique_ptr<TFormVorda> TVordaFixture::Open(bool waitReady) {
     auto window = std::make_unique<TFormVorda>(Paths);
     window->show();
+    // Active, as a reader's window is: the views act only with the focus.
+    window->activateWindow();
+    (void)QTest::qWaitForWindowActive(window.get());
     if (waitReady) {
         if (!QTest::qWaitFor([&] { return window->Loaded(); }, 10000))
             ADD_FAILURE() << "the dictionary did not load";
@@ -66,4 +73,23 @@ QString StatusText(TFormVorda& window) {
 
 int ArticleOf(TFormVorda& window, const std::string& greek) {
     return window.Dictionary().FindHeadword("\x08" + TypedGreek(greek));
+}
+
+void WriteNotesFile(const TVordaFixture& fixture, const std::string& name, bool attached,
+                    const std::vector<std::pair<std::string, std::string>>& notes) {
+    TMainDictionary dictionary;
+    dictionary.Open(fixture.DictionaryFolder + "/vorda.dic");
+    dictionary.LoadIndex();
+    const std::string folder = fixture.Paths.UserFolder.toStdString();
+    std::filesystem::create_directories(folder);
+    TUserDictionary file(&dictionary, Utf8ToWindows1251(name), attached, folder);
+    for (const auto& [greek, text] : notes) {
+        const int article =
+            dictionary.FindNearest(TMainDictionary::NormalizeKey(TypedGreek(greek))).Article;
+        file.CreateNote(article)->SetText("\x07" + Utf8ToWindows1251(text));
+    }
+    file.Save();
+    // A file that is not attached is still found as a notes file.
+    if (!attached)
+        std::filesystem::rename(folder + "/" + name + ".dic", folder + "/" + name + ".not");
 }

@@ -6,6 +6,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dictionary/ui/UnitVorda.h"
 #include "testsupport/TestSupport.h"
@@ -39,5 +40,10 @@ TSearchLineEdit& SearchLine(TFormVorda& window);
 TDescriptorListBox& List(TFormVorda& window, const char* name);
 // The status line's text without its leading blank.
 QString StatusText(TFormVorda& window);
+// Writes the notes file `name` (UTF-8, without ".not") into the fixture's
+// user folder with one note per (Greek headword, Russian text).
+void WriteNotesFile(const TVordaFixture& fixture, const std::string& name, bool attached,
+                    const std::vector<std::pair<std::string, std::string>>& notes);
+
 // The number of the article whose headword is `greek` (Unicode).
 int ArticleOf(TFormVorda& window, const std::string& greek);

@@ -1,0 +1,233 @@
+// Around the article view: words explained or followed, the note area and
+// its header, copying, the help files, and when each command is enabled.
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QSplitter>
+#include <QTextEdit>
+#include <QToolButton>
+
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/NoteHeader.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaTestSupport.h"
+#include "testsupport/qt/QtTry.h"
+#include "testsupport/qt/WindowDriver.h"
+
+namespace {
+
+class VordaArticleTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fixture.BuildDictionary(); }
+    // Types `keys` in Greek mode and opens the article they find.
+    static void OpenArticle(TFormVorda& window, const char* keys) {
+        SearchLine(window).clear();
+        SearchLine(window).setFocus();
+        QTest::keyClicks(&SearchLine(window), keys);
+        QCoreApplication::sendPostedEvents();
+        const int found = window.WordListCentre();
+        ASSERT_GE(found, 0) << keys;
+        QTest::keyClick(&SearchLine(window), Qt::Key_Return);
+        QTRY_COMPARE(window.CurrentArticle(), found);
+    }
+    static QTextEdit& Article(TFormVorda& window) {
+        return *window.findChild<QTextEdit*>("RichEditArticle");
+    }
+    // Puts the caret `offset` characters into the first `text` of the
+    // article and presses Enter there.
+    static void EnterAt(TFormVorda& window, const QString& text, int offset) {
+        QTextEdit& article = Article(window);
+        const int at = article.toPlainText().indexOf(text);
+        ASSERT_GE(at, 0) << text.toStdString();
+        QTextCursor cursor(article.document());
+        cursor.setPosition(at + offset);
+        article.setTextCursor(cursor);
+        article.setFocus();
+        QTest::keyClick(&article, Qt::Key_Return);
+    }
+    TVordaFixture Fixture;
+};
+
+TEST_F(VordaArticleTest, EnterOnAnAbbreviationExplainsIt) {
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    EnterAt(*window, "(Hom.)", 2);
+    QTRY_COMPARE(StatusText(*window), QString("Hom.: Гомер VIII в. до н.э."));
+    EXPECT_EQ(window->StatusLine().Icon(), 1);
+    EXPECT_EQ(Article(*window).textCursor().selectedText(), "Hom.");
+
+    EnterAt(*window, "перен.", 3);
+    QTRY_COMPARE(StatusText(*window), QString("перен.: в переносном значении"));
+
+    // A word no table explains clears the line; a Russian one loses its selection.
+    EnterAt(*window, "смысл", 2);
+    QTRY_COMPARE(window->StatusLine().Icon(), -1);
+    EXPECT_FALSE(Article(*window).textCursor().hasSelection());
+}
+
+TEST_F(VordaArticleTest, AQuickSecondPressOnAGreekWordFollowsIt) {
+    auto window = Fixture.Open();
+    OpenArticle(*window, "legw");
+    const int legw = window->CurrentArticle();
+    QTextEdit& article = Article(*window);
+    // The second λόγος of the text: the one in "ὁ λόγος речь".
+    const QString text = article.toPlainText();
+    const int at = text.indexOf(" речь") - 2;
+    ASSERT_GT(at, 0);
+    QTextCursor cursor(article.document());
+    cursor.setPosition(at);
+    const QPoint point = article.cursorRect(cursor).center();
+    article.setFocus();
+    QTest::mouseClick(article.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTest::mouseClick(article.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
+    EXPECT_EQ(window->CurrentArticle(), legw);  // the article stays
+    EXPECT_EQ(SearchLine(*window).DefaultFace(), "Vorda000");
+}
+
+TEST_F(VordaArticleTest, TheNoteAreaShowsAttachedNotesAndStepsThroughThem) {
+    WriteNotesFile(Fixture, "Первые", true, {{"λόγος", "первая заметка"}});
+    WriteNotesFile(Fixture, "Вторые", true, {{"λόγος", "вторая заметка"}});
+    WriteNotesFile(Fixture, "Чужие", false, {{"λέγω", "заметка чужого файла"}});
+    AnswerNextModal([](QWidget* box) { box->close(); });  // the detached file is named
+    auto window = Fixture.Open();
+    auto* splitter = window->findChild<QSplitter*>("PanelRight");
+    auto* note = window->findChild<QTextEdit*>("RichEditNote");
+    auto* header = window->findChild<TNoteHeader*>("HeaderControlNote");
+
+    OpenArticle(*window, "logos");
+    ASSERT_NE(window->CurrentNote(), nullptr);
+    EXPECT_GT(splitter->sizes().value(1), 0);
+    const QString first = note->toPlainText();
+    EXPECT_EQ(header->SectionIcon(1), TNoteHeader::NoPrevious);
+    EXPECT_EQ(header->SectionIcon(2), TNoteHeader::NextExists);
+    EXPECT_EQ(header->SectionIcon(0), TNoteHeader::OtherFile);
+
+    QTest::mouseClick(window->findChild<QToolButton*>("NoteSection2"), Qt::LeftButton);
+    EXPECT_NE(note->toPlainText(), first);
+    EXPECT_EQ(header->SectionIcon(1), TNoteHeader::PreviousExists);
+    EXPECT_EQ(header->SectionIcon(2), TNoteHeader::NoNext);
+    QTest::mouseClick(window->findChild<QToolButton*>("NoteSection1"), Qt::LeftButton);
+    EXPECT_EQ(note->toPlainText(), first);
+
+    // An article whose only note is in a detached file has no note area.
+    OpenArticle(*window, "legw");
+    EXPECT_EQ(window->CurrentNote(), nullptr);
+    EXPECT_EQ(splitter->sizes().value(1), 0);
+    EXPECT_EQ(header->FileName(), "");
+}
+
+TEST_F(VordaArticleTest, CopyPutsRtfAndUnicodeTextOnTheClipboard) {
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    ASSERT_TRUE(TriggerAction(*window, "Select All"));
+    QTRY_VERIFY(FindAction(*window, "Copy")->isEnabled());
+    QApplication::clipboard()->clear();
+    ASSERT_TRUE(TriggerAction(*window, "Copy"));
+    QTRY_COMPARE(StatusText(*window),
+                 QString("Копирование выделенной части статьи в буфер обмена выполнено"));
+    const QMimeData* data = QApplication::clipboard()->mimeData();
+    ASSERT_NE(data, nullptr);
+    EXPECT_TRUE(data->hasFormat("text/rtf"));
+    EXPECT_TRUE(data->data("text/rtf").startsWith("{\\rtf1"));
+    EXPECT_TRUE(data->text().contains("λόγος")) << data->text().toStdString();
+    EXPECT_TRUE(data->text().contains("слово, речь"));
+}
+
+TEST_F(VordaArticleTest, HelpFilesLoadIntoTheArticleViewAndKeepTheArticle) {
+    Fixture.Folder.Write("whatsnew.rtf",
+                         "{\\rtf1\\ansi{\\fonttbl{\\f0 Arial;}}\\f0 versions\\par}");
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    const int logos = window->CurrentArticle();
+    ASSERT_TRUE(TriggerAction(*window, "Whatsnew.rtf"));
+    EXPECT_EQ(Article(*window).toPlainText().trimmed(), "versions");
+    EXPECT_EQ(window->CurrentArticle(), logos);
+    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    EXPECT_EQ(List(*window, "ListBoxBookmarks").Descriptor(0)->Index, logos);
+
+    ASSERT_TRUE(TriggerAction(*window, "Extend.rtf"));
+    EXPECT_EQ(StatusText(*window),
+              "Отсутствует файл: " + Fixture.Paths.ProgramFolder + "/extend.rtf");
+}
+
+TEST_F(VordaArticleTest, NoWordProcessorMeansGoToWordIsOffAndSaysSo) {
+    auto window = Fixture.Open();
+    QAction* word = FindAction(*window, "Go to Word");
+    EXPECT_FALSE(word->isEnabled());
+    // What the command says when it runs without a word processor (another
+    // program's request can start it).
+    QMetaObject::invokeMethod(word, "trigger");
+    word->setEnabled(true);
+    word->trigger();
+    EXPECT_EQ(StatusText(*window), "Не могу найти окно Word");
+}
+
+TEST_F(VordaArticleTest, NoteCommandsSayTheEditorIsNotThere) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    QTRY_VERIFY(FindAction(*window, "Edit...")->isEnabled());
+    EXPECT_FALSE(FindAction(*window, "Add Note...")->isEnabled());  // no current notes file
+    ASSERT_TRUE(TriggerAction(*window, "Edit..."));
+    EXPECT_TRUE(StatusText(*window).startsWith("Редактор заметок пока не входит в программу"));
+}
+
+// Which commands are enabled in each state of the window.
+TEST_F(VordaArticleTest, EveryCommandIsEnabledWhenItsRuleSays) {
+    const QStringList always = {"Exit",           "Contents",   "About...",
+                                "Vorda.rtf",      "Readme.rtf", "Whatsnew.rtf",
+                                "Letterport.rtf", "Extend.rtf", "Troubleshooting.rtf"};
+    const QStringList ready = {"Settings...", "Greek",   "Russian", "Delete All",
+                               "Load...",     "Save...", "Meanings"};
+    const QStringList needLine = {"Extended", "Search"};
+    const QStringList needArticle = {"Select All", "Add Bookmark"};
+    const auto enabled = [](TFormVorda& window, const QString& caption) {
+        QAction* action = FindAction(window, caption);
+        EXPECT_NE(action, nullptr) << caption.toStdString();
+        return action && action->isEnabled();
+    };
+
+    // Busy: while the load sequence shows its error box, nothing is enabled.
+    {
+        TVordaFixture broken;
+        QStringList enabledWhileBusy;
+        AnswerNextModal([&](QWidget* box) {
+            for (QAction* action : box->parentWidget()->findChildren<QAction*>())
+                if (action->isEnabled() && !action->objectName().isEmpty())
+                    enabledWhileBusy << action->objectName();
+            box->close();
+        });
+        auto window = broken.Open(false);  // no dictionary was built
+        QTRY_COMPARE(window->StatusLine().Icon(), 2);
+        EXPECT_TRUE(enabledWhileBusy.isEmpty()) << enabledWhileBusy.join(' ').toStdString();
+        // Not loaded: only what needs no dictionary.
+        for (const QString& caption : always)
+            EXPECT_TRUE(enabled(*window, caption)) << caption.toStdString();
+        for (const QString& caption : ready + needLine + needArticle)
+            EXPECT_FALSE(enabled(*window, caption)) << caption.toStdString();
+    }
+
+    auto window = Fixture.Open();
+    // Ready, empty search line, no article.
+    for (const QString& caption : always + ready)
+        EXPECT_TRUE(enabled(*window, caption)) << caption.toStdString();
+    for (const QString& caption : needLine + needArticle + QStringList{"Next", "Copy", "Edit..."})
+        EXPECT_FALSE(enabled(*window, caption)) << caption.toStdString();
+    // An article shown and the search line filled.
+    OpenArticle(*window, "logos");
+    QTRY_VERIFY(enabled(*window, "Search"));
+    for (const QString& caption : needLine + needArticle)
+        EXPECT_TRUE(enabled(*window, caption)) << caption.toStdString();
+    EXPECT_FALSE(enabled(*window, "Next"));  // no search to go on with
+    EXPECT_FALSE(enabled(*window, "Copy"));  // nothing selected
+}
+
+}  // namespace
