@@ -6,6 +6,7 @@
 
 #include <QAction>
 #include <QApplication>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPushButton>
 #include <QTabWidget>
@@ -178,10 +179,14 @@ TEST_F(VordaBookmarksTest, AFileChosenElsewhereIsCopiedIntoTheUserFolderAndLoade
     // A file of that name already in the user folder is replaced only on Yes.
     TWordDescriptor other(9, "zah");
     WriteBookmarksFile(elsewhere + "/Мои.bmr", {&mark, &other});
-    Answer(1);  // No
-    AnswerNextFileDialog(QString::fromStdString(elsewhere + "/Мои.bmr"));
+    AnswerNextModal([&](QWidget* dialog) {
+        auto* files = qobject_cast<QFileDialog*>(dialog);
+        ASSERT_NE(files, nullptr);
+        files->selectFile(QString::fromStdString(elsewhere + "/Мои.bmr"));
+        Answer(1);  // the question that follows: No
+        QMetaObject::invokeMethod(files, "accept");
+    });
     ASSERT_TRUE(TriggerAction(*window, "Load..."));
-    QTest::qWait(0);
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     EXPECT_EQ(List(*window, "ListBoxBookmarks").count(), 1);
 }

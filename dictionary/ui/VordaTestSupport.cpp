@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDir>
 #include <QTest>
 #include <filesystem>
@@ -50,8 +51,7 @@ std::unique_ptr<TFormVorda> TVordaFixture::Open(bool waitReady) {
     auto window = std::make_unique<TFormVorda>(Paths);
     window->show();
     // Active, as a reader's window is: the views act only with the focus.
-    window->activateWindow();
-    (void)QTest::qWaitForWindowActive(window.get());
+    QApplication::setActiveWindow(window.get());
     if (waitReady) {
         if (!QTest::qWaitFor([&] { return window->Loaded(); }, 10000))
             ADD_FAILURE() << "the dictionary did not load";
