@@ -198,6 +198,8 @@ void TFormVorda::CreateToolBars() {
           {"btnVordaWord", "actVordaWord"}}},
         {"ToolBarUser", "Notes", {{"btnNoteAdd", "actNoteAdd"}, {"btnNoteEdit", "actNoteEdit"}}},
     };
+    // The menu bar has the first row to itself, the tool bars share the second.
+    addToolBarBreak(Qt::TopToolBarArea);
     for (const TBar& b : bars) {
         auto* bar = new QToolBar(b.Caption, this);
         bar->setObjectName(b.Name);
