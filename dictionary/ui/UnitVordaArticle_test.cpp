@@ -26,17 +26,6 @@ namespace {
 class VordaArticleTest : public ::testing::Test {
 protected:
     void SetUp() override { Fixture.BuildDictionary(); }
-    // Types `keys` in Greek mode and opens the article they find.
-    static void OpenArticle(TFormVorda& window, const char* keys) {
-        SearchLine(window).clear();
-        SearchLine(window).setFocus();
-        QTest::keyClicks(&SearchLine(window), keys);
-        QCoreApplication::sendPostedEvents();
-        const int found = window.WordListCentre();
-        ASSERT_GE(found, 0) << keys;
-        QTest::keyClick(&SearchLine(window), Qt::Key_Return);
-        QTRY_COMPARE(window.CurrentArticle(), found);
-    }
     static QTextEdit& Article(TFormVorda& window) {
         return *window.findChild<QTextEdit*>("RichEditArticle");
     }

@@ -30,17 +30,6 @@ class VordaBookmarksTest : public ::testing::Test {
 protected:
     void SetUp() override { Fixture.BuildDictionary(); }
     // Opens the article of `keys` (typed in Greek mode) from the search line.
-    // Types `keys` in Greek mode and opens the article they find.
-    static void OpenArticle(TFormVorda& window, const char* keys) {
-        SearchLine(window).clear();
-        SearchLine(window).setFocus();
-        QTest::keyClicks(&SearchLine(window), keys);
-        QCoreApplication::sendPostedEvents();
-        const int found = window.WordListCentre();
-        ASSERT_GE(found, 0) << keys;
-        QTest::keyClick(&SearchLine(window), Qt::Key_Return);
-        QTRY_COMPARE(window.CurrentArticle(), found);
-    }
     static void SelectInArticle(TFormVorda& window, int start, int length) {
         auto* article = window.findChild<QTextEdit*>("RichEditArticle");
         QTextCursor cursor(article->document());

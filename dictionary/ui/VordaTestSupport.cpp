@@ -4,7 +4,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QTest>
 #include <filesystem>
 #include <sstream>
 
@@ -15,6 +14,7 @@
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkStatusBar.h"
 #include "platform/CodePage.h"
+#include "testsupport/qt/QtTry.h"
 
 std::string TestDictionarySource() {
     static const std::u32string kLetters = U"αβγδεζηθικλμνξοπρστυφχψω";
@@ -92,4 +92,15 @@ void WriteNotesFile(const TVordaFixture& fixture, const std::string& name, bool 
     // A file that is not attached is still found as a notes file.
     if (!attached)
         std::filesystem::rename(folder + "/" + name + ".dic", folder + "/" + name + ".not");
+}
+
+void OpenArticle(TFormVorda& window, const char* keys) {
+    SearchLine(window).clear();
+    SearchLine(window).setFocus();
+    QTest::keyClicks(&SearchLine(window), keys);
+    QCoreApplication::sendPostedEvents();
+    const int found = window.WordListCentre();
+    ASSERT_GE(found, 0) << keys;
+    QTest::keyClick(&SearchLine(window), Qt::Key_Return);
+    QTRY_COMPARE(window.CurrentArticle(), found);
 }

@@ -45,5 +45,9 @@ QString StatusText(TFormVorda& window);
 void WriteNotesFile(const TVordaFixture& fixture, const std::string& name, bool attached,
                     const std::vector<std::pair<std::string, std::string>>& notes);
 
+// Types `keys` into the search line in Greek mode, presses Enter and waits
+// for the article they find to open.
+void OpenArticle(TFormVorda& window, const char* keys);
+
 // The number of the article whose headword is `greek` (Unicode).
 int ArticleOf(TFormVorda& window, const std::string& greek);
