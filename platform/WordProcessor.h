@@ -12,6 +12,11 @@ public:
     virtual bool Running() const = 0;
     // Brings its window to the front; false when there is none.
     virtual bool Activate() = 0;
+    // Pastes `rtf` at the cursor of the active document in `fontSize`
+    // points, goes on after it in the font it had, types one space and
+    // brings the window forward. On failure answers false with the reason in
+    // `failure` (UTF-8).
+    virtual bool InsertRichText(const std::string& rtf, int fontSize, std::string& failure) = 0;
 };
 
 // No word processor: nothing runs, nothing can be activated.
@@ -19,4 +24,8 @@ class TNoWordProcessor : public IWordProcessor {
 public:
     bool Running() const override { return false; }
     bool Activate() override { return false; }
+    bool InsertRichText(const std::string&, int, std::string& failure) override {
+        failure = "Не могу найти окно Word";
+        return false;
+    }
 };

@@ -105,6 +105,11 @@ public:
     // Where the word processor is reached (none runs unless set).
     void SetWordProcessor(std::unique_ptr<IWordProcessor> processor) {
         FWordProcessor = std::move(processor);
+        FWordProcessorInUse = FWordProcessor.get();
+    }
+    // The program's one Greek table.
+    class TFormCharTable& CharTable() const {
+        return *FCharTable;
     }
     const TUserArticle* CurrentNote() const { return FCurrentNote; }
     int NoteHeight() const { return FNoteHeight; }
@@ -155,6 +160,14 @@ private:
     void CopyArticle();
     void GoToWord();
     void OpenHelpDocument();
+
+    // The Greek table (UnitVordaGreekTable.cpp): from the search line, and
+    // for another program's request.
+    void ShowGreekTable();
+    void OnGreekTable();
+    // Puts the table's word into the search line in Greek mode with the
+    // caret at `caret` and looks it up.
+    void TakeGreekTableWord(int caret);
     void ShowHelpFile(const QString& stem);
 
     // Status (UnitVordaStatus.cpp).
@@ -245,6 +258,8 @@ private:
     QMenu* FPopupMenuNote = nullptr;
     class TNoteHeader* FNoteHeaderControl = nullptr;
     std::unique_ptr<IWordProcessor> FWordProcessor;
+    IWordProcessor* FWordProcessorInUse = nullptr;  // what the Greek table sends to
+    class TFormCharTable* FCharTable = nullptr;
     // The previous left press in the article views: its tick and place.
     std::uint32_t FLastPressTime = 0;
     int FLastPressX = 0;

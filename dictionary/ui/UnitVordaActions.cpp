@@ -55,6 +55,7 @@ void TFormVorda::CreateActions() {
         {"actNoteEdit", SignIcon("✎", QColor(0, 96, 0))},
         {"actVordaWord", SignIcon("W", QColor(0, 64, 160))},
         {"actViewArticleEnum", SignIcon("1.", QColor(0, 0, 255))},
+        {"actViewCharTable", SignIcon("αβ", QColor(0, 0, 128))},
         {"actHelpContent", ThemeIcon("help-contents", QStyle::SP_DialogHelpButton)},
     };
     for (const auto& [name, icon] : icons) Action(name)->setIcon(icon);
@@ -94,6 +95,7 @@ void TFormVorda::CreateActions() {
     on("actBookmarkRemoveAll", [this] { RemoveAllBookmarks(); });
     on("actBookmarkLoad", [this] { OpenBookmarksFile(); });
     on("actBookmarkSave", [this] { SaveBookmarksAs(); });
+    on("actViewCharTable", [this] { ShowGreekTable(); });
     on("actNoteAdd", [this] { AddNote(); });
     on("actNoteEdit", [this] { EditNote(); });
     on("actNoteCopy", [this] { FNote->copy(); });
@@ -152,7 +154,7 @@ void TFormVorda::CreateMenus() {
          {"actBookmarkAdd", "actBookmarkRemove", "actBookmarkRemoveAll", "", "actBookmarkLoad",
           "actBookmarkSave"}},
         {"btnMenuNote", "&Notes", {"actNoteAdd", "actNoteEdit", "actNoteCopy"}},
-        {"btnMenuView", "&View", {"actViewArticleEnum"}},
+        {"btnMenuView", "&View", {"actViewCharTable", "actViewArticleEnum"}},
         {"btnMenuHelp",
          "&?",
          {"actHelpContent", "actHelpAbout", "", "actHelpVorda", "actHelpReadme", "actHelpWhatsnew",
@@ -188,6 +190,7 @@ void TFormVorda::CreateToolBars() {
           {"btnSearchText", "actSearchText"},
           {"btnSearchTextContinue", "actSearchTextContinue"},
           {"btnServiceAddBookmark", "actBookmarkAdd"},
+          {"btnViewCharTable", "actViewCharTable"},
           {"btnViewArticleEnum", "actViewArticleEnum"}}},
         {"ToolBarText",
          "Text",

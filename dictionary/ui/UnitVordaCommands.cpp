@@ -42,6 +42,8 @@ void TFormVorda::UpdateActions() {
         {"actNoteEdit", ready && FCurrentNote != nullptr},
         {"actNoteCopy", ready && FNote->textCursor().hasSelection()},
         {"actViewArticleEnum", ready},
+        {"actViewCharTable",
+         ready && FSearchLine->hasFocus() && FSearchLine->DefaultFace() == "Vorda000"},
         {"actHelpContent", !FBusy},
         {"actHelpAbout", !FBusy},
         {"actHelpVorda", true},

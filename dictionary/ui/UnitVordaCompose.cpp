@@ -23,6 +23,7 @@
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitCharTable.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaIcons.h"
 
@@ -36,6 +37,7 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     FDictionary.NotesFolder = FPaths.UserFolder.toStdString();
     FDictionary.DriverFolder = FPaths.ProgramFolder.toStdString();
     FWordProcessor = std::make_unique<TNoWordProcessor>();
+    FWordProcessorInUse = FWordProcessor.get();
 
     CreateActions();
     CreatePanels();
@@ -49,6 +51,8 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     ApplyListFont();
     SetSearchMode(false, TSearchMode::Greek, true);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TFormVorda::UpdateActions);
+    connect(qApp, &QApplication::focusChanged, this, &TFormVorda::UpdateActions);
+    FCharTable = new TFormCharTable(this, FPreference, FWordProcessorInUse, FPaths.ProgramFolder);
     UpdateActions();
 }
 

@@ -45,6 +45,7 @@ TFormVorda::~TFormVorda() {
     // The widgets about to be destroyed must not reach this half-destroyed
     // window through their signals.
     QApplication::clipboard()->disconnect(this);
+    qApp->disconnect(this);
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
 }
 
@@ -109,6 +110,9 @@ bool TFormVorda::event(QEvent* event) {
                 break;
             case WM_DICT_SHOWNOTE:
                 OnShowNote();
+                break;
+            case WM_DICT_GREEKTABLE:
+                OnGreekTable();
                 break;
             case WM_DICT_EXTSEARCH:
                 OnExtSearch();

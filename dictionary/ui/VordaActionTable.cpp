@@ -39,6 +39,8 @@ const std::vector<TActionRow>& VordaActionTable() {
          "Редактировать заметку|Редактирование текущей заметки"},
         {"actNoteCopy", "Note", "&Copy", "",
          "Копировать|Копирование выделенного фрагмента в буфер обмена Windows"},
+        {"actViewCharTable", "View", "Greek &Table", "F2",
+         "Таблица греческих букв|Таблица для ввода греческого слова"},
         {"actViewArticleEnum", "View", "&Meanings", "F4",
          "Вид статьи|Отображение списка значений словарной статьи"},
         {"actHelpContent", "Help", "&Contents", "F1", "Содержание|Содержание справки по Vorda"},
