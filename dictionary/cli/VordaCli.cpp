@@ -12,6 +12,7 @@
 #include <optional>
 #include <ostream>
 
+#include "dictionary/cli/NoteCommand.h"
 #include "dictionary/engine/BookmarksFile.h"
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/SearchProgress.h"
@@ -69,6 +70,12 @@ constexpr const char* kHelp =
     "  bookmarks ФАЙЛ.bmr [--raw]\n"
     "                        закладки: статья, заглавное слово, в заметке ли, файл заметок,\n"
     "                        начало и длина выделения (--raw — заглавное слово байтами)\n"
+    "  note ФАЙЛ.rtf [--raw] [--add N --to ИМЯ]\n"
+    "                        заметка, написанная в текстовом процессоре по правилам\n"
+    "                        редактора заметок: проверка и перевод во внутренний вид,\n"
+    "                        вывод как у article --text (--raw — байты); ошибка — сообщение\n"
+    "                        редактора и позиция знака, код выхода 1. --add N --to ИМЯ\n"
+    "                        сохраняет ее заметкой к статье N в User/ИМЯ.not\n"
     "  --help                эта справка\n";
 
 // Where the terminal front end keeps the place of its last search.
@@ -147,6 +154,7 @@ public:
         if (command == "extended") return Extended(dictionary, words);
         if (command == "notes") return Notes(dictionary, words);
         if (command == "bookmarks") return Bookmarks(words);
+        if (command == "note") return RunNoteCommand(dictionary, words, FOut, FErr);
         throw TUsageError{"Неизвестная команда: " + command};
     }
 

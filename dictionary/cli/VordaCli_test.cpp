@@ -258,3 +258,46 @@ TEST_F(CliSearchTest, ExtendedSearchWithoutADriver) {
 }
 
 }  // namespace
+
+namespace {
+
+// A note drafted in a word processor: Russian in Times New Roman Cyr, an
+// author in navy, a separator in blue, as such a program saves them.
+const char* const kDraftedNote =
+    "{\\rtf1\\ansi\\ansicpg1251{\\fonttbl{\\f0\\froman\\fcharset204 Times New Roman;}"
+    "{\\f1\\froman\\fcharset0 Times New Roman;}}"
+    "{\\colortbl;\\red0\\green0\\blue128;\\red0\\green0\\blue255;}"
+    "\\f0 \\'f1\\'eb\\'ee\\'e2\\'ee \\f1\\cf1 Hom.\\cf0  \\f1\\cf2 1) \\cf0\\f0 "
+    "\\'f0\\'e5\\'f7\\'fc\\par}";
+
+TEST_F(CliTest, ANoteDraftedInAWordProcessorIsCheckedShownAndStored) {
+    const std::string rtf = folder.Write("draft.rtf", kDraftedNote);
+    const TResult shown = RunCli({"--dict", dic, "note", rtf});
+    EXPECT_EQ(shown.Status, 0) << shown.Err;
+    EXPECT_NE(shown.Out.find("слово"), std::string::npos) << shown.Out;
+    EXPECT_NE(shown.Out.find("речь"), std::string::npos) << shown.Out;
+
+    const TResult raw = RunCli({"--dict", dic, "note", rtf, "--raw"});
+    EXPECT_EQ(raw.Status, 0);
+    EXPECT_EQ(raw.Out.substr(0, 5), "07 03");  // Russian, plain: from the initial Greek bold
+    EXPECT_NE(raw.Out.find("81 "), std::string::npos);  // the author's row
+    EXPECT_NE(raw.Out.find("0A"), std::string::npos);   // the meaning
+
+    const TResult stored = RunCli({"--dict", dic, "note", rtf, "--add", "1", "--to", "Черновики"});
+    EXPECT_EQ(stored.Status, 0) << stored.Err;
+    const TResult notes = RunCli({"--dict", dic, "notes", folder.File("User/Черновики.not")});
+    EXPECT_EQ(notes.Status, 0) << notes.Err;
+    EXPECT_NE(notes.Out.find("речь"), std::string::npos) << notes.Out;
+}
+
+TEST_F(CliTest, ANoteTheConventionsRefuseGivesTheEditorsMessage) {
+    const std::string rtf = folder.Write(
+        "bad.rtf", "{\\rtf1\\ansi{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}}\\f0 text\\par}");
+    const TResult result = RunCli({"--dict", dic, "note", rtf});
+    EXPECT_EQ(result.Status, 1);
+    EXPECT_EQ(result.Err, "Недопустимый шрифт: Arial\nпозиция знака: 0\n");
+    EXPECT_EQ(RunCli({"--dict", dic, "note", rtf, "--add", "1"}).Status, 2);
+    EXPECT_EQ(RunCli({"--dict", dic, "note", folder.File("none.rtf")}).Status, 1);
+}
+
+}  // namespace
