@@ -6,6 +6,7 @@
 #include <QMimeData>
 #include <QTextBlock>
 
+#include "dictionary/ui/KeyboardInput.h"
 #include "dictionary/ui/VordaEvents.h"
 #include "dictionary/ui/rules/SearchLineRules.h"
 #include "richtext/qt/RichTextBridge.h"
@@ -95,20 +96,7 @@ void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (typed.at(0).unicode() < 32) return;  // control characters are swallowed
-    QString text = typed;
-    if (FLayout) {
-        const bool shift = event->modifiers() & Qt::ShiftModifier;
-        const char32_t keyed = LayoutCharOfKeycode(*FLayout, event->nativeScanCode(), shift);
-        if (keyed != 0 && typed.size() == 1) {
-            text = QString::fromUcs4(&keyed, 1);
-        } else {
-            text.clear();
-            for (const char32_t c : typed.toUcs4()) {
-                const char32_t translated = TranslateToLayout(c, *FLayout);
-                text += QString::fromUcs4(&translated, 1);
-            }
-        }
-    }
+    const QString text = TypedInLayout(*event, FLayout);
     InsertTyped(text);
     emit LookupRequested(LF_WORDSPAGE);
 }

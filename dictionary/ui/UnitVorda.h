@@ -202,6 +202,8 @@ private:
     void UpdateNoteHeader();
     void AddNote();
     void EditNote();
+    // The note editor, modal, on `note`; the note area follows afterwards.
+    void OpenNoteEditor(TUserArticle* note);
 
     // Searches (UnitVordaSearch.cpp).
     void OnTextSearch(int flags);

@@ -159,16 +159,6 @@ TEST_F(VordaArticleTest, NoWordProcessorMeansGoToWordIsOffAndSaysSo) {
     EXPECT_EQ(StatusText(*window), "Не могу найти окно Word");
 }
 
-TEST_F(VordaArticleTest, NoteCommandsSayTheEditorIsNotThere) {
-    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
-    auto window = Fixture.Open();
-    OpenArticle(*window, "logos");
-    QTRY_VERIFY(FindAction(*window, "Edit...")->isEnabled());
-    EXPECT_FALSE(FindAction(*window, "Add Note...")->isEnabled());  // no current notes file
-    ASSERT_TRUE(TriggerAction(*window, "Edit..."));
-    EXPECT_TRUE(StatusText(*window).startsWith("Редактор заметок пока не входит в программу"));
-}
-
 // Which commands are enabled in each state of the window.
 TEST_F(VordaArticleTest, EveryCommandIsEnabledWhenItsRuleSays) {
     const QStringList always = {"Exit",           "Contents",   "About...",

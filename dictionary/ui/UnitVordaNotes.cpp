@@ -7,6 +7,7 @@
 
 #include "dictionary/ui/ArticleViewText.h"
 #include "dictionary/ui/NoteHeader.h"
+#include "dictionary/ui/UnitUserEditor.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "platform/CodePage.h"
 
@@ -84,13 +85,26 @@ void TFormVorda::UpdateNoteHeader() {
 void TFormVorda::AddNote() {
     if (FBusy || !FLoaded || FCurrentArticle < 0 || FPreference.CurrentNoteFile.empty()) return;
     ClearStatus();
-    // The note editor is not part of this version: say so instead of
-    // creating an empty note nobody can write.
-    ShowNotice("Редактор заметок пока не входит в программу: новую заметку добавить нельзя");
+    if (TUserArticle* note = FDictionary.GetOrCreateNote(FCurrentArticle)) OpenNoteEditor(note);
 }
 
 void TFormVorda::EditNote() {
     if (FBusy || !FLoaded || !FCurrentNote) return;
     ClearStatus();
-    ShowNotice("Редактор заметок пока не входит в программу: заметку можно только читать");
+    // The chains hold the notes themselves; the window only looks at them.
+    OpenNoteEditor(const_cast<TUserArticle*>(FCurrentNote));
+}
+
+void TFormVorda::OpenNoteEditor(TUserArticle* note) {
+    QString failure;
+    {
+        TFormUserEditor editor(this, note, FPreference, *FCharTable, FPaths.ProgramFolder);
+        editor.exec();
+        failure = editor.SaveFailure();
+    }
+    FCurrentNote = nullptr;  // the editor may have deleted it
+    FArticle->setFocus();
+    FArticle->viewport()->update();
+    PostDictMessage(WM_DICT_SHOWNOTE);
+    if (!failure.isEmpty()) ShowInternalError(failure);
 }

@@ -43,7 +43,8 @@ QString TextOf(const TRichRun& run) {
                              : run.Format.Charset == 161
                                  ? Windows1253ToUtf8(run.Text)
                                  : QString::fromLatin1(run.Text.data()).toStdString();
-    return QString::fromStdString(utf8);
+    // The ellipsis of the Windows character set is a character of its own.
+    return QString::fromStdString(utf8).replace(QChar(0x85), QChar(0x2026));
 }
 
 TRichFormat ModelFormatOf(const QTextCharFormat& f, QChar sample) {
@@ -72,6 +73,7 @@ unsigned char ByteOf(QChar c, const TRichFormat& format) {
         return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1251, u));
     if (format.Charset == 161)
         return static_cast<unsigned char>(UnicodeToCodePage(TCodePage::Windows1253, u));
+    if (u == 0x2026) return 0x85;  // the ellipsis of the Windows character set
     return u < 0x100 ? static_cast<unsigned char>(u) : '?';
 }
 
@@ -122,6 +124,17 @@ bool TTextEditView::CharAt(int position, TRichChar& out) const {
         return true;
     }
     out.Format = ModelFormatOf(cursor.charFormat(), c);
+    // Text typed without a face of its own is in the document's font.
+    if (out.Format.Face.empty()) {
+        out.Format.Face = FEdit.document()->defaultFont().family().toStdString();
+        if (!IsGlyphFace(QString::fromStdString(out.Format.Face)) &&
+            !cursor.charFormat().hasProperty(kCharsetProperty)) {
+            const ushort u = c.unicode();
+            out.Format.Charset = (u >= 0x400 && u < 0x500)   ? 204
+                                 : (u >= 0x370 && u < 0x400) ? 161
+                                                             : 0;
+        }
+    }
     out.Code = ByteOf(c, out.Format);
     return true;
 }

@@ -1,0 +1,348 @@
+// The note editor's commands: the action table, menus and tool bars, their
+// enabling, the typing formats with the keyboard layouts and the format
+// indicator, and the insert commands.
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QListWidget>
+#include <QMenuBar>
+#include <QMimeData>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "dictionary/engine/UnitPreference.h"
+#include "dictionary/text/NoteText.h"
+#include "dictionary/text/UnitConst.h"
+#include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitCharTable.h"
+#include "dictionary/ui/UnitListSigns.h"
+#include "dictionary/ui/UnitUserEditor.h"
+#include "dictionary/ui/VordaHelp.h"
+#include "platform/CodePage.h"
+#include "richtext/qt/RichTextBridge.h"
+
+namespace {
+
+struct TEditorAction {
+    const char* Name;
+    const char* Caption;
+    const char* Shortcut;
+    const char* Hint;
+};
+
+const TEditorAction kEditorActions[] = {
+    {"actArticleSave", "&Save", "Ctrl+S",
+     "Сохранить|Проверка правильности и сохранение текста в файле"},
+    {"actArticleDelete", "&Delete note", "", "Удалить заметку|Удаление заметки из файла"},
+    {"actArticleReload", "&Reload", "", "Восстановить|Восстановление заметки из файла"},
+    {"actArticleExit", "&Exit", "F10", "Выход|Возврат в словарь"},
+    {"actEditUndo", "&Undo", "Ctrl+Z", "Отменить|Отмена последней операции редактирования"},
+    {"actEditCut", "Cu&t", "Ctrl+X", "Вырезать|Удаление выделенного текста в буфер обмена"},
+    {"actEditCopy", "&Copy", "Ctrl+C", "Копировать|Копирование выделенного текста в буфер обмена"},
+    {"actEditPaste", "&Paste", "Ctrl+V", "Вставить|Вставка текста из буфера обмена"},
+    {"actEditDelete", "&Delete", "Ctrl+Del", "Удалить|Удаление выделенного текста"},
+    {"actEditSelectAll", "Select &All", "Ctrl+A", "Выделить все|Выделение всего текста"},
+    {"actInsertAuthor", "&Author", "F3", "Имя автора|Вставка имени автора"},
+    {"actInsertRussianSign", "&Russian designation", "F4",
+     "Русское обозначение|Вставка русского условного обозначения"},
+    {"actInsertLatinSign", "&Latin designation", "F5",
+     "Латинское обозначение|Вставка латинского условного обозначения"},
+    {"actInsertEnum", "&Separator", "F6",
+     "Разделитель значений|Вставка разделителя, начинающего новое значение"},
+    {"actInsertGraphSymbol", "&Hebrew", "F7",
+     "Различные символы|Вставка символов хебраики и графических значков"},
+    {"actInsertGreek", "&Greek", "F2",
+     "Греческая таблица|Вставка греческого текста с помощью таблицы символов"},
+    {"actFormatRussian", "&Russian", "Ctrl+R", "Русский"},
+    {"actFormatGreek", "&Greek", "Ctrl+G", "Греческий"},
+    {"actFormatLatin", "&Latin", "Ctrl+L", "Латинский"},
+    {"actFormatBold", "&Bold", "Ctrl+B", "Полужирный"},
+    {"actFormatItalic", "&Italic", "Ctrl+I", "Курсив"},
+    {"actHelpContents", "&Contents", "F1", "Содержание|Получение справки по редактору текста"},
+};
+
+QColor QtColor(std::uint32_t bgr) {
+    return QColor(bgr & 0xFF, (bgr >> 8) & 0xFF, (bgr >> 16) & 0xFF);
+}
+
+}  // namespace
+
+void TFormUserEditor::CreateActions() {
+    for (const TEditorAction& row : kEditorActions) {
+        auto* action = new QAction(row.Caption, this);
+        action->setObjectName(row.Name);
+        if (*row.Shortcut) action->setShortcut(QKeySequence(row.Shortcut));
+        action->setShortcutContext(Qt::WindowShortcut);
+        const QString hint = QString::fromUtf8(row.Hint);
+        action->setToolTip(hint.section('|', 0, 0));
+        action->setStatusTip(hint.section('|', 1));
+        addAction(action);
+        FActions[row.Name] = action;
+    }
+    for (const char* name : {"actFormatRussian", "actFormatGreek", "actFormatLatin",
+                             "actFormatBold", "actFormatItalic"})
+        Action(name)->setCheckable(true);
+    const auto on = [this](const char* name, auto&& slot) {
+        connect(Action(name), &QAction::triggered, this, slot);
+    };
+    on("actArticleSave", [this] {
+        QCoreApplication::postEvent(this,
+                                    new QEvent(static_cast<QEvent::Type>(QEvent::User + 0x0BD0)));
+    });
+    on("actArticleDelete", [this] {
+        if (!FBusy && !Modified()) DeleteNote();
+    });
+    on("actArticleReload", [this] {
+        if (!FBusy) ShowNote();
+    });
+    on("actArticleExit", [this] { close(); });
+    on("actEditUndo", [this] { FEdit->undo(); });
+    on("actEditCut", [this] { FEdit->cut(); });
+    on("actEditCopy", [this] { FEdit->copy(); });
+    on("actEditPaste", [this] { FEdit->paste(); });
+    on("actEditDelete", [this] { FEdit->textCursor().removeSelectedText(); });
+    on("actEditSelectAll", [this] { FEdit->selectAll(); });
+    on("actInsertAuthor", [this] { InsertSign(0); });
+    on("actInsertRussianSign", [this] { InsertSign(1); });
+    on("actInsertLatinSign", [this] { InsertSign(2); });
+    on("actInsertEnum", [this] {
+        ApplyFormat(TNoteFormat::Latin, TNoteFormat::Plain, false, QtColor(kNoteSeparatorColor));
+        InsertText("#) ");
+        ApplyFormat(TNoteFormat::Russian, TNoteFormat::Plain, false,
+                    palette().color(QPalette::WindowText));
+    });
+    on("actInsertGraphSymbol", [this] { InsertHebrew(); });
+    on("actInsertGreek", [this] { InsertGreek(); });
+    const QColor text = palette().color(QPalette::WindowText);
+    on("actFormatRussian",
+       [this, text] { ApplyFormat(TNoteFormat::Russian, FTypingFormat.Style, false, text); });
+    on("actFormatGreek",
+       [this, text] { ApplyFormat(TNoteFormat::Greek, FTypingFormat.Style, false, text); });
+    on("actFormatLatin",
+       [this, text] { ApplyFormat(TNoteFormat::Latin, FTypingFormat.Style, false, text); });
+    on("actFormatBold", [this, text] {
+        ApplyFormat(
+            FTypingFormat.Language,
+            FTypingFormat.Style == TNoteFormat::Bold ? TNoteFormat::Plain : TNoteFormat::Bold,
+            false, text);
+    });
+    on("actFormatItalic", [this, text] {
+        ApplyFormat(
+            FTypingFormat.Language,
+            FTypingFormat.Style == TNoteFormat::Italic ? TNoteFormat::Plain : TNoteFormat::Italic,
+            false, text);
+    });
+    on("actHelpContents", [this] { OpenHelp(FProgramFolder, kHelpNoteEditor); });
+}
+
+void TFormUserEditor::CreateMenus() {
+    auto* bar = new QMenuBar(this);
+    const auto menu = [this, bar](const char* title, std::initializer_list<const char*> names) {
+        QMenu* m = bar->addMenu(title);
+        for (const char* name : names) {
+            if (*name)
+                m->addAction(Action(name));
+            else
+                m->addSeparator();
+        }
+        return m;
+    };
+    menu("&Note", {"actArticleSave", "actArticleDelete", "actArticleReload", "", "actArticleExit"});
+    menu("&Edit", {"actEditUndo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
+                   "", "actEditSelectAll"});
+    QMenu* insert =
+        menu("&Insert", {"actInsertAuthor", "actInsertRussianSign", "actInsertLatinSign",
+                         "actInsertEnum", "", "actInsertGraphSymbol", "actInsertGreek", ""});
+    const struct {
+        const char* Name;
+        const char* Caption;
+        unsigned char Code;
+        const char* Hint;
+    } specials[] = {
+        {"mnuSpecialChar1", "Symbol …   (Alt+0133)", 133, "Вставить символ многоточия"},
+        {"mnuSpecialChar2", "Symbol «   (Alt+0171)", 171, "Вставить символ левой кавычки"},
+        {"mnuSpecialChar3", "Symbol »   (Alt+0187)", 187, "Вставить символ правой кавычки"},
+    };
+    for (const auto& special : specials) {
+        QAction* item = insert->addAction(special.Caption);
+        item->setObjectName(special.Name);
+        item->setStatusTip(special.Hint);
+        const unsigned char code = special.Code;
+        connect(item, &QAction::triggered, this, [this, code] { InsertSpecial(code); });
+    }
+    menu("&Format", {"actFormatRussian", "actFormatGreek", "actFormatLatin", "", "actFormatBold",
+                     "actFormatItalic"});
+    menu("&?", {"actHelpContents"});
+    static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
+
+    auto* tools = new QWidget(this);
+    tools->setObjectName("ControlBar");
+    auto* row = new QHBoxLayout(tools);
+    row->setContentsMargins(0, 0, 0, 0);
+    const struct {
+        const char* Name;
+        const char* Caption;
+        std::initializer_list<const char*> Actions;
+    } bars[] = {
+        {"ToolBarFile", "Note", {"actArticleSave", "actArticleExit"}},
+        {"ToolBarEdit", "Edit", {"actEditUndo", "actEditCut", "actEditCopy", "actEditPaste"}},
+        {"ToolBarInsert", "Insert", {"actInsertEnum", "actInsertGraphSymbol", "actInsertGreek"}},
+        {"ToolBarFormat",
+         "Format",
+         {"actFormatRussian", "actFormatGreek", "actFormatLatin", "actFormatBold",
+          "actFormatItalic"}},
+    };
+    for (const auto& b : bars) {
+        auto* toolBar = new QToolBar(b.Caption, tools);
+        toolBar->setObjectName(b.Name);
+        toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
+        for (const char* name : b.Actions) toolBar->addAction(Action(name));
+        row->addWidget(toolBar);
+    }
+    row->addStretch(1);
+    static_cast<QVBoxLayout*>(layout())->addWidget(tools);
+}
+
+void TFormUserEditor::UpdateActions() {
+    const bool modified = Modified();
+    const bool selection = FEdit->textCursor().hasSelection();
+    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
+    const bool pasteable = clipboard && (clipboard->hasText() || clipboard->hasFormat("text/rtf"));
+    const std::pair<const char*, bool> rules[] = {
+        {"actArticleSave", modified},
+        {"actArticleDelete", !modified},
+        {"actArticleReload", modified},
+        {"actArticleExit", !modified},
+        {"actEditUndo", FEdit->document()->isUndoAvailable()},
+        {"actEditCut", selection},
+        {"actEditCopy", selection},
+        {"actEditPaste", pasteable},
+        {"actEditDelete", selection},
+        {"actEditSelectAll", FEdit->document()->characterCount() > 1},
+    };
+    for (const auto& [name, enabled] : rules) Action(name)->setEnabled(enabled && !FBusy);
+    for (const TEditorAction& row : kEditorActions)
+        if (FBusy) Action(row.Name)->setEnabled(false);
+    // The list of notes waits while the text is changed.
+    FList->setEnabled(!modified && !FBusy);
+    QPalette palette = FList->palette();
+    palette.setColor(QPalette::Base, (modified || FBusy) ? this->palette().color(QPalette::Button)
+                                                         : this->palette().color(QPalette::Base));
+    FList->setPalette(palette);
+}
+
+void TFormUserEditor::UpdateFormatIndicator() {
+    if (FBusy) return;
+    const QTextCharFormat format = FEdit->currentCharFormat();
+    const QString face = format.fontFamilies().toStringList().value(0);
+    const int charset = format.property(kCharsetProperty).toInt();
+    const int language = face == "Vorda000"   ? TNoteFormat::Greek
+                         : face == "Vorda001" ? TNoteFormat::Symbol
+                         : charset == 204     ? TNoteFormat::Russian
+                                              : TNoteFormat::Latin;
+    const int style = format.fontWeight() >= QFont::Bold ? TNoteFormat::Bold
+                      : format.fontItalic()              ? TNoteFormat::Italic
+                                                         : TNoteFormat::Plain;
+    Action("actFormatRussian")->setChecked(language == TNoteFormat::Russian);
+    Action("actFormatGreek")->setChecked(language == TNoteFormat::Greek);
+    Action("actFormatLatin")->setChecked(language == TNoteFormat::Latin);
+    Action("actFormatBold")->setChecked(style == TNoteFormat::Bold);
+    Action("actFormatItalic")->setChecked(style == TNoteFormat::Italic);
+    // The keys follow the run the caret stands in.
+    FEdit->Layout = language == TNoteFormat::Russian ? TKeyLayout::Russian : TKeyLayout::Us;
+    UpdateActions();
+}
+
+void TFormUserEditor::ApplyFormat(int language, int style, bool authorSize, const QColor& color) {
+    FTypingFormat.Language = language;
+    FTypingFormat.Style = style;
+    FTypingFormat.Color = color;
+    FTypingFormat.Size = authorSize
+                             ? FPreference.TextFontSize * FPreference.TextAuthorSizePercent / 100
+                             : FPreference.TextFontSize;
+    ApplyTypingFormat();
+}
+
+void TFormUserEditor::ApplyTypingFormat() {
+    QTextCharFormat format;
+    const int language = FTypingFormat.Language;
+    format.setFontFamilies({language == TNoteFormat::Greek    ? "Vorda000"
+                            : language == TNoteFormat::Symbol ? "Vorda001"
+                                                              : "Times New Roman"});
+    format.setProperty(kCharsetProperty, language == TNoteFormat::Russian ? 204 : 0);
+    format.setFontWeight(FTypingFormat.Style == TNoteFormat::Bold ? QFont::Bold : QFont::Normal);
+    format.setFontItalic(FTypingFormat.Style == TNoteFormat::Italic);
+    format.setForeground(FTypingFormat.Color);
+    format.setFontPointSize(FTypingFormat.Size);
+    FEdit->setCurrentCharFormat(format);
+    // Russian types in the Russian layout, everything else in the US one.
+    FEdit->Layout = language == TNoteFormat::Russian ? TKeyLayout::Russian : TKeyLayout::Us;
+}
+
+void TFormUserEditor::InsertText(const QString& text) {
+    QTextCursor cursor = FEdit->textCursor();
+    const int start = cursor.selectionStart();
+    cursor.clearSelection();
+    cursor.setPosition(start);
+    cursor.insertText(text, FEdit->currentCharFormat());
+    cursor.setPosition(start + static_cast<int>(text.size()));
+    FEdit->setTextCursor(cursor);
+    ApplyTypingFormat();
+}
+
+void TFormUserEditor::InsertSign(int which) {
+    struct TTable {
+        const std::vector<TArticleSign>& Rows;
+        const char* Title;
+        int Language;
+        int Style;
+        bool AuthorSize;
+        std::uint32_t Color;
+    };
+    const TTable tables[] = {
+        {AuthorSigns(), "Перечень греческих авторов, вошедших в словарь", TNoteFormat::Latin,
+         TNoteFormat::Plain, true, kNoteAuthorColor},
+        {RussianSigns(), "Русские условные обозначения", TNoteFormat::Russian, TNoteFormat::Italic,
+         false, kNoteSignColor},
+        {LatinSigns(), "Латинские условные обозначения", TNoteFormat::Latin, TNoteFormat::Italic,
+         false, kNoteSignColor},
+    };
+    const TTable& table = tables[which];
+    TDlgListSigns dialog(this, table.Title, table.Rows);
+    if (dialog.exec() != QDialog::Accepted || dialog.Selected().empty()) return;
+    QString sign = QString::fromStdString(Windows1251ToUtf8(dialog.Selected()));
+    // An author's name with a space keeps it unbreakable, as the check reads it.
+    if (which == 0) sign.replace(' ', QChar(0xA0));
+    FSavedFormat = FTypingFormat;
+    ApplyFormat(table.Language, table.Style, table.AuthorSize, QtColor(table.Color));
+    InsertText(sign);
+    FTypingFormat = FSavedFormat;
+    ApplyTypingFormat();
+}
+
+void TFormUserEditor::InsertHebrew() {
+    TFormSpecialCharTable table(this, FProgramFolder);
+    if (table.exec() != QDialog::Accepted) return;
+    FSavedFormat = FTypingFormat;
+    ApplyFormat(TNoteFormat::Symbol, TNoteFormat::Plain, false,
+                palette().color(QPalette::WindowText));
+    InsertText(table.RichEdit().toPlainText());
+    FTypingFormat = FSavedFormat;
+    ApplyTypingFormat();
+}
+
+void TFormUserEditor::InsertGreek() {
+    FCharTable.ClearEdit();
+    FCharTable.DictionaryMode = false;
+    if (FCharTable.exec() != QDialog::Accepted) return;
+    ApplyFormat(TNoteFormat::Greek, FTypingFormat.Style, false,
+                palette().color(QPalette::WindowText));
+    InsertText(FCharTable.RichEdit().toPlainText());
+}
+
+void TFormUserEditor::InsertSpecial(unsigned char code) {
+    ApplyFormat(TNoteFormat::Latin, TNoteFormat::Plain, false,
+                palette().color(QPalette::WindowText));
+    InsertText(code == 133 ? QString(QChar(0x2026)) : QString(QChar(code)));
+}

@@ -1,0 +1,181 @@
+// The note editor through the real windows: opening a note, typing, saving,
+// closing with its question, deleting the only note, adding a note, Greek
+// pasted as Unicode, and the notes file on disk afterwards.
+
+#include "dictionary/ui/UnitUserEditor.h"
+
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMimeData>
+#include <QPushButton>
+#include <QTextEdit>
+
+#include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/engine/UserDictionary.h"
+#include "dictionary/text/TypedText.h"
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaTestSupport.h"
+#include "platform/CodePage.h"
+#include "testsupport/qt/QtTry.h"
+#include "testsupport/qt/WindowDriver.h"
+
+namespace {
+
+class NoteEditorTest : public ::testing::Test {
+protected:
+    void SetUp() override { Fixture.BuildDictionary(); }
+    // The stored text of the note on `greek` in the notes file `name`, read
+    // from disk; nullopt when the file holds no such note.
+    std::optional<std::string> StoredNote(const std::string& name, const std::string& greek) {
+        TMainDictionary dictionary;
+        dictionary.Open(Fixture.DictionaryFolder + "/vorda.dic");
+        dictionary.LoadIndex();
+        TUserDictionary file(&dictionary, Utf8ToWindows1251(name), true,
+                             Fixture.Paths.UserFolder.toStdString());
+        file.Load();
+        const int article =
+            dictionary.FindNearest(TMainDictionary::NormalizeKey(TypedGreek(greek))).Article;
+        const TUserArticle* note = file.FindNote(article);
+        if (!note) return std::nullopt;
+        return note->Text();
+    }
+    // Runs `edit` on the editor the command `caption` opens.
+    void InEditor(TFormVorda& window, const QString& caption,
+                  const std::function<void(TFormUserEditor&)>& edit) {
+        bool ran = false;
+        AnswerNextModal([&](QWidget* dialog) {
+            auto* editor = qobject_cast<TFormUserEditor*>(dialog);
+            ASSERT_NE(editor, nullptr);
+            ran = true;
+            edit(*editor);
+            if (editor->isVisible()) {
+                editor->RichEdit().document()->setModified(false);
+                editor->reject();
+            }
+        });
+        ASSERT_TRUE(TriggerAction(window, caption));
+        QTRY_VERIFY(ran && QApplication::activeModalWidget() == nullptr);
+    }
+    static void TypeAtEnd(TFormUserEditor& editor, const QString& text) {
+        QTextCursor end = editor.RichEdit().textCursor();
+        end.movePosition(QTextCursor::End);
+        editor.RichEdit().setTextCursor(end);
+        editor.RichEdit().setFocus();
+        QTest::keyClicks(&editor.RichEdit(), text);
+    }
+    TVordaFixture Fixture;
+};
+
+TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+        EXPECT_EQ(editor.windowTitle(), "Vorda Editor - Мои");
+        // shown as the dictionary shows it: with a final full stop
+        EXPECT_EQ(editor.RichEdit().toPlainText().trimmed(), "заметка.");
+        EXPECT_FALSE(editor.Modified());
+        // Russian at the end: the keys of "и слово" on a Russian keyboard.
+        TypeAtEnd(editor, " b ckjdj");
+        EXPECT_TRUE(editor.RichEdit().toPlainText().contains("заметка. и слово"))
+            << editor.RichEdit().toPlainText().toStdString();
+        EXPECT_TRUE(editor.Modified());
+        ASSERT_TRUE(editor.Save(true)) << editor.StatusLine().Text().toStdString();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка. и слово"));
+    QTRY_VERIFY(window->findChild<QTextEdit*>("RichEditNote")->toPlainText().contains("и слово"));
+}
+
+TEST_F(NoteEditorTest, ClosingAChangedNoteAsksAndAWrongTextStaysOpen) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+        TypeAtEnd(editor, " b");
+        // Cancel keeps the editor open.
+        AnswerNextModal([](QWidget* box) { box->findChild<QPushButton*>("btnCancel")->click(); });
+        editor.close();
+        EXPECT_TRUE(editor.isVisible());
+        // A text the check refuses: Yes shows the error and keeps it open.
+        QTextCharFormat arial;
+        arial.setFontFamilies({"Arial"});
+        editor.RichEdit().textCursor().insertText("x", arial);
+        AnswerNextModal([](QWidget* box) { box->findChild<QPushButton*>("btnYes")->click(); });
+        editor.close();
+        QTRY_COMPARE(editor.StatusLine().Icon(), 2);
+        EXPECT_EQ(editor.StatusLine().Text(), " Недопустимый шрифт: Arial");
+        EXPECT_TRUE(editor.isVisible());
+        EXPECT_EQ(editor.RichEdit().textCursor().selectedText(), "x");
+        // No closes without storing anything.
+        AnswerNextModal([](QWidget* box) { box->findChild<QPushButton*>("btnNo")->click(); });
+        editor.close();
+        EXPECT_FALSE(editor.isVisible());
+    });
+    EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка"));
+}
+
+TEST_F(NoteEditorTest, DeletingTheOnlyNoteLeavesTheFileEmpty) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+        ASSERT_TRUE(FindAction(editor, "Delete note")->isEnabled());
+        FindAction(editor, "Delete note")->trigger();
+        // An empty note stands for the article while the editor is open.
+        ASSERT_NE(editor.Note(), nullptr);
+        EXPECT_TRUE(editor.Note()->Text().empty());
+        EXPECT_EQ(editor.RichEdit().toPlainText(), "");
+    });
+    EXPECT_EQ(StoredNote("Мои", "λόγος"), std::nullopt);
+    QTRY_VERIFY(window->CurrentNote() == nullptr);
+}
+
+TEST_F(NoteEditorTest, ANewNoteWithGreekPastedAsUnicode) {
+    WriteNotesFile(Fixture, "Мои", true, {{"μαι", "другая"}});
+    auto window = Fixture.Open();
+    window->Preference().CurrentNoteFile = "Мои";
+    OpenArticle(*window, "legw");
+    QTRY_VERIFY(FindAction(*window, "Add Note...")->isEnabled());
+    InEditor(*window, "Add Note...", [&](TFormUserEditor& editor) {
+        EXPECT_EQ(editor.RichEdit().toPlainText(), "");
+        TypeAtEnd(editor, "cv/ ");  // "см. " on a Russian keyboard
+        auto* data = new QMimeData;
+        data->setText("λόγος");
+        QApplication::clipboard()->setMimeData(data);
+        QTRY_VERIFY(FindAction(editor, "Paste")->isEnabled());
+        FindAction(editor, "Paste")->trigger();
+        ASSERT_TRUE(editor.Save(true)) << editor.StatusLine().Text().toStdString() << " in "
+                                       << editor.RichEdit().toPlainText().toStdString();
+    });
+    EXPECT_EQ(StoredNote("Мои", "λέγω"),
+              "\x07\x03" + Cp("см. ") + "\x08" + TypedGreek("λόγος"));  // plain goes on
+    EXPECT_EQ(StoredNote("Мои", "μαι"), "\x07" + Cp("другая"));         // the other note kept
+}
+
+TEST_F(NoteEditorTest, AnUntouchedNoteSavesTheSameBytesWhateverTheReadersColours) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    window->Preference().TextAuthorColor = 0x0000FF;
+    window->Preference().TextEnumColor = 0x00FF00;
+    OpenArticle(*window, "logos");
+    // A note with an author and a meaning, stored as the dictionary stores them.
+    TUserArticle* note = const_cast<TUserArticle*>(window->CurrentNote());
+    ASSERT_NE(note, nullptr);
+    const std::string stored = "\x07\x03" + Cp("у ") + "\x81" + std::string(1, 64 + 25) + " " +
+                               "\x07" + Cp("слово") + "\x0A" + Cp("второе");
+    note->SetText(stored);
+    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+        editor.RichEdit().document()->setModified(true);
+        EXPECT_TRUE(editor.Save(false)) << editor.StatusLine().Text().toStdString();
+        EXPECT_EQ(HexBytes(editor.Note()->Text()), HexBytes(stored));
+    });
+}
+
+}  // namespace
