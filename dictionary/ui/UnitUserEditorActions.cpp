@@ -5,6 +5,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QGridLayout>
 #include <QListWidget>
 #include <QMenuBar>
 #include <QMimeData>
@@ -178,8 +179,11 @@ void TFormUserEditor::CreateMenus() {
 
     auto* tools = new QWidget(this);
     tools->setObjectName("ControlBar");
-    auto* row = new QHBoxLayout(tools);
-    row->setContentsMargins(0, 0, 0, 0);
+    // Two bars to a row, so that every button shows at the editor's size.
+    auto* rows = new QGridLayout(tools);
+    rows->setContentsMargins(0, 0, 0, 0);
+    rows->setSpacing(0);
+    int place = 0;
     const struct {
         const char* Name;
         const char* Caption;
@@ -198,9 +202,10 @@ void TFormUserEditor::CreateMenus() {
         toolBar->setObjectName(b.Name);
         toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
         for (const char* name : b.Actions) toolBar->addAction(Action(name));
-        row->addWidget(toolBar);
+        rows->addWidget(toolBar, place / 2, place % 2);
+        ++place;
     }
-    row->addStretch(1);
+    rows->setColumnStretch(2, 1);
     static_cast<QVBoxLayout*>(layout())->addWidget(tools);
 }
 
