@@ -319,6 +319,10 @@ bool TFormUserEditor::event(QEvent* event) {
     return QDialog::event(event);
 }
 
+void TFormUserEditor::PostSave(bool close) {
+    QCoreApplication::postEvent(this, new TSaveEvent(close));
+}
+
 bool TFormUserEditor::Save(bool close) {
     if (FBusy) return false;
     FBusy = true;
@@ -383,7 +387,7 @@ void TFormUserEditor::done(int result) {
         if (answer == kAnswerCancel) return;
         if (answer == kAnswerYes) {
             // Closes only when the save succeeds.
-            QCoreApplication::postEvent(this, new TSaveEvent(true));
+            PostSave(true);
             return;
         }
         FEdit->document()->setModified(false);

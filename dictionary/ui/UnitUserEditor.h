@@ -70,6 +70,8 @@ public:
     // Saves (checks and converts); with `close` the editor closes after a
     // successful save. False when the text was refused.
     bool Save(bool close);
+    // Asks for a save after the current event (`close`: and close after it).
+    void PostSave(bool close);
     // Why the notes file could not be written when the editor closed, or "".
     const QString& SaveFailure() const { return FSaveFailure; }
 

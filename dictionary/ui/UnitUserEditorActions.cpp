@@ -19,6 +19,7 @@
 #include "dictionary/ui/UnitCharTable.h"
 #include "dictionary/ui/UnitListSigns.h"
 #include "dictionary/ui/UnitUserEditor.h"
+#include "dictionary/ui/VordaActionTable.h"
 #include "dictionary/ui/VordaHelp.h"
 #include "platform/CodePage.h"
 #include "richtext/qt/RichTextBridge.h"
@@ -70,17 +71,8 @@ QColor QtColor(std::uint32_t bgr) {
 }  // namespace
 
 void TFormUserEditor::CreateActions() {
-    for (const TEditorAction& row : kEditorActions) {
-        auto* action = new QAction(row.Caption, this);
-        action->setObjectName(row.Name);
-        if (*row.Shortcut) action->setShortcut(QKeySequence(row.Shortcut));
-        action->setShortcutContext(Qt::WindowShortcut);
-        const QString hint = QString::fromUtf8(row.Hint);
-        action->setToolTip(hint.section('|', 0, 0));
-        action->setStatusTip(hint.section('|', 1));
-        addAction(action);
-        FActions[row.Name] = action;
-    }
+    for (const TEditorAction& row : kEditorActions)
+        FActions[row.Name] = MakeAction(*this, row.Name, row.Caption, row.Shortcut, row.Hint);
     for (const char* name : {"actFormatRussian", "actFormatGreek", "actFormatLatin",
                              "actFormatBold", "actFormatItalic"})
         Action(name)->setCheckable(true);

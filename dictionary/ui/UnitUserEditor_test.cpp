@@ -86,7 +86,14 @@ TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
         EXPECT_TRUE(editor.RichEdit().toPlainText().contains("заметка. и слово"))
             << editor.RichEdit().toPlainText().toStdString();
         EXPECT_TRUE(editor.Modified());
-        ASSERT_TRUE(editor.Save(true)) << editor.StatusLine().Text().toStdString();
+        // Ctrl+S saves and shows the note as the dictionary will; Exit leaves.
+        ASSERT_TRUE(FindAction(editor, "Save")->isEnabled());
+        QApplication::setActiveWindow(&editor);
+        QTest::keyClick(&editor.RichEdit(), Qt::Key_S, Qt::ControlModifier);
+        QTRY_COMPARE(editor.StatusLine().Text(), QString(" Текст сохранен"));
+        EXPECT_FALSE(editor.Modified());
+        ASSERT_TRUE(FindAction(editor, "Exit")->isEnabled());
+        FindAction(editor, "Exit")->trigger();
         EXPECT_FALSE(editor.isVisible());
     });
     EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка. и слово"));

@@ -30,15 +30,8 @@ const std::pair<const char*, const char*> kHelpFiles[] = {
 
 void TFormVorda::CreateActions() {
     for (const TActionRow& row : VordaActionTable()) {
-        auto* action = new QAction(row.Caption, this);
-        action->setObjectName(row.Name);
+        QAction* action = MakeAction(*this, row.Name, row.Caption, row.Shortcut, row.Hint);
         action->setProperty("category", row.Category);
-        if (*row.Shortcut) action->setShortcut(QKeySequence(row.Shortcut));
-        action->setShortcutContext(Qt::WindowShortcut);
-        const QString hint = QString::fromUtf8(row.Hint);
-        action->setToolTip(hint.section('|', 0, 0));
-        action->setStatusTip(hint.section('|', 1));
-        addAction(action);
         FActions[row.Name] = action;
     }
     Action("actViewArticleEnum")->setCheckable(true);

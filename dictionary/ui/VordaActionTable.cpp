@@ -1,5 +1,8 @@
 #include "dictionary/ui/VordaActionTable.h"
 
+#include <QAction>
+#include <QWidget>
+
 const std::vector<TActionRow>& VordaActionTable() {
     static const std::vector<TActionRow> rows = {
         {"actVordaPreference", "Vorda", "&Settings...", "F9",
@@ -58,4 +61,17 @@ const std::vector<TActionRow>& VordaActionTable() {
          "Файл Troubleshooting.rtf|Устранение неполадок"},
     };
     return rows;
+}
+
+QAction* MakeAction(QWidget& owner, const char* name, const char* caption, const char* shortcut,
+                    const char* hint) {
+    auto* action = new QAction(caption, &owner);
+    action->setObjectName(name);
+    if (*shortcut) action->setShortcut(QKeySequence(shortcut));
+    action->setShortcutContext(Qt::WindowShortcut);
+    const QString text = QString::fromUtf8(hint);
+    action->setToolTip(text.section('|', 0, 0));
+    action->setStatusTip(text.section('|', 1));
+    owner.addAction(action);
+    return action;
 }

@@ -14,3 +14,11 @@ struct TActionRow {
 };
 
 const std::vector<TActionRow>& VordaActionTable();
+
+class QAction;
+class QWidget;
+
+// A command of `owner`, named, with its caption, shortcut (may be "") and
+// hint: the short part as tooltip, the part after "|" for the status line.
+QAction* MakeAction(QWidget& owner, const char* name, const char* caption, const char* shortcut,
+                    const char* hint);
