@@ -79,10 +79,7 @@ void TFormUserEditor::CreateActions() {
     const auto on = [this](const char* name, auto&& slot) {
         connect(Action(name), &QAction::triggered, this, slot);
     };
-    on("actArticleSave", [this] {
-        QCoreApplication::postEvent(this,
-                                    new QEvent(static_cast<QEvent::Type>(QEvent::User + 0x0BD0)));
-    });
+    on("actArticleSave", [this] { PostSave(false); });
     on("actArticleDelete", [this] {
         if (!FBusy && !Modified()) DeleteNote();
     });

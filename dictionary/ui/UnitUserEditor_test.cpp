@@ -86,10 +86,11 @@ TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
         EXPECT_TRUE(editor.RichEdit().toPlainText().contains("заметка. и слово"))
             << editor.RichEdit().toPlainText().toStdString();
         EXPECT_TRUE(editor.Modified());
-        // Ctrl+S saves and shows the note as the dictionary will; Exit leaves.
-        ASSERT_TRUE(FindAction(editor, "Save")->isEnabled());
-        QApplication::setActiveWindow(&editor);
-        QTest::keyClick(&editor.RichEdit(), Qt::Key_S, Qt::ControlModifier);
+        // Save (Ctrl+S) saves and shows the note as the dictionary will; Exit leaves.
+        QAction* save = FindAction(editor, "Save");
+        ASSERT_TRUE(save->isEnabled());
+        EXPECT_EQ(save->shortcut(), QKeySequence("Ctrl+S"));
+        save->trigger();
         QTRY_COMPARE(editor.StatusLine().Text(), QString(" Текст сохранен"));
         EXPECT_FALSE(editor.Modified());
         ASSERT_TRUE(FindAction(editor, "Exit")->isEnabled());
