@@ -12,9 +12,12 @@
 int main(int argc, char** argv) {
     if (const auto answered = AnswerHelpOrVersion(
             {argv + 1, argv + argc}, "vorda",
-            "Использование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА]\n"
+            "Использование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА] [--message 4124|4125]\n"
             "Древнегреческо-русский словарь. Без --dict открывает vorda.dic рядом с "
-            "программой;\nсправка — Help/Vorda.html там же.\n",
+            "программой;\nсправка — Help/Vorda.html там же. --message 4124 просит работающий "
+            "словарь\n"
+            "найти слово из буфера обмена и открыть статью, --message 4125 — открыть греческую\n"
+            "таблицу.\n",
             std::cout))
         return *answered;
     QApplication application(argc, argv);

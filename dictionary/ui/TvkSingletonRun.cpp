@@ -62,6 +62,21 @@ bool TTvkSingletonRun::ActivateRunning(int timeoutMs) {
     return ids.size() == 2 && ids[0].toULongLong() != 0 && ids[1].toULongLong() != 0;
 }
 
+bool TTvkSingletonRun::SendMessage(int message, int timeoutMs) {
+    QLocalSocket socket;
+    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    socket.connectToServer(FMarkerName);
+    if (!socket.waitForConnected(timeoutMs)) return false;
+    if (!PeerIsThisUser(socket.socketDescriptor())) return false;
+    socket.write("message " + QByteArray::number(message) + "\n");
+    socket.flush();
+    while (!socket.canReadLine())
+        if (!socket.waitForReadyRead(timeoutMs)) return false;
+    const bool taken = socket.readLine() == "ok\n";
+    socket.disconnectFromServer();
+    return taken;
+}
+
 void TTvkSingletonRun::Publish(QWidget* mainWindow) {
     if (FServer) return;
     auto server = std::make_unique<QLocalServer>();
@@ -86,7 +101,16 @@ void TTvkSingletonRun::Answer() {
         }
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
             while (socket->canReadLine()) {
-                if (socket->readLine() != kShowRequest || !FMainWindow) continue;
+                const QByteArray line = socket->readLine();
+                if (line.startsWith("message ")) {
+                    bool number = false;
+                    const int message = line.mid(8).trimmed().toInt(&number);
+                    if (number && OnMessage) OnMessage(message);
+                    socket->write("ok\n");
+                    socket->flush();
+                    continue;
+                }
+                if (line != kShowRequest || !FMainWindow) continue;
                 if (FMainWindow->isMinimized()) FMainWindow->showNormal();
                 FMainWindow->show();
                 FMainWindow->raise();

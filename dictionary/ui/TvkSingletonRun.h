@@ -26,6 +26,10 @@ public:
     // not answer within `timeoutMs` counts as none.
     bool ActivateRunning(int timeoutMs = 1500);
 
+    // Hands the outer message `message` (4124, 4125) to the instance that
+    // holds the marker; true when it took it.
+    bool SendMessage(int message, int timeoutMs = 1500);
+
     // Takes the marker for `mainWindow` (and the application window, its
     // top-level parent); a request to show brings that window to the front.
     // Does nothing when already published; a marker still held by a process
@@ -41,6 +45,9 @@ public:
     // What a request to show does besides raising the window (the window
     // installs its lookup of outer messages here later).
     std::function<void()> OnActivated;
+
+    // What an outer message sent by another process does here.
+    std::function<void(int message)> OnMessage;
 
 private:
     void Answer();

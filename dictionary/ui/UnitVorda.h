@@ -114,6 +114,11 @@ public:
     const TUserArticle* CurrentNote() const { return FCurrentNote; }
     int NoteHeight() const { return FNoteHeight; }
 
+    // What another program's message does: 4124 looks up the word on the
+    // clipboard, brings the window forward and opens the article; 4125 opens
+    // the Greek table. Other numbers are ignored.
+    void OuterMessage(int message);
+
     // The error box of the engine and of the installation check.
     void ErrorBox(const std::string& message) override;
 

@@ -40,3 +40,8 @@ void TFormVorda::TakeGreekTableWord(int caret) {
     FSearchLine->setTextCursor(cursor);
     PostDictMessage(WM_DICT_LOOKUP, LF_WORDSPAGE);
 }
+
+void TFormVorda::OuterMessage(int message) {
+    if (message == 4124) PostDictMessage(WM_DICT_LOOKUP, LF_ACTIVATE | LF_CLIPBOARD | LF_OPEN);
+    if (message == 4125) PostDictMessage(WM_DICT_GREEKTABLE);
+}

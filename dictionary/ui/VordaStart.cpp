@@ -5,6 +5,7 @@
 #include <QFileInfo>
 #include <cstdlib>
 #include <iostream>
+#include <optional>
 
 #include "dictionary/ui/TvkSingletonRun.h"
 #include "dictionary/ui/UnitVorda.h"
@@ -37,22 +38,37 @@ int StartVorda() {
             (data && *data ? QString::fromLocal8Bit(data) : QDir::homePath() + "/.local/share") +
             "/Quell/Vorda/User";
     }
+    std::optional<int> message;
     for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--dict" && i + 1 < arguments.size()) {
+        if (arguments[i] == "--message" && i + 1 < arguments.size()) {
+            bool number = false;
+            message = arguments[++i].toInt(&number);
+            if (!number) {
+                std::cerr << "vorda: после --message нужен номер сообщения (4124 или 4125)\n";
+                return kExitUsage;
+            }
+        } else if (arguments[i] == "--dict" && i + 1 < arguments.size()) {
             paths.DictionaryPath = DictionaryOf(arguments[++i]);
         } else {
             std::cerr << "vorda: неизвестный аргумент: " << arguments[i].toStdString()
-                      << "\nИспользование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА]\n";
+                      << "\nИспользование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА] [--message 4124|4125]\n";
             return kExitUsage;
         }
     }
 
     // Kept for the life of the process: the marker lives as long as it.
     auto* guard = new TTvkSingletonRun(VordaMarkerName(), qApp);
+    if (message) {
+        // Another program's message for the running dictionary.
+        if (guard->SendMessage(*message)) return kExitDone;
+        std::cerr << "vorda: словарь не запущен, сообщение " << *message << " некому передать\n";
+        return kExitFailed;
+    }
     if (guard->ActivateRunning()) return kExitDone;
 
     LoadProgramFonts(programFolder.toStdString());
     TFormVorda window(paths, guard);
+    guard->OnMessage = [&window](int outer) { window.OuterMessage(outer); };
     // Measuring the start: the program ends as soon as the dictionary is ready.
     if (std::getenv("VORDA_QUIT_WHEN_READY"))
         QObject::connect(&window, &TFormVorda::Ready, qApp, &QCoreApplication::quit,
