@@ -4,12 +4,14 @@
 #include <QHBoxLayout>
 #include <QStyle>
 #include <QToolButton>
+#include <algorithm>
+#include <vector>
 
 #include "dictionary/ui/VordaIcons.h"
 
 namespace {
 
-QIcon HeaderIcon(int icon) {
+QIcon MakeHeaderIcon(int icon) {
     QStyle* style = QApplication::style();
     switch (icon) {
         case TNoteHeader::PreviousExists:
@@ -27,6 +29,20 @@ QIcon HeaderIcon(int icon) {
         default:
             return {};
     }
+}
+
+// The six pictures, drawn once.
+const QIcon& HeaderIcon(int icon) {
+    static const QIcon kNone;
+    static const std::vector<QIcon> icons = [] {
+        std::vector<QIcon> made;
+        for (int i = TNoteHeader::PreviousExists; i <= TNoteHeader::OtherFile; ++i)
+            made.push_back(MakeHeaderIcon(i));
+        return made;
+    }();
+    return icon >= 0 && icon < static_cast<int>(icons.size())
+               ? icons[static_cast<std::size_t>(icon)]
+               : kNone;
 }
 
 }  // namespace
@@ -60,6 +76,13 @@ TNoteHeader::TNoteHeader(QWidget* parent) : QWidget(parent) {
 }
 
 void TNoteHeader::Show(const QString& name, bool currentFile, bool hasPrevious, bool hasNext) {
+    const int icons[3] = {name.isEmpty() ? -1
+                          : currentFile  ? CurrentFile
+                                         : OtherFile,
+                          hasPrevious ? PreviousExists : NoPrevious, hasNext ? NextExists : NoNext};
+    if (std::equal(icons, icons + 3, FIcons) &&
+        FSections[0]->text() == (name.isEmpty() ? QString("Notes") : name))
+        return;  // nothing changed: an article without notes after another
     FIcons[0] = name.isEmpty() ? -1 : currentFile ? CurrentFile : OtherFile;
     FIcons[1] = hasPrevious ? PreviousExists : NoPrevious;
     FIcons[2] = hasNext ? NextExists : NoNext;

@@ -46,8 +46,8 @@ void TFormVorda::OnShowNote() {
     }
     FArticle->setFocus();
     if (sizes.value(1) >= 2) FNoteHeight = sizes.value(1);
-    FNote->clear();
-    FSplitterNote->setSizes({total, 0});
+    if (!FNote->document()->isEmpty()) FNote->clear();
+    if (sizes.value(1) != 0) FSplitterNote->setSizes({total, 0});
     UpdateNoteHeader();
 }
 
