@@ -13,11 +13,6 @@
 
 namespace {
 
-bool IsGreekLetter(QChar c) {
-    return (c.unicode() >= 0x0370 && c.unicode() <= 0x03FF) ||
-           (c.unicode() >= 0x1F00 && c.unicode() <= 0x1FFF);
-}
-
 // Ctrl with any key but A and Z belongs to the window's shortcuts.
 bool IsWindowShortcut(const QKeyEvent* event) {
     return (event->modifiers() & Qt::ControlModifier) && event->key() != Qt::Key_A &&
@@ -112,7 +107,7 @@ void TSearchLineEdit::InsertTyped(const QString& text) {
     }
     for (const QChar c : text) {
         QTextCharFormat charFormat = format;
-        if (IsGreekLetter(c) && FFace == "Vorda000") {
+        if (IsGreekBlock(c.unicode()) && FFace == "Vorda000") {
             // Unicode Greek from a Greek desktop layout: real letters, read
             // through the Unicode tables.
             charFormat.setFontFamilies({"Times New Roman"});

@@ -45,36 +45,31 @@ TTvkSingletonRun::~TTvkSingletonRun() {
     Release();
 }
 
-bool TTvkSingletonRun::ActivateRunning(int timeoutMs) {
+std::optional<QByteArray> TTvkSingletonRun::Ask(const QByteArray& request, int timeoutMs) const {
     QLocalSocket socket;
     socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
     socket.connectToServer(FMarkerName);
-    if (!socket.waitForConnected(timeoutMs)) return false;
-    if (!PeerIsThisUser(socket.socketDescriptor())) return false;
-    socket.write(kShowRequest);
+    if (!socket.waitForConnected(timeoutMs)) return std::nullopt;
+    if (!PeerIsThisUser(socket.socketDescriptor())) return std::nullopt;
+    socket.write(request);
     socket.flush();
-    // The answer is the two window ids; an instance that ended its windows
-    // but not yet its process answers nothing.
+    // A holder that ended its windows but not yet its process answers nothing.
     while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(timeoutMs)) return false;
-    const QList<QByteArray> ids = socket.readLine().trimmed().split(' ');
+        if (!socket.waitForReadyRead(timeoutMs)) return std::nullopt;
+    const QByteArray answer = socket.readLine();
     socket.disconnectFromServer();
+    return answer;
+}
+
+bool TTvkSingletonRun::ActivateRunning(int timeoutMs) {
+    const auto answer = Ask(kShowRequest, timeoutMs);
+    if (!answer) return false;
+    const QList<QByteArray> ids = answer->trimmed().split(' ');
     return ids.size() == 2 && ids[0].toULongLong() != 0 && ids[1].toULongLong() != 0;
 }
 
 bool TTvkSingletonRun::SendMessage(int message, int timeoutMs) {
-    QLocalSocket socket;
-    socket.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
-    socket.connectToServer(FMarkerName);
-    if (!socket.waitForConnected(timeoutMs)) return false;
-    if (!PeerIsThisUser(socket.socketDescriptor())) return false;
-    socket.write("message " + QByteArray::number(message) + "\n");
-    socket.flush();
-    while (!socket.canReadLine())
-        if (!socket.waitForReadyRead(timeoutMs)) return false;
-    const bool taken = socket.readLine() == "ok\n";
-    socket.disconnectFromServer();
-    return taken;
+    return Ask("message " + QByteArray::number(message) + "\n", timeoutMs) == "ok\n";
 }
 
 void TTvkSingletonRun::Publish(QWidget* mainWindow) {

@@ -6,10 +6,12 @@
 // that the peer belongs to the same user, since the abstract namespace is
 // shared by every user of the machine.
 
+#include <QByteArray>
 #include <QObject>
 #include <QString>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class QLocalServer;
 class QWidget;
@@ -50,6 +52,9 @@ public:
     std::function<void(int message)> OnMessage;
 
 private:
+    // Sends one request line to the holder of the marker and answers its
+    // reply line; none when nobody of this user answers in time.
+    std::optional<QByteArray> Ask(const QByteArray& request, int timeoutMs) const;
     void Answer();
 
     QString FMarkerName;

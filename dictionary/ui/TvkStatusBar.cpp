@@ -1,7 +1,9 @@
 #include "dictionary/ui/TvkStatusBar.h"
 
+#include <QApplication>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
 #include <QStyleOptionFrame>
 
 namespace {
@@ -59,4 +61,23 @@ void TTvkStatusBar::paintEvent(QPaintEvent*) {
 void TTvkStatusBar::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton && rect().contains(event->position().toPoint()))
         emit Clicked();
+}
+
+std::vector<QIcon> TTvkStatusBar::StandardImages() {
+    QStyle* style = QApplication::style();
+    return {style->standardIcon(QStyle::SP_MessageBoxInformation),
+            style->standardIcon(QStyle::SP_MessageBoxWarning),
+            style->standardIcon(QStyle::SP_MessageBoxCritical),
+            style->standardIcon(QStyle::SP_FileDialogInfoView),
+            style->standardIcon(QStyle::SP_BrowserReload),
+            style->standardIcon(QStyle::SP_DialogHelpButton)};
+}
+
+void TTvkStatusBar::ShowErrorColours(bool error, const QPalette& window) {
+    QPalette colours = window;
+    if (error) {
+        colours.setColor(QPalette::Window, Qt::yellow);
+        colours.setColor(QPalette::WindowText, QColor(0, 0, 128));
+    }
+    setPalette(colours);
 }

@@ -32,6 +32,12 @@ public:
 
     QSize sizeHint() const override;
 
+    // The program's status pictures: info, notice, error, hint, progress and
+    // the help marker, in that order.
+    static std::vector<QIcon> StandardImages();
+    // An error's yellow line with navy text; otherwise the window's colours.
+    void ShowErrorColours(bool error, const QPalette& window);
+
 signals:
     void Clicked();
 

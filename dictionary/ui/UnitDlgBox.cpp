@@ -66,7 +66,7 @@ void TDlgBox::LayOut() {
 
 void TDlgBox::Finish(int answer) {
     FAnswer = answer;
-    done(answer);
+    QDialog::done(answer);
 }
 
 void TDlgBox::keyPressEvent(QKeyEvent* event) {

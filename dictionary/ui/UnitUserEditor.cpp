@@ -25,6 +25,7 @@
 #include "dictionary/ui/TvkStatusBar.h"
 #include "dictionary/ui/UnitDlgBox.h"
 #include "dictionary/ui/VordaHelp.h"
+#include "dictionary/ui/rules/SearchLineRules.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 #include "richtext/RtfReader.h"
@@ -44,11 +45,6 @@ public:
 };
 
 constexpr int kMaxNoteLength = 16000;
-
-bool IsGreekChar(QChar c) {
-    return (c.unicode() >= 0x0370 && c.unicode() <= 0x03FF) ||
-           (c.unicode() >= 0x1F00 && c.unicode() <= 0x1FFF);
-}
 
 // A Greek word of Unicode text as Vorda000 glyph text; the word as it is
 // when a letter has no internal form (the save then names it).
@@ -109,9 +105,9 @@ void TNoteTextEdit::insertFromMimeData(const QMimeData* source) {
         piece.clear();
     };
     for (const QChar c : text) {
-        if (IsGreekChar(c) != inGreek) {
+        if (IsGreekBlock(c.unicode()) != inGreek) {
             flush();
-            inGreek = IsGreekChar(c);
+            inGreek = IsGreekBlock(c.unicode());
         }
         piece += c;
     }
@@ -156,23 +152,13 @@ TFormUserEditor::TFormUserEditor(QWidget* parent, TUserArticle* note, TPreferenc
     QFont statusFont("Arial");
     statusFont.setPixelSize(13);
     FStatus->setFont(statusFont);
-    FStatus->SetImages({style()->standardIcon(QStyle::SP_MessageBoxInformation),
-                        style()->standardIcon(QStyle::SP_MessageBoxWarning),
-                        style()->standardIcon(QStyle::SP_MessageBoxCritical),
-                        style()->standardIcon(QStyle::SP_FileDialogInfoView),
-                        style()->standardIcon(QStyle::SP_BrowserReload),
-                        style()->standardIcon(QStyle::SP_DialogHelpButton)});
+    FStatus->SetImages(TTvkStatusBar::StandardImages());
     FStatus->ImageHelpIndex = kHelpMarkerIcon;
     FStatus->OnDraw = [this](int icon, const QString&) {
         if (FBeepRule.Changed(icon,
                               static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())))
             FBeeper.Beep();
-        QPalette palette = this->palette();
-        if (icon == kErrorIcon) {
-            palette.setColor(QPalette::Window, Qt::yellow);
-            palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-        }
-        FStatus->setPalette(palette);
+        FStatus->ShowErrorColours(icon == kErrorIcon, palette());
     };
     connect(FStatus, &TTvkStatusBar::Clicked, this, [this] {
         if (FStatus->HelpContext() > 0)

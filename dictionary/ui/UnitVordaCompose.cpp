@@ -160,14 +160,7 @@ void TFormVorda::CreatePanels() {
     QFont statusFont("Arial");
     statusFont.setPixelSize(13);
     FStatusBar->setFont(statusFont);
-    FStatusBar->SetImages({
-        style()->standardIcon(QStyle::SP_MessageBoxInformation),
-        style()->standardIcon(QStyle::SP_MessageBoxWarning),
-        style()->standardIcon(QStyle::SP_MessageBoxCritical),
-        style()->standardIcon(QStyle::SP_FileDialogInfoView),
-        style()->standardIcon(QStyle::SP_BrowserReload),
-        style()->standardIcon(QStyle::SP_DialogHelpButton),
-    });
+    FStatusBar->SetImages(TTvkStatusBar::StandardImages());
     FStatusBar->ImageHelpIndex = kHelpMarkerIcon;
     FStatusBar->OnDraw = [this](int icon, const QString&) { StatusDrawn(icon); };
     connect(FStatusBar, &TTvkStatusBar::Clicked, this, &TFormVorda::StatusClicked);

@@ -69,14 +69,7 @@ void TFormVorda::StatusDrawn(int icon) {
         // The desktop's error sound, when asked for, is its beep here too.
         FBeeper.Beep();
     }
-    QPalette palette = FStatusBar->palette();
-    if (icon == kErrorIcon) {
-        palette.setColor(QPalette::Window, Qt::yellow);
-        palette.setColor(QPalette::WindowText, QColor(0, 0, 128));
-    } else {
-        palette = this->palette();
-    }
-    FStatusBar->setPalette(palette);
+    FStatusBar->ShowErrorColours(icon == kErrorIcon, palette());
 }
 
 void TFormVorda::StatusClicked() {

@@ -7,10 +7,6 @@
 
 namespace {
 
-bool IsGreekBlock(char32_t c) {
-    return (c >= 0x0370 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF);
-}
-
 // UTF-16 units of the UTF-8 bytes `utf8[0, bytes)`.
 int Utf16Length(const std::string& utf8, std::size_t bytes) {
     int units = 0;
@@ -22,6 +18,10 @@ int Utf16Length(const std::string& utf8, std::size_t bytes) {
 }
 
 }  // namespace
+
+bool IsGreekBlock(char32_t c) {
+    return (c >= 0x0370 && c <= 0x03FF) || (c >= 0x1F00 && c <= 0x1FFF);
+}
 
 TSearchLineReader ChooseSearchLineReader(const std::string& face, int charset,
                                          const std::string& utf8) {

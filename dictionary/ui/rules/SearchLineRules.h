@@ -10,6 +10,9 @@
 
 class IRichTextView;
 
+// Whether `c` lies in the Unicode blocks of Greek and polytonic Greek.
+bool IsGreekBlock(char32_t c);
+
 // Who reads the search line.
 enum class TSearchLineReader {
     RichText,     // ReadRichText: Vorda000, a standard face, or Cyrillic
