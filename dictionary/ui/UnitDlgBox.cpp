@@ -77,11 +77,6 @@ void TDlgBox::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
-void TDlgBox::closeEvent(QCloseEvent* event) {
-    FAnswer = kAnswerClosed;
-    QDialog::closeEvent(event);
-}
-
 void ErrorBox(QWidget* parent, const QString& text) {
     try {
         TDlgBox box(parent, text, false);

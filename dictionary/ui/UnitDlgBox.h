@@ -22,7 +22,6 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
-    void closeEvent(QCloseEvent* event) override;
 
 private:
     void LayOut();
@@ -33,7 +32,7 @@ private:
     QPushButton* FYes;
     QPushButton* FNo;
     QPushButton* FCancel;
-    int FAnswer = kAnswerClosed;
+    int FAnswer = kAnswerClosed;  // until a button answers: the title-bar close
 };
 
 // Shows `text` with an error icon and one "Ok" button.
