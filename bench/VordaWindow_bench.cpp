@@ -94,6 +94,8 @@ int main(int argc, char** argv) {
         QProcess vorda;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VORDA_QUIT_WHEN_READY", "1");
+        // The activation file it writes at every start goes to the bench's folder.
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(bench.Folder.File("data")));
         vorda.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();

@@ -114,10 +114,27 @@ public:
     const TUserArticle* CurrentNote() const { return FCurrentNote; }
     int NoteHeight() const { return FNoteHeight; }
 
+    // --- What other programs ask (UnitVordaAutomation.cpp) -----------------
     // What another program's message does: 4124 looks up the word on the
     // clipboard, brings the window forward and opens the article; 4125 opens
     // the Greek table. Other numbers are ignored.
     void OuterMessage(int message);
+    // Looks up the clipboard's first word to the end and answers -1 (busy,
+    // not loaded, no Greek word, a failure), 0 (nothing found), 1 (the
+    // nearest headword, or the first of several forms, opened) or 2 (the
+    // word itself, or its only form, opened). Flags: 1 brings the window to
+    // the front first, 2 runs the extended search instead of the lookup.
+    int LookUpClipboardWord(int flags);
+    // Replaces the clipboard's contents with the whole article view as RTF
+    // beside its text, whatever the view shows; a failure goes to the status
+    // line.
+    void CopyWholeArticle();
+    // Saves what closing saves, without closing: the bookmarks when changed
+    // and kept automatically, the window state and the tool-bar layout.
+    void SaveState();
+    // How many other programs use the dictionary now (none unless set);
+    // closing while some do asks first.
+    std::function<int()> AutomationClients;
 
     // The error box of the engine and of the installation check.
     void ErrorBox(const std::string& message) override;
@@ -130,6 +147,9 @@ protected:
     bool event(QEvent* event) override;
     void showEvent(QShowEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    // True when no other program uses the dictionary, or the reader agrees
+    // to close it all the same.
+    bool MayCloseWithClients();
     QMenu* createPopupMenu() override;
 
 private:
@@ -214,9 +234,12 @@ private:
     void OnTextSearch(int flags);
     void OnExtSearch();
     // Runs the search dialog into the results list and opens the first
-    // result or says none was found; `failure` receives the dialog's message.
+    // result, showing `progress` meanwhile unless empty; `failure` receives
+    // the dialog's message.
     TSearchOutcome RunSearch(const ArticleText& key, bool fullText, int continueAfter,
-                             const QString& found, const QString& none, QString& failure);
+                             const QString& progress, QString& failure);
+    // Says how many results the list holds, or `none`.
+    void ShowSearchCount(const QString& found, const QString& none);
 
     // Commands (UnitVordaCommands.cpp).
     void UpdateActions();

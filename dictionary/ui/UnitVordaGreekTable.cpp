@@ -23,7 +23,9 @@ void TFormVorda::ShowGreekTable() {
 }
 
 void TFormVorda::OnGreekTable() {
-    if (FBusy || !FLoaded) return;
+    // Another program may ask in any state; the lookup that follows the
+    // table is what waits for the dictionary.
+    if (FCharTable->isVisible()) return;
     FCharTable->ClearEdit();
     FCharTable->DictionaryMode = true;
     if (FCharTable->exec() != QDialog::Accepted) return;
@@ -39,9 +41,4 @@ void TFormVorda::TakeGreekTableWord(int caret) {
     cursor.setPosition(std::clamp(caret, 0, FSearchLine->Length()));
     FSearchLine->setTextCursor(cursor);
     PostDictMessage(WM_DICT_LOOKUP, LF_WORDSPAGE);
-}
-
-void TFormVorda::OuterMessage(int message) {
-    if (message == 4124) PostDictMessage(WM_DICT_LOOKUP, LF_ACTIVATE | LF_CLIPBOARD | LF_OPEN);
-    if (message == 4125) PostDictMessage(WM_DICT_GREEKTABLE);
 }

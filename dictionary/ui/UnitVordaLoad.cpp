@@ -213,13 +213,10 @@ void TFormVorda::ApplyListFont() {
 }
 
 void TFormVorda::closeEvent(QCloseEvent* event) {
-    if (FBusy) {
+    if (FBusy || !MayCloseWithClients()) {
         event->ignore();
         return;
     }
-    if (FBookmarksModified && FPreference.CommonAutoLoadSave) SaveBookmarks();
-    SaveWindowState();
-    FControlBarManager->SaveLayout(FStore);
-    FStore.Save();
+    SaveState();
     event->accept();
 }

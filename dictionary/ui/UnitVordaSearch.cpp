@@ -21,10 +21,10 @@ void FillResults(TDescriptorListBox& list, const TWordList& results) {
 }  // namespace
 
 TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int continueAfter,
-                                     const QString& found, const QString& none, QString& failure) {
+                                     const QString& progress, QString& failure) {
     TDescriptorListBox& list = *FLists[3];
     FPages->setCurrentIndex(3);
-    ShowProgress(fullText ? "Полнотекстовый поиск" : "Расширенный поиск");
+    if (!progress.isEmpty()) ShowProgress(progress);
     list.ClearDescriptors();
     TWordList results;
     TDlgTextSearch dialog(this, FDictionary, key, results, fullText, continueAfter);
@@ -34,11 +34,16 @@ TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int 
     if (list.count() > 0) {
         list.setCurrentRow(0);
         OpenListItem(list);
-        ShowInfo(found + QString::number(list.count()));
-    } else {
-        ShowNotice(none);
     }
     return dialog.Outcome();
+}
+
+void TFormVorda::ShowSearchCount(const QString& found, const QString& none) {
+    const int count = FLists[3]->count();
+    if (count > 0)
+        ShowInfo(found + QString::number(count));
+    else
+        ShowNotice(none);
 }
 
 void TFormVorda::OnTextSearch(int flags) {
@@ -48,8 +53,9 @@ void TFormVorda::OnTextSearch(int flags) {
     QString failure;
     try {
         const int continueAfter = (flags & LF_CONTINUE) ? FTextSearchContinueAfter : -1;
-        const TSearchOutcome outcome = RunSearch(
-            key, true, continueAfter, "Найдено слов: ", "Указанное слово не найдено", failure);
+        const TSearchOutcome outcome =
+            RunSearch(key, true, continueAfter, "Полнотекстовый поиск", failure);
+        ShowSearchCount("Найдено слов: ", "Указанное слово не найдено");
         FTextSearchContinueAfter = failure.isEmpty() ? outcome.LastFound : -1;
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
@@ -66,8 +72,9 @@ void TFormVorda::OnExtSearch() {
     FBusy = true;
     ShowStatus(TStatusKind::Progress, QString());
     try {
-        RunSearch(key, false, -1, "Найдено предположительных форм: ",
-                  "Для этого слова не удалось сформировать основную форму", failure);
+        RunSearch(key, false, -1, "Расширенный поиск", failure);
+        ShowSearchCount("Найдено предположительных форм: ",
+                        "Для этого слова не удалось сформировать основную форму");
     } catch (const std::exception& e) {
         FBusy = false;
         ShowInternalError(QString::fromStdString(e.what()));

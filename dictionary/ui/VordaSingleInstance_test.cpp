@@ -28,6 +28,9 @@ protected:
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        // Its activation file and its bus are the test's, not the user's.
+        environment.insert("XDG_DATA_HOME", QString::fromStdString(Fixture.Folder.File("data")));
+        environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
         process->setProcessEnvironment(environment);
         process->start(VORDA_BINARY, {"--dict", QString::fromStdString(Fixture.DictionaryFolder)});
         EXPECT_TRUE(process->waitForStarted());

@@ -9,6 +9,9 @@
 
 #include "dictionary/ui/TvkSingletonRun.h"
 #include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaAutomationServer.h"
+#include "dictionary/ui/rules/AutomationStart.h"
+#include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Terminal.h"
 #include "platform/qt/ProgramFonts.h"
@@ -19,6 +22,11 @@ namespace {
 QString DictionaryOf(const QString& argument) {
     const QFileInfo info(argument);
     return info.isDir() ? info.absoluteFilePath() + "/vorda.dic" : info.absoluteFilePath();
+}
+
+// The activation file through which the session bus starts this program.
+std::string ActivationFile() {
+    return ActivationFilePath(std::getenv("XDG_DATA_HOME"), QDir::homePath().toStdString());
 }
 
 }  // namespace
@@ -39,8 +47,11 @@ int StartVorda() {
             "/Quell/Vorda/User";
     }
     std::optional<int> message;
+    TStartMode mode = TStartMode::Normal;
     for (int i = 1; i < arguments.size(); ++i) {
-        if (arguments[i] == "--message" && i + 1 < arguments.size()) {
+        if (const auto asked = StartModeSwitch(arguments[i].toStdString())) {
+            mode = *asked;
+        } else if (arguments[i] == "--message" && i + 1 < arguments.size()) {
             bool number = false;
             message = arguments[++i].toInt(&number);
             if (!number) {
@@ -51,8 +62,22 @@ int StartVorda() {
             paths.DictionaryPath = DictionaryOf(arguments[++i]);
         } else {
             std::cerr << "vorda: неизвестный аргумент: " << arguments[i].toStdString()
-                      << "\nИспользование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА] [--message 4124|4125]\n";
+                      << "\nИспользование: vorda [--dict ФАЙЛ_ИЛИ_ПАПКА] [--message 4124|4125]"
+                         " [-regserver|-unregserver|-automation]\n";
             return kExitUsage;
+        }
+    }
+
+    if (mode == TStartMode::RegServer || mode == TStartMode::UnregServer) {
+        try {
+            if (mode == TStartMode::RegServer)
+                RegisterActivation(ActivationFile(), paths.ProgramPath.toStdString());
+            else
+                UnregisterActivation(ActivationFile());
+            return kExitDone;
+        } catch (const TException& e) {
+            std::cerr << "vorda: " << e.what() << '\n';
+            return kExitFailed;
         }
     }
 
@@ -66,9 +91,21 @@ int StartVorda() {
     }
     if (guard->ActivateRunning()) return kExitDone;
 
+    // Registered at every start, so that the bus can start the dictionary
+    // for another program; a failure here changes nothing else.
+    try {
+        RegisterActivation(ActivationFile(), paths.ProgramPath.toStdString());
+    } catch (const TException&) {
+    }
+
     LoadProgramFonts(programFolder.toStdString());
     TFormVorda window(paths, guard);
     guard->OnMessage = [&window](int outer) { window.OuterMessage(outer); };
+    // Without a session bus, or with the name taken, the dictionary runs
+    // without its service.
+    TVordaAutomationServer server(window, QDBusConnection::sessionBus(),
+                                  mode == TStartMode::Automation);
+    server.Register();
     // Measuring the start: the program ends as soon as the dictionary is ready.
     if (std::getenv("VORDA_QUIT_WHEN_READY"))
         QObject::connect(&window, &TFormVorda::Ready, qApp, &QCoreApplication::quit,

@@ -1,5 +1,6 @@
 // A morphological driver for tests: for any key it proposes a fixed list
-// of dictionary forms, the last of which no dictionary holds.
+// of dictionary forms, the last of which no dictionary holds; a word
+// beginning with σι proposes nothing.
 
 #include <cstdint>
 #include <cstring>
@@ -24,7 +25,8 @@ std::int32_t GetPercent() {
 }
 
 const char* GetFirstWord(const char* key) {
-    if (!initialised || key == nullptr || std::strcmp(key, "silent") == 0) return nullptr;
+    // A word beginning with σι ("silent") proposes nothing.
+    if (!initialised || key == nullptr || std::strncmp(key, "si", 2) == 0) return nullptr;
     next = 1;
     return kProposals[0];
 }

@@ -1,0 +1,72 @@
+#include "dictionary/ui/UnitComVorda.h"
+
+#include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaDictionary2Adaptor.h"
+#include "dictionary/ui/VordaDictionaryAdaptor.h"
+#include "dictionary/ui/VordaOuterAdaptor.h"
+
+TVordaAutomationObject::TVordaAutomationObject(TFormVorda& window, QObject* parent)
+    : QObject(parent), FWindow(window) {}
+
+int TVordaAutomationObject::AppHandle() const {
+    return static_cast<int>(FWindow.window()->winId());
+}
+
+int TVordaAutomationObject::WinHandle() const {
+    return static_cast<int>(FWindow.winId());
+}
+
+void TVordaAutomationObject::Called() {
+    if (calledFromDBus() && OnCall) OnCall(message().service());
+}
+
+TVordaDictionary::TVordaDictionary(TFormVorda& window, QObject* parent)
+    : TVordaAutomationObject(window, parent) {
+    new IVordaDictionaryAdaptor(this);
+    new OuterAdaptor(this);
+}
+
+void TVordaDictionary::WordSearch() {
+    Called();
+    if (FWindow.Loaded()) FWindow.PostDictMessage(WM_DICT_LOOKUP, LF_CLIPBOARD);
+}
+
+void TVordaDictionary::WordEdit() {
+    Called();
+    FWindow.PostDictMessage(WM_DICT_GREEKTABLE);
+}
+
+void TVordaDictionary::VordaSave() {
+    Called();
+    FWindow.SaveState();
+}
+
+void TVordaDictionary::OuterMessage(int message) {
+    Called();
+    FWindow.OuterMessage(message);
+}
+
+TVordaDictionary2::TVordaDictionary2(TFormVorda& window, QObject* parent)
+    : TVordaAutomationObject(window, parent) {
+    new IVordaDictionary2Adaptor(this);
+}
+
+int TVordaDictionary2::WordSearch(int flags) {
+    Called();
+    return FWindow.LookUpClipboardWord(flags);
+}
+
+void TVordaDictionary2::WordEdit() {
+    Called();
+    FWindow.PostDictMessage(WM_DICT_GREEKTABLE);
+}
+
+void TVordaDictionary2::VordaSave() {
+    Called();
+    FWindow.SaveState();
+}
+
+void TVordaDictionary2::GetArticle() {
+    Called();
+    FWindow.CopyWholeArticle();
+}

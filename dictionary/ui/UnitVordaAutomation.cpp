@@ -1,0 +1,91 @@
+// What other programs ask of the dictionary window, through its automation
+// objects and outer messages: the synchronous lookup of the clipboard's
+// word, the copy of the whole article, the save of the program's state and
+// the question before closing while they still use it.
+
+#include <QApplication>
+#include <QClipboard>
+#include <QMessageBox>
+#include <QTabWidget>
+#include <QTextEdit>
+
+#include "dictionary/text/UnitVorda000Copy.h"
+#include "dictionary/text/UnitVorda000Text.h"
+#include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/TvkControlBarManager.h"
+#include "dictionary/ui/UnitVorda.h"
+#include "platform/qt/Clipboard.h"
+#include "richtext/RtfReader.h"
+#include "richtext/qt/RichTextBridge.h"
+
+void TFormVorda::OuterMessage(int message) {
+    if (message == 4124) PostDictMessage(WM_DICT_LOOKUP, LF_ACTIVATE | LF_CLIPBOARD | LF_OPEN);
+    if (message == 4125) PostDictMessage(WM_DICT_GREEKTABLE);
+}
+
+int TFormVorda::LookUpClipboardWord(int flags) {
+    if (FBusy || !FLoaded) return -1;
+    QWidget* focused = QApplication::focusWidget();
+    const ArticleText key = ReadSearchLine(LF_CLIPBOARD | ((flags & 1) ? LF_ACTIVATE : 0), false);
+    if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return -1;
+    int result = -1;
+    FBusy = true;
+    try {
+        if (flags & 2) {
+            QString failure;
+            RunSearch(key, false, -1, QString(), failure);
+            const int count = FLists[3]->count();
+            if (!failure.isEmpty())
+                ShowError(failure, kHelpSearchFailed);
+            else
+                result = count == 0 ? 0 : count == 1 ? 2 : 1;
+        } else {
+            const int article = FDictionary.FindHeadword(key);
+            if (article < 0) {
+                result = 0;
+            } else {
+                FBusy = false;
+                GotoArticle(article, 0, 0, std::string(), false, true, false);
+                FBusy = true;
+                if (focused) focused->setFocus();
+                result = TMainDictionary::NormalizeKey(std::string_view(key).substr(1)) ==
+                                 TMainDictionary::NormalizeKey(FDictionary.HeadwordText(article))
+                             ? 2
+                             : 1;
+            }
+        }
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+        result = -1;
+    }
+    FBusy = false;
+    UpdateActions();
+    return result;
+}
+
+void TFormVorda::CopyWholeArticle() {
+    QApplication::clipboard()->clear();
+    try {
+        TTextEditView view(*FArticle);
+        const std::string rtf = CopyRichText(view, true, RenderOptions());
+        PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
+    } catch (const std::exception& e) {
+        ShowError(QString::fromStdString(e.what()));
+    }
+}
+
+void TFormVorda::SaveState() {
+    if (FBookmarksModified && FPreference.CommonAutoLoadSave) SaveBookmarks();
+    SaveWindowState();
+    FControlBarManager->SaveLayout(FStore);
+    FStore.Save();
+}
+
+bool TFormVorda::MayCloseWithClients() {
+    if (!AutomationClients || AutomationClients() == 0) return true;
+    return QMessageBox::warning(this, windowTitle(),
+                                "Словарем пользуются другие программы. Если закрыть его сейчас, "
+                                "в них могут произойти ошибки.\n\nЗакрыть словарь?",
+                                QMessageBox::Yes | QMessageBox::No,
+                                QMessageBox::No) == QMessageBox::Yes;
+}
