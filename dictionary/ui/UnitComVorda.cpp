@@ -20,6 +20,16 @@ void TVordaAutomationObject::Called() {
     if (calledFromDBus() && OnCall) OnCall(message().service());
 }
 
+void TVordaAutomationObject::WordEdit() {
+    Called();
+    FWindow.PostDictMessage(WM_DICT_GREEKTABLE);
+}
+
+void TVordaAutomationObject::VordaSave() {
+    Called();
+    FWindow.SaveState();
+}
+
 TVordaDictionary::TVordaDictionary(TFormVorda& window, QObject* parent)
     : TVordaAutomationObject(window, parent) {
     new IVordaDictionaryAdaptor(this);
@@ -29,16 +39,6 @@ TVordaDictionary::TVordaDictionary(TFormVorda& window, QObject* parent)
 void TVordaDictionary::WordSearch() {
     Called();
     if (FWindow.Loaded()) FWindow.PostDictMessage(WM_DICT_LOOKUP, LF_CLIPBOARD);
-}
-
-void TVordaDictionary::WordEdit() {
-    Called();
-    FWindow.PostDictMessage(WM_DICT_GREEKTABLE);
-}
-
-void TVordaDictionary::VordaSave() {
-    Called();
-    FWindow.SaveState();
 }
 
 void TVordaDictionary::OuterMessage(int message) {
@@ -54,16 +54,6 @@ TVordaDictionary2::TVordaDictionary2(TFormVorda& window, QObject* parent)
 int TVordaDictionary2::WordSearch(int flags) {
     Called();
     return FWindow.LookUpClipboardWord(flags);
-}
-
-void TVordaDictionary2::WordEdit() {
-    Called();
-    FWindow.PostDictMessage(WM_DICT_GREEKTABLE);
-}
-
-void TVordaDictionary2::VordaSave() {
-    Called();
-    FWindow.SaveState();
 }
 
 void TVordaDictionary2::GetArticle() {

@@ -12,7 +12,8 @@
 
 class TFormVorda;
 
-// What both objects share: the two window ids, and telling who called.
+// What both objects share: the two window ids, the Greek table and the save,
+// and telling who called.
 class TVordaAutomationObject : public QObject, protected QDBusContext {
     Q_OBJECT
     Q_PROPERTY(int AppHandle READ AppHandle)
@@ -26,6 +27,13 @@ public:
 
     // Told the unique bus name of every caller of a method.
     std::function<void(const QString& caller)> OnCall;
+
+public slots:
+    // The Greek table opens after this call has returned; on OK its word is
+    // looked up.
+    void WordEdit();
+    // Saves what closing the window saves, without closing it.
+    void VordaSave();
 
 protected:
     TVordaAutomationObject(TFormVorda& window, QObject* parent);
@@ -46,11 +54,6 @@ public slots:
     // first word after this call has returned; the window stays where it is
     // and no article opens. Before the load nothing happens.
     void WordSearch();
-    // The Greek table opens after this call has returned; on OK its word is
-    // looked up.
-    void WordEdit();
-    // Saves what closing the window saves, without closing it.
-    void VordaSave();
     // The outer message `message` (4124, 4125), as if posted to the window.
     void OuterMessage(int message);
 };
@@ -65,8 +68,6 @@ public slots:
     // Looks up the clipboard's first word before answering: -1, 0, 1 or 2
     // (TFormVorda::LookUpClipboardWord).
     int WordSearch(int flags);
-    void WordEdit();
-    void VordaSave();
     // Puts the whole article view on the clipboard as rich text.
     void GetArticle();
 };
