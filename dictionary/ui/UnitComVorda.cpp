@@ -1,5 +1,7 @@
 #include "dictionary/ui/UnitComVorda.h"
 
+#include <QDBusError>
+
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaDictionary2Adaptor.h"
 #include "dictionary/ui/VordaDictionaryAdaptor.h"
@@ -20,14 +22,16 @@ void TVordaAutomationObject::Called() {
     if (calledFromDBus() && OnCall) OnCall(message().service());
 }
 
+void TVordaAutomationObject::Failed(const char* what) {
+    if (calledFromDBus()) sendErrorReply(QDBusError::Failed, QString::fromUtf8(what));
+}
+
 void TVordaAutomationObject::WordEdit() {
-    Called();
-    FWindow.PostDictMessage(WM_DICT_GREEKTABLE);
+    Serve([&] { FWindow.PostDictMessage(WM_DICT_GREEKTABLE); });
 }
 
 void TVordaAutomationObject::VordaSave() {
-    Called();
-    FWindow.SaveState();
+    Serve([&] { FWindow.SaveState(); });
 }
 
 TVordaDictionary::TVordaDictionary(TFormVorda& window, QObject* parent)
@@ -37,13 +41,13 @@ TVordaDictionary::TVordaDictionary(TFormVorda& window, QObject* parent)
 }
 
 void TVordaDictionary::WordSearch() {
-    Called();
-    if (FWindow.Loaded()) FWindow.PostDictMessage(WM_DICT_LOOKUP, LF_CLIPBOARD);
+    Serve([&] {
+        if (FWindow.Loaded()) FWindow.PostDictMessage(WM_DICT_LOOKUP, LF_CLIPBOARD);
+    });
 }
 
 void TVordaDictionary::OuterMessage(int message) {
-    Called();
-    FWindow.OuterMessage(message);
+    Serve([&] { FWindow.OuterMessage(message); });
 }
 
 TVordaDictionary2::TVordaDictionary2(TFormVorda& window, QObject* parent)
@@ -52,11 +56,9 @@ TVordaDictionary2::TVordaDictionary2(TFormVorda& window, QObject* parent)
 }
 
 int TVordaDictionary2::WordSearch(int flags) {
-    Called();
-    return FWindow.LookUpClipboardWord(flags);
+    return Serve([&] { return FWindow.LookUpClipboardWord(flags); });
 }
 
 void TVordaDictionary2::GetArticle() {
-    Called();
-    FWindow.CopyWholeArticle();
+    Serve([&] { FWindow.CopyWholeArticle(); });
 }

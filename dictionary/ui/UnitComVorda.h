@@ -8,6 +8,7 @@
 
 #include <QDBusContext>
 #include <QObject>
+#include <exception>
 #include <functional>
 
 class TFormVorda;
@@ -37,10 +38,25 @@ public slots:
 
 protected:
     TVordaAutomationObject(TFormVorda& window, QObject* parent);
-    // Tells OnCall who is calling, when the call came over the bus.
-    void Called();
+    // Runs `work` for a caller: tells OnCall who is calling, and turns a
+    // failure `work` throws into the call's error reply, so that nothing
+    // thrown reaches the bus's event handling.
+    template <class F>
+    auto Serve(F work) -> decltype(work()) {
+        Called();
+        try {
+            return work();
+        } catch (const std::exception& e) {
+            Failed(e.what());
+            return decltype(work())();
+        }
+    }
 
     TFormVorda& FWindow;
+
+private:
+    void Called();
+    void Failed(const char* what);
 };
 
 // /VordaDictionary: org.quell.Vorda.IVordaDictionary and org.quell.Vorda.Outer.
