@@ -24,7 +24,7 @@
 #include <vector>
 
 #include "calendar/core/Calculate.h"
-#include "calendar/core/IniFile.h"
+#include "platform/IniFile.h"
 
 // The eight text slots of a movable day-text record.
 struct TTextSlots {

@@ -1,4 +1,4 @@
-#include "calendar/core/IniFile.h"
+#include "platform/IniFile.h"
 
 #include <cmath>
 #include <fstream>

@@ -1,6 +1,7 @@
 #pragma once
-// The calendar's data files: INI-style text read the way the private-profile
-// functions read it. Sections are named by numbers; a section's text is cut
+// INI files (the calendar's data files, the font tool's instructions) read
+// the way the private-profile functions read them. The calendar's sections
+// are named by numbers; a section's text is cut
 // at 3,071 characters; each line splits at its first "=" into a key and a
 // value, both trimmed; keys compare in lower case; a line without "=" is
 // skipped. Text stays in its bytes (Windows-1251).
