@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test format run run-cli run-nestrel bench bench-data install fonts clean
+.PHONY: all bootstrap configure build test format run run-cli run-nestrel run-setup bench bench-data install fonts clean
 
 all: build
 
@@ -37,6 +37,10 @@ run-cli: build
 # The church calendar's window.
 run-nestrel: build
 	$(BUILD_DIR)/bin/nestrel
+
+# Setup: installs the font Tarvel and the Writer template for this user.
+run-setup: build
+	$(BUILD_DIR)/bin/setup/tarvel-setup
 
 bench: build
 	$(BUILD_DIR)/bin/vorda-bench

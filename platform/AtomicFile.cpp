@@ -6,9 +6,11 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <optional>
 #include <vector>
 
 #include "platform/Exception.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -77,4 +79,16 @@ void TAtomicFileWriter::Discard() noexcept {
         FHandle = -1;
     }
     if (!FTempName.empty()) unlink(FTempName.c_str());
+}
+
+void CopyFileAtomically(const std::string& from, const std::string& to) {
+    const std::optional<std::string> bytes = ReadWholeFile(from);
+    if (!bytes) throw TException("Не удалось прочитать файл: " + from);
+    try {
+        TAtomicFileWriter writer(to);
+        writer.Write(*bytes);
+        writer.Commit();
+    } catch (const TException&) {
+        throw TException("Не удалось записать файл: " + to);
+    }
 }

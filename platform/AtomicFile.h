@@ -35,3 +35,8 @@ private:
     int FHandle = -1;
     bool FCommitted = false;
 };
+
+// Replaces (or creates) `to` with the bytes of `from` through a
+// TAtomicFileWriter. Throws TException("Не удалось прочитать файл: <from>")
+// or TException("Не удалось записать файл: <to>").
+void CopyFileAtomically(const std::string& from, const std::string& to);

@@ -1,0 +1,18 @@
+#pragma once
+// Where Setup puts what it installs: LibreOffice's template folder of the
+// user (for the template) and the user's font folder (for the font).
+
+#include <string>
+
+struct TSetupFolders {
+    std::string Templates;  // $XDG_CONFIG_HOME/libreoffice/4/user/template
+    std::string Fonts;      // $XDG_DATA_HOME/fonts
+};
+
+// The folders for the given XDG_CONFIG_HOME and XDG_DATA_HOME; one that is
+// unset, empty or relative takes its default under `home` (.config,
+// .local/share).
+TSetupFolders SetupFolders(const char* configHome, const char* dataHome, const std::string& home);
+
+// The folders of this process's environment.
+TSetupFolders CurrentSetupFolders();
