@@ -52,6 +52,7 @@ TEST(SetupFiles, InstalledCopiesAreFoundWhateverTheirCase) {
 TEST(SetupFolders, TheUsersTemplateAndFontFolders) {
     const TSetupFolders set = SetupFolders("/c", "/d", "/home/r");
     EXPECT_EQ(set.Templates, "/c/libreoffice/4/user/template");
+    EXPECT_EQ(set.OfficeSettings, "/c/libreoffice/4/user/registrymodifications.xcu");
     EXPECT_EQ(set.Fonts, "/d/fonts");
     for (const char* unset : {static_cast<const char*>(nullptr), "", "relative"}) {
         const TSetupFolders defaults = SetupFolders(unset, unset, "/home/r");

@@ -11,7 +11,8 @@ std::string BaseFolder(const char* value, const std::string& fallback) {
 }  // namespace
 
 TSetupFolders SetupFolders(const char* configHome, const char* dataHome, const std::string& home) {
-    return {BaseFolder(configHome, home + "/.config") + "/libreoffice/4/user/template",
+    const std::string office = BaseFolder(configHome, home + "/.config") + "/libreoffice/4/user";
+    return {office + "/template", office + "/registrymodifications.xcu",
             BaseFolder(dataHome, home + "/.local/share") + "/fonts"};
 }
 

@@ -1,12 +1,14 @@
 #pragma once
 // Where Setup puts what it installs: LibreOffice's template folder of the
-// user (for the template) and the user's font folder (for the font).
+// user (for the template), LibreOffice's settings file of the user (where
+// that folder becomes a trusted location) and the user's font folder.
 
 #include <string>
 
 struct TSetupFolders {
-    std::string Templates;  // $XDG_CONFIG_HOME/libreoffice/4/user/template
-    std::string Fonts;      // $XDG_DATA_HOME/fonts
+    std::string Templates;       // $XDG_CONFIG_HOME/libreoffice/4/user/template
+    std::string OfficeSettings;  // $XDG_CONFIG_HOME/libreoffice/4/user/registrymodifications.xcu
+    std::string Fonts;           // $XDG_DATA_HOME/fonts
 };
 
 // The folders for the given XDG_CONFIG_HOME and XDG_DATA_HOME; one that is

@@ -5,38 +5,43 @@ REM keyboard shortcut in the template (ShowHelp lists them).
 Option Explicit
 
 REM Inserts `Text` at the view cursor, replacing a selection; with `Rubric`
-REM the inserted text gets the character style "Киноварь" (red).
+REM the inserted text gets the character style "Киноварь" (red). The cursor
+REM ends after it.
 Sub InsertAtCursor(Text As String, Optional Rubric As Boolean)
 	Dim Cursor As Object, Inserted As Object
 	Cursor = ThisComponent.getCurrentController().getViewCursor()
 	Inserted = Cursor.getText().createTextCursorByRange(Cursor)
 	Inserted.setString(Text)
-	If Not IsMissing(Rubric) Then
-		If Rubric Then Inserted.CharStyleName = "Киноварь"
-	End If
 	Cursor.gotoRange(Inserted.getEnd(), False)
+	If Not IsMissing(Rubric) Then
+		If Rubric Then
+			Inserted.CharStyleName = "Киноварь"
+			REM What is typed next is plain text again, not red.
+			Cursor.setPropertyToDefault("CharStyleName")
+		End If
+	End If
 End Sub
 
-Sub InsertTitlo : InsertAtCursor(ChrW(&H0483)) : End Sub
-Sub InsertPokrytie : InsertAtCursor(ChrW(&H0487)) : End Sub
-Sub InsertOxia : InsertAtCursor(ChrW(&H0301)) : End Sub
-Sub InsertVaria : InsertAtCursor(ChrW(&H0300)) : End Sub
-Sub InsertKamora : InsertAtCursor(ChrW(&H0311)) : End Sub
-Sub InsertBreathing : InsertAtCursor(ChrW(&H0486)) : End Sub
-Sub InsertIso : InsertAtCursor(ChrW(&H0486) & ChrW(&H0301)) : End Sub
-Sub InsertApostrof : InsertAtCursor(ChrW(&H0486) & ChrW(&H0300)) : End Sub
-Sub InsertDobroTitlo : InsertAtCursor(ChrW(&H2DE3)) : End Sub
-Sub InsertGlagolTitlo : InsertAtCursor(ChrW(&H2DE2)) : End Sub
-Sub InsertOnTitlo : InsertAtCursor(ChrW(&H2DEA)) : End Sub
-Sub InsertRcyTitlo : InsertAtCursor(ChrW(&H2DEC)) : End Sub
-Sub InsertSlovoTitlo : InsertAtCursor(ChrW(&H2DED)) : End Sub
-Sub InsertHerTitlo : InsertAtCursor(ChrW(&H2DEF)) : End Sub
-Sub InsertGreatFeast : InsertAtCursor(ChrW(&HF500), True) : End Sub
-Sub InsertVigil : InsertAtCursor(ChrW(&HF501), True) : End Sub
-Sub InsertPolyeleos : InsertAtCursor(ChrW(&HF502), True) : End Sub
-Sub InsertDoxology : InsertAtCursor(ChrW(&HF503), True) : End Sub
-Sub InsertSixStichera : InsertAtCursor(ChrW(&HF504)) : End Sub
-Sub InsertOrdinary : InsertAtCursor(ChrW(&HF505)) : End Sub
+Sub InsertTitlo : InsertAtCursor(Chr(&H0483&)) : End Sub
+Sub InsertPokrytie : InsertAtCursor(Chr(&H0487&)) : End Sub
+Sub InsertOxia : InsertAtCursor(Chr(&H0301&)) : End Sub
+Sub InsertVaria : InsertAtCursor(Chr(&H0300&)) : End Sub
+Sub InsertKamora : InsertAtCursor(Chr(&H0311&)) : End Sub
+Sub InsertBreathing : InsertAtCursor(Chr(&H0486&)) : End Sub
+Sub InsertIso : InsertAtCursor(Chr(&H0486&) & Chr(&H0301&)) : End Sub
+Sub InsertApostrof : InsertAtCursor(Chr(&H0486&) & Chr(&H0300&)) : End Sub
+Sub InsertDobroTitlo : InsertAtCursor(Chr(&H2DE3&)) : End Sub
+Sub InsertGlagolTitlo : InsertAtCursor(Chr(&H2DE2&)) : End Sub
+Sub InsertOnTitlo : InsertAtCursor(Chr(&H2DEA&)) : End Sub
+Sub InsertRcyTitlo : InsertAtCursor(Chr(&H2DEC&)) : End Sub
+Sub InsertSlovoTitlo : InsertAtCursor(Chr(&H2DED&)) : End Sub
+Sub InsertHerTitlo : InsertAtCursor(Chr(&H2DEF&)) : End Sub
+Sub InsertGreatFeast : InsertAtCursor(Chr(&HF500&), True) : End Sub
+Sub InsertVigil : InsertAtCursor(Chr(&HF501&), True) : End Sub
+Sub InsertPolyeleos : InsertAtCursor(Chr(&HF502&), True) : End Sub
+Sub InsertDoxology : InsertAtCursor(Chr(&HF503&), True) : End Sub
+Sub InsertSixStichera : InsertAtCursor(Chr(&HF504&)) : End Sub
+Sub InsertOrdinary : InsertAtCursor(Chr(&HF505&)) : End Sub
 
 REM The template's short help: what it is for and its shortcuts.
 Sub ShowHelp

@@ -12,6 +12,7 @@
 #include <QTimer>
 
 #include "platform/Exception.h"
+#include "setup/core/OfficeTrust.h"
 #include "setup/core/SetupFiles.h"
 #include "setup/core/SetupTemplate.h"
 #include "setup/ui/SetupPicture.h"
@@ -130,6 +131,12 @@ void Form1::Command1Click() {
                          "Макрос невозможно установить!\n" + QString::fromStdString(e.what()));
         return;
     }
+    // The template's macros run only from a trusted location; without it the
+    // template still gives the font and the styles.
+    try {
+        SetTrustedLocation(FFolders.OfficeSettings, FolderUrl(FFolders.Templates), true);
+    } catch (const TException&) {
+    }
     Command1->setText(kDone);
     Label1->setText(
         QString("Установка  церковно-славянского  шрифта и  макроса  на  ваш  компьютер  "
@@ -151,6 +158,10 @@ void Form1::Command3Click() {
         ErrorMessage(this, "Ошибка удаления",
                      "Макрос невозможно удалить!\nЗакройте все приложения Word.");
         return;
+    }
+    try {
+        SetTrustedLocation(FFolders.OfficeSettings, FolderUrl(FFolders.Templates), false);
+    } catch (const TException&) {
     }
     End();
 }

@@ -17,6 +17,7 @@
 
 #include "platform/WholeFile.h"
 #include "platform/qt/InstanceMarker.h"
+#include "setup/core/OfficeTrust.h"
 #include "setup/core/SetupFiles.h"
 #include "setup/ui/SetupStart.h"
 #include "testsupport/TestSupport.h"
@@ -140,6 +141,9 @@ TEST_F(SetupWindowTest, AFirstInstallationPutsTheFontAndTheTemplateInPlace) {
     list.start("fc-list", {":", "family"});
     ASSERT_TRUE(list.waitForFinished());
     EXPECT_EQ(list.readAllStandardOutput().trimmed(), QByteArray("Tarvel"));
+    // LibreOffice now runs the macros of documents from the template folder.
+    EXPECT_NE(Bytes(CurrentSetupFolders().OfficeSettings).find(FolderUrl(TemplateFolder())),
+              std::string::npos);
 
     QTest::mouseClick(&Button(*window, "Command1"), Qt::LeftButton);  // "Готово"
     EXPECT_EQ(Ended->count(), 1);
@@ -191,9 +195,12 @@ TEST_F(SetupWindowTest, RemovalDeletesOnlyTheTemplate) {
     fs::copy_file(Program.File("Tarvel.ttf"), FontFolder() + "/Tarvel.ttf");
     InstallEarlierTemplate("Tarvel.ott");
     auto window = Start();
+    const std::string settings = CurrentSetupFolders().OfficeSettings;
+    SetTrustedLocation(settings, FolderUrl(TemplateFolder()), true);
     QTest::mouseClick(&Button(*window, "Command3"), Qt::LeftButton);
     EXPECT_FALSE(fs::exists(TemplateFolder() + "/Tarvel.ott"));
     EXPECT_TRUE(fs::exists(FontFolder() + "/Tarvel.ttf"));
+    EXPECT_EQ(Bytes(settings).find(FolderUrl(TemplateFolder())), std::string::npos);
     EXPECT_EQ(Ended->count(), 1);
 }
 

@@ -1,0 +1,24 @@
+#pragma once
+// LibreOffice runs the macros of a document only when it comes from a
+// trusted location, and by default none is trusted. Setup makes the user's
+// template folder one, as the word processor's start-up folder was trusted
+// by its nature, so that the template's macros work. The list is the value
+// SecureURL of the item /org.openoffice.Office.Common/Security/Scripting of
+// the user's settings file registrymodifications.xcu.
+
+#include <string>
+
+// The file URL of the absolute path `folder`, percent-encoded (UTF-8) as
+// LibreOffice writes URLs.
+std::string FolderUrl(const std::string& folder);
+
+// The settings file's text (empty for a missing file) with `url` added to
+// (`trusted`) or removed from the trusted locations; every other line and
+// location stays as it was. Throws TException for a text that is not such a
+// settings file.
+std::string WithTrustedLocation(const std::string& text, const std::string& url, bool trusted);
+
+// The same on the file `settingsFile` (created, with its folder, when
+// missing), written atomically and only when it changes. Throws TException
+// naming the file.
+void SetTrustedLocation(const std::string& settingsFile, const std::string& url, bool trusted);
