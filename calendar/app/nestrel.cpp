@@ -1,13 +1,10 @@
 // nestrel: the church calendar's window.
 
-#include <QApplication>
-#include <QMessageBox>
-#include <exception>
 #include <iostream>
 
 #include "calendar/ui/NestrelStart.h"
 #include "platform/Terminal.h"
-#include "platform/qt/Translations.h"
+#include "platform/qt/WindowProgram.h"
 
 int main(int argc, char** argv) {
     // A window program with no command line of its own answers these two.
@@ -17,15 +14,6 @@ int main(int argc, char** argv) {
             "рядом с программой, помощь — Help/Index.html.\n",
             std::cout))
         return *answered;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Nestrel Calendar");
-    InstallRussianTranslations(application);
-    try {
-        return startCalendar();
-    } catch (const std::exception& e) {
-        // Nothing may end the program without a word.
-        std::cerr << e.what() << '\n';
-        QMessageBox::critical(nullptr, "Нестрель", QString::fromStdString(e.what()));
-        return 1;
-    }
+    return RunWindowProgram(argc, argv, {"nestrel", "Nestrel Calendar", "Нестрель"},
+                            [] { return startCalendar(); });
 }

@@ -1,13 +1,10 @@
 // vorda: the Ancient Greek-Russian dictionary's window.
 
-#include <QApplication>
-#include <QMessageBox>
-#include <exception>
 #include <iostream>
 
 #include "dictionary/ui/VordaStart.h"
 #include "platform/Terminal.h"
-#include "platform/qt/Translations.h"
+#include "platform/qt/WindowProgram.h"
 
 int main(int argc, char** argv) {
     if (const auto answered = AnswerHelpOrVersion(
@@ -24,15 +21,5 @@ int main(int argc, char** argv) {
             "словарь для другой программы, -unregserver удаляет его.\n",
             std::cout))
         return *answered;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Vorda");
-    InstallRussianTranslations(application);
-    try {
-        return StartVorda();
-    } catch (const std::exception& e) {
-        // Nothing may end the program without a word.
-        std::cerr << "vorda: " << e.what() << '\n';
-        QMessageBox::critical(nullptr, "Vorda", QString::fromStdString(e.what()));
-        return 1;
-    }
+    return RunWindowProgram(argc, argv, {"vorda", "Vorda", "Vorda"}, [] { return StartVorda(); });
 }

@@ -1,14 +1,12 @@
 // tarvel-setup: installs the Church-Slavonic font Tarvel and the Writer
 // template Tarvel.ott for the current user.
 
-#include <QApplication>
-#include <QMessageBox>
-#include <exception>
+#include <QString>
 #include <iostream>
 
 #include "platform/ProgramFolder.h"
 #include "platform/Terminal.h"
-#include "platform/qt/Translations.h"
+#include "platform/qt/WindowProgram.h"
 #include "setup/ui/SetupStart.h"
 
 int main(int argc, char** argv) {
@@ -20,14 +18,7 @@ int main(int argc, char** argv) {
             "и Tarvel.ott.\n",
             std::cout))
         return *answered;
-    QApplication application(argc, argv);
-    QApplication::setApplicationName("Tarvel Setup");
-    InstallRussianTranslations(application);
-    try {
+    return RunWindowProgram(argc, argv, {"tarvel-setup", "Tarvel Setup", "Tarvel"}, [] {
         return StartSetup(QString::fromStdString(ProgramFolder()), CurrentSetupFolders());
-    } catch (const std::exception& e) {
-        std::cerr << "tarvel-setup: " << e.what() << '\n';
-        QMessageBox::critical(nullptr, "Tarvel", QString::fromStdString(e.what()));
-        return 1;
-    }
+    });
 }

@@ -1,0 +1,22 @@
+#include "platform/qt/WindowProgram.h"
+
+#include <QApplication>
+#include <QMessageBox>
+#include <exception>
+#include <iostream>
+
+#include "platform/qt/Translations.h"
+
+int RunWindowProgram(int& argc, char** argv, const TWindowProgram& program,
+                     const std::function<int()>& start) {
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(program.ApplicationName);
+    InstallRussianTranslations(application);
+    try {
+        return start();
+    } catch (const std::exception& e) {
+        std::cerr << program.Program << ": " << e.what() << '\n';
+        QMessageBox::critical(nullptr, program.Title, QString::fromStdString(e.what()));
+        return 1;
+    }
+}
