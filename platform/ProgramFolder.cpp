@@ -3,6 +3,7 @@
 #include <unistd.h>
 
 #include <climits>
+#include <cstdlib>
 
 std::string ProgramPath() {
     char buffer[PATH_MAX];
@@ -30,4 +31,13 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
 std::string ExtractFileName(const std::string& path) {
     const auto slash = path.rfind('/');
     return slash == std::string::npos ? path : path.substr(slash + 1);
+}
+
+std::string UserDataFolder(const std::string& folder) {
+    if (access(folder.c_str(), W_OK) == 0) return folder + "/User";
+    const char* data = std::getenv("XDG_DATA_HOME");
+    const char* home = std::getenv("HOME");
+    const std::string base = data && data[0] == '/' ? std::string(data)
+                                                    : std::string(home ? home : "") + "/.local/share";
+    return base + "/Quell/Vorda/User";
 }

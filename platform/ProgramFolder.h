@@ -15,3 +15,10 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
 
 // Last component of `path` (everything after the final '/').
 std::string ExtractFileName(const std::string& path);
+
+// Where the reader's own files (notes, bookmarks) belong for a program or
+// dictionary in `folder`: `folder`/User while that folder is writable (the
+// build tree, a portable copy), else the user's data folder
+// $XDG_DATA_HOME/Quell/Vorda/User (~/.local/share when unset), since an
+// installed folder belongs to the system and is replaced by an upgrade.
+std::string UserDataFolder(const std::string& folder);

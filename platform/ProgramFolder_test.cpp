@@ -5,6 +5,8 @@
 
 #include <filesystem>
 
+#include "testsupport/TestSupport.h"
+
 namespace {
 
 TEST(ProgramFolder, NamesTheRunningExecutable) {
@@ -31,6 +33,23 @@ TEST(ProgramFolder, ChangeFileExt) {
         {"a.b.c", ".d", "a.b.d"},
     };
     for (const auto& c : cases) EXPECT_EQ(ChangeFileExt(c.path, c.ext), c.expected) << c.path;
+}
+
+TEST(ProgramFolder, TheReadersFilesStayBesideAWritableFolderOnly) {
+    TTempFolder folder;
+    EXPECT_EQ(UserDataFolder(folder.Path()), folder.Path() + "/User");
+    // A folder this user cannot write (here: one that is not there at all)
+    // sends them to the data folder.
+    const std::string installed = folder.File("installed");
+    {
+        TScopedEnv data("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(UserDataFolder(installed), "/data/Quell/Vorda/User");
+    }
+    for (const char* unset : {static_cast<const char*>(nullptr), "", "relative"}) {
+        TScopedEnv data("XDG_DATA_HOME", unset ? std::optional<std::string>(unset) : std::nullopt);
+        TScopedEnv home("HOME", "/home/r");
+        EXPECT_EQ(UserDataFolder(installed), "/home/r/.local/share/Quell/Vorda/User");
+    }
 }
 
 }  // namespace

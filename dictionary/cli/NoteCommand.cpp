@@ -9,6 +9,7 @@
 #include "dictionary/text/TypedText.h"
 #include "dictionary/text/UnitVorda000Render.h"
 #include "dictionary/text/UnitVorda000Text.h"
+#include "platform/ProgramFolder.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
 #include "platform/Terminal.h"
@@ -77,7 +78,7 @@ int RunNoteCommand(const std::string& dictionaryFile, const std::vector<std::str
         throw TException("Нет статьи с номером " + std::to_string(*article) + " (статьи: 0–" +
                          std::to_string(dictionary.LastArticle()) + ")");
     const std::string folder =
-        std::filesystem::path(dictionaryFile).parent_path().string() + "/User";
+        UserDataFolder(std::filesystem::path(dictionaryFile).parent_path().string());
     std::filesystem::create_directories(folder);
     TUserDictionary file(&dictionary, Utf8ToWindows1251(notesName), true, folder);
     if (std::filesystem::exists(file.Path())) file.Load();

@@ -34,7 +34,7 @@ bool IsKeyLetter(unsigned char b) {
 }  // namespace
 
 TMainDictionary::TMainDictionary()
-    : DriverFolder(ProgramFolder()), NotesFolder(ProgramFolder() + "/User") {
+    : DriverFolder(ProgramFolder()), NotesFolder(UserDataFolder(ProgramFolder())) {
     std::fill(&FLetterTable[0][0], &FLetterTable[0][0] + kLetters * kLetterColumns, -1);
 }
 

@@ -38,14 +38,7 @@ int StartVorda() {
     paths.ProgramPath = QString::fromStdString(ProgramPath());
     paths.ProgramFolder = programFolder;
     paths.DictionaryPath = programFolder + "/vorda.dic";
-    paths.UserFolder = programFolder + "/User";
-    if (!QFileInfo(programFolder).isWritable()) {
-        // An installed program: the reader's files go to the data folder.
-        const char* data = std::getenv("XDG_DATA_HOME");
-        paths.UserFolder =
-            (data && *data ? QString::fromLocal8Bit(data) : QDir::homePath() + "/.local/share") +
-            "/Quell/Vorda/User";
-    }
+    paths.UserFolder = QString::fromStdString(UserDataFolder(programFolder.toStdString()));
     std::optional<int> message;
     TStartMode mode = TStartMode::Normal;
     for (int i = 1; i < arguments.size(); ++i) {
@@ -98,6 +91,8 @@ int StartVorda() {
     } catch (const TException&) {
     }
 
+    // The reader's folder exists from the first start on.
+    QDir().mkpath(paths.UserFolder);
     LoadProgramFonts(programFolder.toStdString());
     TFormVorda window(paths, guard);
     guard->OnMessage = [&window](int outer) { window.OuterMessage(outer); };
