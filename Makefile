@@ -8,7 +8,7 @@ BUILD_DIR ?= build
 SANITIZE_FLAG := -DQUELL_SANITIZE=OFF
 endif
 
-.PHONY: all bootstrap configure build test format run run-cli run-nestrel run-setup bench bench-data install fonts clean
+.PHONY: all bootstrap configure build test format run run-cli run-nestrel run-setup bench bench-data install uninstall package fonts clean
 
 all: build
 
@@ -51,12 +51,18 @@ bench: build
 bench-data: build
 	$(BUILD_DIR)/bin/vorda-synth -o $(BUILD_DIR)/bench-data
 
-# Installs the fonts Vorda000 and Vorda001 for the user's other programs.
-FONT_HOME ?= $(or $(XDG_DATA_HOME),$(HOME)/.local/share)/fonts/quell
+# Installs every program with its data, fonts, menu entries, icons and manual
+# pages under PREFIX (DESTDIR: a staging root); uninstall removes exactly that.
+PREFIX ?= $(HOME)/.local
 install: build
-	mkdir -p "$(FONT_HOME)"
-	cp fonts/Vorda00*.ttf "$(FONT_HOME)/"
-	fc-cache -f "$(FONT_HOME)"
+	DESTDIR="$(DESTDIR)" cmake --install $(BUILD_DIR) --prefix "$(PREFIX)"
+
+uninstall:
+	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD_DIR)/install_manifest.txt -P packaging/uninstall.cmake
+
+# The Debian package quell_VERSION_amd64.deb in $(BUILD_DIR)/.
+package: build
+	cd $(BUILD_DIR) && cpack -G DEB
 
 # Regenerates the committed fonts and their specimen from the glyph table.
 fonts: build

@@ -37,7 +37,8 @@ std::string UserDataFolder(const std::string& folder) {
     if (access(folder.c_str(), W_OK) == 0) return folder + "/User";
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
-    const std::string base = data && data[0] == '/' ? std::string(data)
-                                                    : std::string(home ? home : "") + "/.local/share";
+    const std::string base = data && data[0] == '/'
+                                 ? std::string(data)
+                                 : std::string(home ? home : "") + "/.local/share";
     return base + "/Quell/Vorda/User";
 }
