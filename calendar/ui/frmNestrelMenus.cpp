@@ -10,6 +10,7 @@
 #include "calendar/ui/frmAbout.h"
 #include "calendar/ui/frmNestrel.h"
 #include "platform/ProgramFolder.h"
+#include "platform/qt/DesktopIcons.h"
 
 void frmNestrel::BuildMenus() {
     QMenu* file = menuBar()->addMenu("&Файл");
@@ -18,20 +19,25 @@ void frmNestrel::BuildMenus() {
         mnuCopy->setEnabled(selection);
         mnuFindSelText->setEnabled(selection);
     });
-    file->addAction("Сохранить &как...", QKeySequence("Ctrl+S"), this, [this] { SaveAsDialog(); });
+    file->addAction("Сохранить &как...", QKeySequence("Ctrl+S"), this, [this] { SaveAsDialog(); })
+        ->setIcon(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton));
     file->addAction("Экспорт в iCalendar…", this, [this] { ExportIcsDialog(); });
     file->addSeparator();
     mnuCopy =
         file->addAction("&Копировать", QKeySequence("Ctrl+C"), this, [this] { CopyView(false); });
+    mnuCopy->setIcon(ThemeIcon("edit-copy", QStyle::SP_FileDialogDetailedView));
     file->addAction("Копировать &все", QKeySequence("Ctrl+A"), this, [this] { CopyView(true); });
     file->addSeparator();
-    file->addAction("П&оиск...", QKeySequence("Ctrl+F"), this, [this] { FindDialog(); });
+    file->addAction("П&оиск...", QKeySequence("Ctrl+F"), this, [this] { FindDialog(); })
+        ->setIcon(ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView));
     mnuFindSelText = file->addAction("&Искать выделенный текст", QKeySequence("F3"), this,
                                      [this] { FindSelectedText(); });
     file->addSeparator();
-    file->addAction("&Печать...", QKeySequence("Ctrl+P"), this, [this] { PrintView(); });
+    file->addAction("&Печать...", QKeySequence("Ctrl+P"), this, [this] { PrintView(); })
+        ->setIcon(ThemeIcon("document-print", QStyle::SP_FileDialogDetailedView));
     file->addSeparator();
-    file->addAction("В&ыход", QKeySequence("Ctrl+X"), this, &QWidget::close);
+    file->addAction("В&ыход", QKeySequence("Ctrl+X"), this, &QWidget::close)
+        ->setIcon(ThemeIcon("application-exit", QStyle::SP_DialogCloseButton));
 
     QMenu* calendar = menuBar()->addMenu("&Календарь");
     const char* styles[3] = {"от Сотворения &Мира", "от Р.Х. по &старому стилю",

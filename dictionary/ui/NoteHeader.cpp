@@ -7,7 +7,7 @@
 #include <algorithm>
 #include <vector>
 
-#include "dictionary/ui/VordaIcons.h"
+#include "platform/qt/DesktopIcons.h"
 
 namespace {
 

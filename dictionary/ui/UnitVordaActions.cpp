@@ -13,7 +13,7 @@
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaActionTable.h"
-#include "dictionary/ui/VordaIcons.h"
+#include "platform/qt/DesktopIcons.h"
 
 namespace {
 
@@ -35,21 +35,32 @@ void TFormVorda::CreateActions() {
         FActions[row.Name] = action;
     }
     Action("actViewArticleEnum")->setCheckable(true);
+    // The desktop theme's pictures where the command has a freedesktop name;
+    // the letters and signs of the dictionary's own commands otherwise.
     const std::pair<const char*, QIcon> icons[] = {
+        {"actVordaPreference", ThemeIcon("preferences-system", QStyle::SP_FileDialogDetailedView)},
+        {"actVordaExit", ThemeIcon("application-exit", QStyle::SP_DialogCloseButton)},
         {"actSearchGreek", SignIcon("α")},
         {"actSearchRussian", SignIcon("Я")},
         {"actSearchText", ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView)},
         {"actSearchTextContinue", ThemeIcon("go-next", QStyle::SP_ArrowForward)},
         {"actSearchExtended", SignIcon("α*", QColor(0, 96, 0))},
+        {"actSearchSelectAll", ThemeIcon("edit-select-all", SignIcon("▭"))},
         {"actSearchCopy", ThemeIcon("edit-copy", QStyle::SP_FileDialogDetailedView)},
         {"actSearchPaste", ThemeIcon("edit-paste", QStyle::SP_DialogOpenButton)},
-        {"actBookmarkAdd", SignIcon("✓", QColor(160, 0, 0))},
-        {"actNoteAdd", SignIcon("+", QColor(0, 96, 0))},
-        {"actNoteEdit", SignIcon("✎", QColor(0, 96, 0))},
+        {"actBookmarkAdd", ThemeIcon("bookmark-new", SignIcon("✓", QColor(160, 0, 0)))},
+        {"actBookmarkRemove", ThemeIcon("edit-delete", QStyle::SP_TrashIcon)},
+        {"actBookmarkRemoveAll", ThemeIcon("edit-clear", QStyle::SP_DialogResetButton)},
+        {"actBookmarkLoad", ThemeIcon("document-open", QStyle::SP_DialogOpenButton)},
+        {"actBookmarkSave", ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton)},
+        {"actNoteAdd", ThemeIcon("list-add", SignIcon("+", QColor(0, 96, 0)))},
+        {"actNoteEdit", ThemeIcon("document-edit", SignIcon("✎", QColor(0, 96, 0)))},
+        {"actNoteCopy", ThemeIcon("edit-copy", QStyle::SP_FileDialogDetailedView)},
         {"actVordaWord", SignIcon("W", QColor(0, 64, 160))},
         {"actViewArticleEnum", SignIcon("1.", QColor(0, 0, 255))},
         {"actViewCharTable", SignIcon("αβ", QColor(0, 0, 128))},
         {"actHelpContent", ThemeIcon("help-contents", QStyle::SP_DialogHelpButton)},
+        {"actHelpAbout", ThemeIcon("help-about", QStyle::SP_MessageBoxInformation)},
     };
     for (const auto& [name, icon] : icons) Action(name)->setIcon(icon);
 

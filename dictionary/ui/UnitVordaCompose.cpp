@@ -25,7 +25,7 @@
 #include "dictionary/ui/TvkStatusBar.h"
 #include "dictionary/ui/UnitCharTable.h"
 #include "dictionary/ui/UnitVorda.h"
-#include "dictionary/ui/VordaIcons.h"
+#include "platform/qt/DesktopIcons.h"
 
 TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     : FPaths(std::move(paths)), FGuard(guard), FConverter(FPaths.ProgramFolder.toStdString()) {

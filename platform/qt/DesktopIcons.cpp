@@ -1,4 +1,4 @@
-#include "dictionary/ui/VordaIcons.h"
+#include "platform/qt/DesktopIcons.h"
 
 #include <QApplication>
 #include <QPainter>
@@ -18,5 +18,9 @@ QIcon SignIcon(const QString& sign, const QColor& colour) {
 }
 
 QIcon ThemeIcon(const char* name, QStyle::StandardPixmap fallback) {
-    return QIcon::fromTheme(name, QApplication::style()->standardIcon(fallback));
+    return ThemeIcon(name, QApplication::style()->standardIcon(fallback));
+}
+
+QIcon ThemeIcon(const char* name, const QIcon& fallback) {
+    return QIcon::fromTheme(name, fallback);
 }
