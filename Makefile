@@ -46,6 +46,7 @@ bench: build
 	$(BUILD_DIR)/bin/vorda-bench
 	$(BUILD_DIR)/bin/nestrel-bench
 	$(BUILD_DIR)/bin/vorda-window-bench
+	$(BUILD_DIR)/bin/morphology-bench
 
 # The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
 bench-data: build

@@ -29,7 +29,7 @@ usr="$root/stage/usr"
 
 # The tree: commands, program folder, fonts, menu entries, icons, data, manuals.
 for path in bin/vorda bin/vorda-cli bin/vorda-build bin/vorda-dump bin/nestrel bin/nestrel-cli \
-    bin/tarvel-setup lib/quell/vorda.dic lib/quell/letterport.so lib/quell/readme.rtf \
+    bin/tarvel-setup lib/quell/vorda.dic lib/quell/letterport.so lib/quell/extend.so lib/quell/readme.rtf \
     lib/quell/Help/Vorda.html lib/quell/Calendar/Abbr.DAT lib/quell/Vorda000.ttf \
     lib/quell/setup/Fontinst lib/quell/setup/Tarvel.ott share/fonts/quell/Vorda000.ttf \
     share/applications/org.quell.Vorda.desktop share/applications/org.quell.Nestrel.desktop \
@@ -44,6 +44,7 @@ for program in vorda vorda-cli vorda-build vorda-dump nestrel nestrel-cli tarvel
     "$usr/bin/$program" --help >/dev/null || fail "$program --help"
 done
 [ "$("$usr/bin/vorda-cli" count)" -gt 0 ] || fail "vorda-cli finds no dictionary"
+"$usr/bin/vorda-cli" extended εἶπεν | grep -q "λέγω" || fail "vorda-cli finds no extended-search driver"
 "$usr/bin/nestrel-cli" easter 2026 | grep -q "12.4.2026" || fail "nestrel-cli finds no calendar"
 export QT_QPA_PLATFORM=offscreen QUELL_REGISTRY="$root/registry.reg"
 export XDG_DATA_HOME="$root/data" XDG_CONFIG_HOME="$root/config" DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent

@@ -1,0 +1,274 @@
+#include "morphology/GreekMorphology.h"
+
+#include <algorithm>
+#include <span>
+#include <string_view>
+
+#include "morphology/GreekKey.h"
+
+namespace {
+
+// Scores: a whole form of a closed paradigm first, then an irregular stem,
+// then the rules by the length of the ending they take off (a longer ending
+// is the likelier analysis); a prefix or augment taken off costs a little.
+constexpr int kFormScore = 1000;
+constexpr int kStemScore = 900;
+constexpr int kRuleScore = 100;
+constexpr int kPeelCost = 2;
+
+// The shortest stem a rule may leave: one letter would let every short
+// form reach unrelated words.
+constexpr std::size_t kShortestStem = 2;
+
+bool EndsWith(std::string_view text, std::string_view end) {
+    return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
+}
+
+bool StartsWith(std::string_view text, std::string_view start) {
+    return text.substr(0, start.size()) == start;
+}
+
+bool IsVowel(char c) {
+    return std::string_view("aegiouy").find(c) != std::string_view::npos;  // α ε η ι ο υ ω
+}
+
+// The case endings after which an irregular noun stem stands bare.
+const char* const kCaseEndings[] = {"", "ος", "ι", "α", "ες", "ων", "σι", "σιν", "ας", "ε",
+                                    "ον", "ου", "ω", "ην", "ης", "η", "ει", "ν", "εως", "ως"};
+
+// Letters that only middle and passive endings hold, as keys: μαι ται μην
+// σθε σθα μεθα μενο, and -το at the end is checked apart.
+const char* const kMiddleMarks[] = {"lai", "tai", "lgm", "she", "sha", "leha", "lemo"};
+
+}  // namespace
+
+// One key's proposals, each with its best score, in the order first found.
+
+class TGreekMorphology::TCandidates {
+public:
+    void Add(int score, std::string lemma) {
+        if (lemma.size() < kShortestStem) return;
+        for (auto& [best, known] : FItems) {
+            if (known == lemma) {
+                best = std::max(best, score);
+                return;
+            }
+        }
+        FItems.emplace_back(score, std::move(lemma));
+    }
+    std::vector<std::string> Sorted() {
+        std::stable_sort(FItems.begin(), FItems.end(),
+                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::vector<std::string> lemmas;
+        lemmas.reserve(FItems.size());
+        for (auto& item : FItems) lemmas.push_back(DictionaryForm(std::move(item.second)));
+        return lemmas;
+    }
+
+private:
+    std::vector<std::pair<int, std::string>> FItems;
+};
+
+TGreekMorphology::TGreekMorphology() {
+    for (const TEndingRule& rule : NominalEndings())
+        FNominal.push_back({KeyOfGreek(rule.Ending), KeyOfGreek(rule.Lemma)});
+    for (const TVerbalEnding& rule : VerbalEndings())
+        FVerbal.push_back({KeyOfGreek(rule.Ending), rule.Kind});
+    // Longer endings first: the likelier analysis is tried and scored first.
+    std::stable_sort(FVerbal.begin(), FVerbal.end(), [](const TVerbal& a, const TVerbal& b) {
+        return a.Ending.size() > b.Ending.size();
+    });
+    for (const TPrefix& prefix : VerbalPrefixes()) {
+        std::vector<std::string> spellings;
+        for (const char* spelling : prefix.Spellings)
+            if (spelling) spellings.push_back(KeyOfGreek(spelling));
+        FPrefixes.push_back(std::move(spellings));
+    }
+    for (const TIrregular& row : IrregularForms())
+        FForms.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
+    for (const TIrregular& row : IrregularStems())
+        FStems.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
+    for (const TIrregular& row : IrregularNounStems())
+        FNounStems.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
+}
+
+std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
+    const std::string form = AnalysisForm(key);
+    TCandidates out;
+    if (form.size() < 2) return {};
+    const auto [first, last] = FForms.equal_range(form);
+    for (auto it = first; it != last; ++it) out.Add(kFormScore, it->second);
+
+    // Nouns and adjectives.
+    for (const TNominal& rule : FNominal) {
+        // A one-letter stem only before a long ending (βο-ός, βοῦς).
+        const std::size_t shortest = rule.Ending.size() >= 3 ? 1 : kShortestStem;
+        if (!EndsWith(form, rule.Ending) || form.size() - rule.Ending.size() < shortest) continue;
+        out.Add(kRuleScore + 10 * static_cast<int>(rule.Ending.size()),
+                form.substr(0, form.size() - rule.Ending.size()) + rule.Lemma);
+    }
+    for (const char* ending : kCaseEndings) {
+        const std::string end = KeyOfGreek(ending);
+        if (!EndsWith(form, end)) continue;
+        const auto [from, to] = FNounStems.equal_range(form.substr(0, form.size() - end.size()));
+        for (auto it = from; it != to; ++it) out.Add(kStemScore, it->second);
+    }
+
+    // Verbs, bare and after each prefix.
+    AddVerbal(out, form, kRuleScore, nullptr);
+    for (const std::vector<std::string>& prefix : FPrefixes) {
+        for (const std::string& spelling : prefix) {
+            if (StartsWith(form, spelling) && form.size() > spelling.size() + kShortestStem)
+                AddVerbal(out, form.substr(spelling.size()), kRuleScore - kPeelCost, &prefix);
+        }
+    }
+    return out.Sorted();
+}
+
+void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int score,
+                                 const std::vector<std::string>* prefix) const {
+    // The bare verb with the augment or the reduplication taken off, each
+    // way the grammar allows.
+    std::vector<std::pair<std::string, int>> stems = {{bare, score}};
+    const char e = 'e', h = 'g', o = 'o', w = 'y', a = 'a', i = 'i';
+    if (bare.size() > 2) {
+        const int peeled = score - kPeelCost;
+        if (bare[0] == e && !IsVowel(bare[1])) stems.emplace_back(bare.substr(1), peeled);  // ἔ-λυον
+        if (bare[0] == e && bare[1] == i) stems.emplace_back(std::string(1, e) + bare.substr(2), peeled);  // εἶχον
+        if (bare[0] == h) {  // ἤκουον, ἦλθον, ᾔτουν, ηὗρον
+            stems.emplace_back(std::string(1, e) + bare.substr(1), peeled);
+            stems.emplace_back(std::string(1, a) + bare.substr(1), peeled);
+            stems.emplace_back(std::string{a, i} + bare.substr(1), peeled);
+        }
+        if (bare[0] == w) {  // ὤφελον, ᾤκουν
+            stems.emplace_back(std::string(1, o) + bare.substr(1), peeled);
+            stems.emplace_back(std::string{o, i} + bare.substr(1), peeled);
+        }
+    }
+    // The perfect's reduplication, also after the pluperfect's augment:
+    // a consonant, ε, and the same consonant (an aspirate after its plain
+    // stop: πε-φ, τε-θ, κε-χ).
+    const std::size_t count = stems.size();
+    for (std::size_t n = 0; n < count; ++n) {
+        const std::string stem = stems[n].first;
+        if (stem.size() > 3 && !IsVowel(stem[0]) && stem[1] == e &&
+            (stem[2] == stem[0] || (stem[0] == 'p' && stem[2] == 'v') ||
+             (stem[0] == 't' && stem[2] == 'h') || (stem[0] == 'j' && stem[2] == 'w')))
+            stems.emplace_back(stem.substr(2), stems[n].second - kPeelCost);
+    }
+    for (const auto& [stem, weight] : stems) {
+        // A root aorist has no ending of its own: ἔ-βη, ἔ-γνω, ἔ-στη.
+        const auto [from, to] = FStems.equal_range(stem);
+        for (auto it = from; it != to; ++it) AddLemma(out, kStemScore, it->second, prefix);
+        for (const TVerbal& rule : FVerbal) {
+            if (stem.size() < rule.Ending.size() + 1 || !EndsWith(stem, rule.Ending)) continue;
+            const std::string rest = stem.substr(0, stem.size() - rule.Ending.size());
+            // Middle and passive endings: -μαι -ται -μην -σθε -σθαι -μεθα -το -μενος.
+            const bool middle = std::any_of(
+                std::begin(kMiddleMarks), std::end(kMiddleMarks),
+                [&](const char* mark) { return rule.Ending.find(mark) != std::string::npos; });
+            AddStem(out, rest, rule.Kind, middle, weight + 10 * static_cast<int>(rule.Ending.size()),
+                    prefix);
+        }
+        // Sigmatic endings with ψ or ξ for σ: λείψω, ἔπραξα.
+        for (const TVerbal& rule : FVerbal) {
+            if (rule.Kind != TStemKind::Sigmatic || rule.Ending.empty()) continue;
+            for (const char cluster : {'x', 'n'}) {  // ψ, ξ
+                std::string ending = rule.Ending;
+                ending[0] = cluster;
+                // At least two letters before the cluster: ἕ-ξω is no ἐγ-ώ.
+                if (stem.size() < ending.size() + 2 || !EndsWith(stem, ending)) continue;
+                const std::string rest = stem.substr(0, stem.size() - ending.size());
+                // ψ: π β φ (and -πτω presents); ξ: κ γ χ (and -σσω, -ττω, -ζω presents).
+                static const char* const kLabials[] = {"p", "b", "v", "pt"};
+                static const char* const kGutturals[] = {"j", "c", "w", "ss", "tt", "f"};
+                for (const char* c : cluster == 'x' ? std::span<const char* const>(kLabials)
+                                                    : std::span<const char* const>(kGutturals))
+                    AddStem(out, rest + c, TStemKind::Present, false,
+                            weight + 10 * static_cast<int>(ending.size()) - 1, prefix);
+            }
+        }
+    }
+}
+
+void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemKind kind,
+                               bool middle, int score, const std::vector<std::string>* prefix) const {
+    if (stem.size() < 1) return;
+    // The dictionary forms of one stem, before the prefix is put back.
+    std::vector<std::pair<std::string, int>> lemmas;
+    const auto lemma = [&](const std::string& text, int cost) { lemmas.emplace_back(text, score - cost); };
+    const auto irregular = [&](const std::string& text) {
+        const auto [from, to] = FStems.equal_range(text);
+        for (auto it = from; it != to; ++it) lemmas.emplace_back(it->second, kStemScore);
+    };
+    const char last = stem.back();
+    const std::string before = stem.substr(0, stem.size() - 1);
+    // Contract verbs lengthen their vowel before -σ-, -θη-, -κ-: ποιη-, τιμη-, δηλω-.
+    const auto lengthened = [&](int cost) {
+        if (last == 'g') {
+            lemma(before + "ey", cost);  // -έω
+            lemma(before + "ay", cost + 1);  // -άω
+        }
+        if (last == 'y') lemma(before + "oy", cost);  // -όω
+    };
+    irregular(stem);
+    switch (kind) {
+        case TStemKind::Present:
+            lemma(stem + "y", 0);         // -ω
+            lemma(stem + "olai", middle ? 0 : 3);  // -ομαι, a deponent
+            break;
+        case TStemKind::Contract:
+            lemma(stem + "ey", 0);  // -έω
+            lemma(stem + "oy", 2);  // -όω
+            lemma(stem + "eolai", 4);
+            break;
+        case TStemKind::ContractA:
+            lemma(stem + "ay", 0);  // -άω
+            lemma(stem + "aolai", 4);
+            break;
+        case TStemKind::Sigmatic:
+            irregular(stem + "s");
+            lengthened(0);
+            lemma(stem + "y", 1);                      // λύ-σω
+            for (const char* dental : {"d", "t", "h", "f"})  // the dental fell: πεί(θ)σω, σώ(ζ)σω
+                lemma(stem + dental + "y", 3);
+            lemma(stem + "olai", 4);
+            break;
+        case TStemKind::Passive:
+            irregular(stem + "h");
+            lengthened(0);
+            lemma(stem + "y", 1);
+            if (last == 'v') for (const char* c : {"p", "b", "v"}) lemma(before + c + "y", 2);  // -φθη-
+            if (last == 'w') for (const char* c : {"j", "c", "w"}) lemma(before + c + "y", 2);  // -χθη-
+            if (last == 's') {  // -σθη-: a dental, or nothing
+                for (const char* c : {"d", "t", "h", "f"}) lemma(before + c + "y", 2);
+                lemma(before + "y", 3);
+            }
+            break;
+        case TStemKind::Perfect:
+            irregular(stem + "j");
+            lengthened(0);
+            lemma(stem + "y", 1);
+            break;
+        case TStemKind::Root:
+            break;  // the irregular stems above are all it has
+        case TStemKind::PerfectMiddle:
+            lengthened(0);
+            lemma(stem + "y", 1);
+            if (last == 'l') for (const char* c : {"p", "b", "v"}) lemma(before + c + "y", 2);  // -μμαι
+            if (last == 'c') for (const char* c : {"j", "c", "w"}) lemma(before + c + "y", 2);  // -γμαι
+            break;
+    }
+    for (const auto& [text, value] : lemmas) AddLemma(out, value, text, prefix);
+}
+
+void TGreekMorphology::AddLemma(TCandidates& out, int score, const std::string& lemma,
+                                const std::vector<std::string>* prefix) const {
+    if (!prefix) {
+        out.Add(score, lemma);
+        return;
+    }
+    // Each spelling of the prefix: the program keeps the one the dictionary
+    // has (ἀπο-λύω, ἀπ-άγω, ἐξ-έρχομαι, συμ-βαίνω).
+    for (const std::string& spelling : *prefix) out.Add(score - kPeelCost, spelling + lemma);
+}

@@ -1,0 +1,50 @@
+#pragma once
+// The analysis of an inflected Ancient Greek form into the dictionary forms
+// it may come from, by the rules of GreekRules.cpp: case endings for nouns
+// and adjectives; for verbs the prefixes, the augment, the reduplication,
+// the tense and person endings with the stem changes before -σ-, -θη- and
+// -κ-; and the tables of what no rule reaches.
+
+#include <string>
+#include <string_view>
+#include <unordered_map>
+#include <vector>
+
+#include "morphology/GreekRules.h"
+
+class TGreekMorphology {
+public:
+    // Turns the Greek tables into keys.
+    TGreekMorphology();
+
+    // The dictionary forms (headword keys, final sigma 'r') that the form
+    // `key` may come from, the most likely first, none twice; the program
+    // keeps those that are headwords.
+    std::vector<std::string> Analyse(std::string_view key) const;
+
+private:
+    struct TNominal {
+        std::string Ending;
+        std::string Lemma;
+    };
+    struct TVerbal {
+        std::string Ending;
+        TStemKind Kind;
+    };
+    class TCandidates;
+
+    void AddVerbal(TCandidates& out, const std::string& bare, int score,
+                   const std::vector<std::string>* prefix) const;
+    void AddStem(TCandidates& out, const std::string& stem, TStemKind kind, bool middle, int score,
+                 const std::vector<std::string>* prefix) const;
+    // Proposes `lemma`, with each spelling of `prefix` when there is one.
+    void AddLemma(TCandidates& out, int score, const std::string& lemma,
+                  const std::vector<std::string>* prefix) const;
+
+    std::vector<TNominal> FNominal;
+    std::vector<TVerbal> FVerbal;
+    std::vector<std::vector<std::string>> FPrefixes;
+    std::unordered_multimap<std::string, std::string> FForms;
+    std::unordered_multimap<std::string, std::string> FStems;
+    std::unordered_multimap<std::string, std::string> FNounStems;
+};

@@ -1,0 +1,163 @@
+// The morphology against forms written from the grammar, family by family,
+// and through the program's own binding on the sample dictionary.
+
+#include "morphology/GreekMorphology.h"
+
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <set>
+
+#include "dictionary/engine/UnitDictionary.h"
+#include "dictionary/engine/WordDescriptor.h"
+#include "dictionary/text/TypedText.h"
+
+namespace {
+
+// A Unicode Greek word as the program hands it to the driver.
+std::string KeyOf(const std::string& greek) {
+    return TMainDictionary::NormalizeKey(TypedGreek(greek));
+}
+
+const TGreekMorphology& Morphology() {
+    static const TGreekMorphology morphology;
+    return morphology;
+}
+
+bool Proposes(const std::string& form, const std::string& lemma) {
+    const std::vector<std::string> proposals = Morphology().Analyse(KeyOf(form));
+    return std::find(proposals.begin(), proposals.end(), KeyOf(lemma)) != proposals.end();
+}
+
+using TCases = std::vector<std::pair<const char*, const char*>>;
+
+void ExpectLemmas(const TCases& cases) {
+    for (const auto& [form, lemma] : cases)
+        EXPECT_TRUE(Proposes(form, lemma)) << form << " -> " << lemma;
+}
+
+TEST(GreekMorphology, TheThreeDeclensions) {
+    ExpectLemmas({
+        // Second declension.
+        {"λόγου", "λόγος"}, {"λόγῳ", "λόγος"}, {"λόγους", "λόγος"}, {"λόγων", "λόγος"},
+        {"ἔργα", "ἔργον"}, {"ἔργοις", "ἔργον"}, {"νοῦν", "νοῦς"},
+        // First declension, and adjectives in -ος, -η, -ον.
+        {"τιμῆς", "τιμή"}, {"τιμάς", "τιμή"}, {"χώρας", "χώρα"}, {"πολίτου", "πολίτης"},
+        {"ἀγαθή", "ἀγαθός"}, {"δικαίαν", "δίκαιος"},
+        // Third declension.
+        {"ὀνόματος", "ὄνομα"}, {"ὀνόμασιν", "ὄνομα"}, {"ἄρχοντος", "ἄρχων"},
+        {"ἐλπίδος", "ἐλπίς"}, {"χάριτος", "χάρις"}, {"κήρυκος", "κῆρυξ"},
+        {"ῥήτορος", "ῥήτωρ"}, {"δαίμονος", "δαίμων"}, {"ποιμένος", "ποιμήν"},
+        {"σωτῆρος", "σωτήρ"}, {"πόλεως", "πόλις"}, {"πόλεις", "πόλις"}, {"νυκτός", "νύξ"},
+        {"γαστρός", "γαστήρ"}, {"ἀστέρος", "ἀστήρ"}, {"πυρός", "πῦρ"}, {"μέλιτος", "μέλι"},
+        {"ἥρωος", "ἥρως"}, {"βοός", "βοῦς"},
+        // Adverbs and comparison.
+        {"καλῶς", "καλός"}, {"ἀληθῶς", "ἀληθής"}, {"δεινότερον", "δεινός"},
+        {"βασιλέως", "βασιλεύς"}, {"βασιλεῖς", "βασιλεύς"}, {"ἰχθύος", "ἰχθύς"},
+        {"γένους", "γένος"}, {"ἀληθοῦς", "ἀληθής"},
+    });
+}
+
+TEST(GreekMorphology, TensesAndVoicesOfThematicVerbs) {
+    ExpectLemmas({
+        // Present and imperfect, with the syllabic and the temporal augment.
+        {"λύεις", "λύω"}, {"λύομεν", "λύω"}, {"γράφουσιν", "γράφω"}, {"ἔλυον", "λύω"},
+        {"ἐλύετο", "λύω"}, {"ἤκουον", "ἀκούω"}, {"ἦγον", "ἄγω"}, {"ὠνόμαζον", "ὀνομάζω"},
+        // Deponents.
+        {"ἔρχεται", "ἔρχομαι"}, {"πορεύονται", "πορεύομαι"},
+        // Sigmatic future and aorist, with the stem's consonant restored.
+        {"λύσω", "λύω"}, {"ἔλυσα", "λύω"}, {"ἐπίστευσαν", "πιστεύω"}, {"ἔγραψα", "γράφω"},
+        {"λείψω", "λείπω"}, {"ἔπραξα", "πράσσω"}, {"ἔπεισα", "πείθω"}, {"ἔσωσα", "σῴζω"},
+        // Aorist passive.
+        {"ἐλύθην", "λύω"}, {"λυθείς", "λύω"}, {"ἐπείσθην", "πείθω"}, {"ἐλείφθη", "λείπω"},
+        // Perfect and pluperfect with reduplication.
+        {"λέλυκα", "λύω"}, {"πεπίστευκα", "πιστεύω"}, {"ἐλελύκειν", "λύω"},
+        {"λελυμένος", "λύω"}, {"πεφίληκα", "φιλέω"},
+        // Participles and infinitives.
+        {"λύων", "λύω"}, {"λύσας", "λύω"}, {"λυθῆναι", "λύω"}, {"λύειν", "λύω"},
+    });
+}
+
+TEST(GreekMorphology, ContractVerbs) {
+    ExpectLemmas({
+        {"ποιεῖ", "ποιέω"}, {"ποιοῦσι", "ποιέω"}, {"ποιῶν", "ποιέω"}, {"ἐποίησα", "ποιέω"},
+        {"ἐποιήθη", "ποιέω"}, {"πεποίηκα", "ποιέω"}, {"τιμᾷ", "τιμάω"}, {"τιμῶμεν", "τιμάω"},
+        {"ἐτίμησα", "τιμάω"}, {"δηλοῦμεν", "δηλόω"}, {"ἐδήλωσα", "δηλόω"},
+        {"ἡγοῦμαι", "ἡγέομαι"},
+    });
+}
+
+TEST(GreekMorphology, TheAugmentAfterAPrefix) {
+    ExpectLemmas({
+        {"ἀπέλυσα", "ἀπολύω"}, {"ἐξῆλθον", "ἐξέρχομαι"}, {"συνῆγον", "συνάγω"},
+        {"προσῆλθον", "προσέρχομαι"}, {"ἀπέθανεν", "ἀποθνῄσκω"}, {"κατέβη", "καταβαίνω"},
+        {"παρέλαβον", "παραλαμβάνω"}, {"ἐπέστρεψα", "ἐπιστρέφω"},
+    });
+}
+
+TEST(GreekMorphology, TheIrregularTable) {
+    ExpectLemmas({
+        {"ἦλθον", "ἔρχομαι"}, {"ἐλθών", "ἔρχομαι"}, {"εἶπεν", "λέγω"}, {"εἰπεῖν", "λέγω"},
+        {"εἶδον", "ὁράω"}, {"ἰδών", "ὁράω"}, {"ὄψομαι", "ὁράω"}, {"ἤνεγκα", "φέρω"},
+        {"ἔσχον", "ἔχω"}, {"εἶχον", "ἔχω"}, {"ἐγένετο", "γίνομαι"}, {"ἐγένετο", "γίγνομαι"},
+        {"ἔφαγον", "ἐσθίω"}, {"ἔπιον", "πίνω"}, {"ἔπαθον", "πάσχω"}, {"ἔλαβον", "λαμβάνω"},
+        {"λαβών", "λαμβάνω"}, {"ἐστίν", "εἰμί"}, {"ἦσαν", "εἰμί"}, {"εἶναι", "εἰμί"},
+        {"ἰέναι", "εἶμι"}, {"εἰδώς", "οἶδα"}, {"ἴσμεν", "οἶδα"}, {"ἔδωκεν", "δίδωμι"},
+        {"ἔθηκεν", "τίθημι"}, {"ἔθηκαν", "τίθημι"}, {"ἔγνω", "γινώσκω"}, {"ἔγνων", "γινώσκω"},
+        {"ἔβην", "βαίνω"}, {"ἔλαθον", "λανθάνω"}, {"εὕρηκα", "εὑρίσκω"},
+        {"πάντων", "πᾶς"}, {"πᾶσα", "πᾶς"}, {"πολλά", "πολύς"}, {"μεγάλη", "μέγας"},
+        {"ποδός", "πούς"}, {"γῆς", "γῆ"},
+        {"γυναικός", "γυνή"}, {"ἀνδρός", "ἀνήρ"}, {"ἄνδρες", "ἀνήρ"}, {"πατρός", "πατήρ"},
+        {"μητρί", "μήτηρ"}, {"θυγατέρα", "θυγάτηρ"}, {"κυνός", "κύων"}, {"Διός", "Ζεύς"},
+        {"νεῶν", "ναῦς"}, {"χειρί", "χείρ"}, {"ὕδατος", "ὕδωρ"},
+    });
+}
+
+TEST(GreekMorphology, UnrelatedWordsStayOut) {
+    const TCases cases = {
+        {"λόγου", "λέγω"}, {"πόλεως", "πόλος"}, {"ἐλπίδος", "ἐλπίζω"}, {"ἔλαβον", "λάβρος"},
+        {"ἀνδρός", "ἄνδρα"}, {"ἦλθον", "ἥλιος"}, {"ἕξω", "ἐγώ"}, {"καλά", "καλέω"},
+        {"μάθος", "μανθάνω"},
+    };
+    for (const auto& [form, lemma] : cases)
+        EXPECT_FALSE(Proposes(form, lemma)) << form << " -/-> " << lemma;
+    // A form of a closed paradigm too short for any rule brings only that.
+    EXPECT_EQ(Morphology().Analyse(KeyOf("ἦν")), std::vector<std::string>{KeyOf("εἰμί")});
+    EXPECT_TRUE(Morphology().Analyse(KeyOf("ὁ")).empty());
+    EXPECT_TRUE(Morphology().Analyse("").empty());
+}
+
+TEST(GreekMorphology, TheLikeliestFirstAndNoneTwice) {
+    for (const char* form : {"ἔλυσα", "ἀπέλυσα", "λόγους", "ποιοῦσι", "ἦλθον", "πόλεως"}) {
+        const std::vector<std::string> proposals = Morphology().Analyse(KeyOf(form));
+        EXPECT_EQ(std::set<std::string>(proposals.begin(), proposals.end()).size(),
+                  proposals.size())
+            << form;
+    }
+    EXPECT_EQ(Morphology().Analyse(KeyOf("ἦλθον")).front(), KeyOf("ἔρχομαι"));
+    EXPECT_EQ(Morphology().Analyse(KeyOf("λόγους")).front(), KeyOf("λόγος"));
+}
+
+// The program's binding loads the plug-in beside the programs and keeps
+// the proposals that are headwords of the sample dictionary.
+TEST(ExtendDriver, TheProgramFindsTheArticlesOfInflectedForms) {
+    TMainDictionary dictionary;
+    dictionary.Open(SAMPLE_DICTIONARY);
+    dictionary.LoadIndex();
+    dictionary.DriverFolder = EXTEND_FOLDER;
+    const std::pair<const char*, const char*> cases[] = {
+        {"λόγου", "λόγος"}, {"εἶπεν", "λέγω"}, {"ἐλύθη", "λύω"}, {"εἶδον", "ὁράω"},
+        {"πόλεως", "πόλις"}, {"ἀνδρός", "ἀνήρ"}, {"ἐποίησεν", "ποιέω"}, {"ἔλαβον", "λαμβάνω"},
+        {"ἐστίν", "εἰμί"}, {"ἐγένετο", "γίγνομαι"},
+    };
+    for (const auto& [form, lemma] : cases) {
+        TWordList found;
+        dictionary.ExtendedSearchRun("\x08" + TypedGreek(form), found, nullptr);
+        const int article = dictionary.FindNearest(KeyOf(lemma)).Article;
+        bool listed = false;
+        for (int i = 0; i < found.Count(); ++i) listed = listed || found[i].Descriptor->Index == article;
+        EXPECT_TRUE(listed) << form << " -> " << lemma << " (" << found.Count() << " found)";
+    }
+}
+
+}  // namespace

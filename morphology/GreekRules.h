@@ -1,0 +1,54 @@
+#pragma once
+// The grammar the driver knows, as tables written in Greek (plain lower-case
+// letters): endings and what they replace, the verbal
+// prefixes, and the stems and forms that no rule derives. Each row says what
+// a grammar says of it.
+
+#include <span>
+
+// A form's ending and the dictionary form's ending that replaces it.
+struct TEndingRule {
+    const char* Ending;
+    const char* Lemma;
+    const char* What;
+};
+
+// An ending that leaves a verbal stem, and what kind of stem it leaves.
+enum class TStemKind {
+    Present,      // present or second-aorist stem: the lemma adds -ω / -ομαι
+    Contract,     // present stem of a contract verb in -έω or -όω
+    ContractA,    // present stem of a contract verb in -άω
+    Sigmatic,     // future or first-aorist stem before -σ-: consonants to restore
+    Passive,      // aorist passive stem before -θη-
+    Perfect,      // perfect active stem before -κ-
+    PerfectMiddle, // perfect middle stem
+    Root          // root-aorist stem: only the irregular table knows it
+};
+
+struct TVerbalEnding {
+    const char* Ending;
+    TStemKind Kind;
+    const char* What;
+};
+
+// A prefix in each spelling it takes (before a consonant first).
+struct TPrefix {
+    const char* Spellings[5];
+};
+
+// A stem or form the rules cannot reach, and its dictionary form.
+struct TIrregular {
+    const char* Form;
+    const char* Lemma;
+    const char* What;
+};
+
+std::span<const TEndingRule> NominalEndings();
+std::span<const TVerbalEnding> VerbalEndings();
+std::span<const TPrefix> VerbalPrefixes();
+// Whole forms of closed paradigms (εἰμί, εἶμι, οἶδα ...).
+std::span<const TIrregular> IrregularForms();
+// Stems of suppletive and irregular verbs, as the verbal endings leave them.
+std::span<const TIrregular> IrregularStems();
+// Stems of irregular nouns and adjectives, as the case endings leave them.
+std::span<const TIrregular> IrregularNounStems();
