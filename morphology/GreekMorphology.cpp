@@ -252,6 +252,12 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             break;
         case TStemKind::Root:
             break;  // the irregular stems above are all it has
+        case TStemKind::Athematic:
+            // The long vowel of the lemma: ο, ω → ω; ε, η → η; α → η; υ stays.
+            if (last == 'o' || last == 'y') lemma(before + "yli", 0);  // -ωμι
+            if (last == 'e' || last == 'g' || last == 'a') lemma(before + "gli", 0);  // -ημι
+            if (last == 'u') lemma(stem + "li", 0);  // -υμι
+            break;
         case TStemKind::PerfectMiddle:
             lengthened(0);
             lemma(stem + "y", 1);

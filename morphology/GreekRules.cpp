@@ -300,6 +300,18 @@ const TVerbalEnding kVerbal[] = {
     {"κειν", TStemKind::Perfect, "plpf. act. 1 sg. ἐλελύκειν"},
     {"κατε", TStemKind::Perfect, "pf., kappa aor. 2 pl. ἐθήκατε"},
     {"καν", TStemKind::Perfect, "kappa aor. 3 pl. ἔθηκαν, ἔδωκαν"},
+    // Athematic presents (-μι verbs): the ending stands on the stem, whose
+    // vowel is long in the singular (δίδωσι, τίθησι) and short in the plural
+    // (δίδομεν, τίθεμεν); the reduplicated stem is the present's.
+    {"μι", TStemKind::Athematic, "-μι pres. 1 sg. δίδωμι"},
+    {"σι", TStemKind::Athematic, "-μι pres. 3 sg. δίδωσι, τίθησι, δείκνυσι"},
+    {"σιν", TStemKind::Athematic, "-μι pres. 3 sg. δίδωσιν"},
+    {"μεν", TStemKind::Athematic, "-μι pres. 1 pl. δίδομεν, τίθεμεν"},
+    {"τε", TStemKind::Athematic, "-μι pres. 2 pl. δίδοτε"},
+    {"ασι", TStemKind::Athematic, "-μι pres. 3 pl. διδόασι, τιθέασι"},
+    {"ασιν", TStemKind::Athematic, "-μι pres. 3 pl. διδόασιν"},
+    {"ναι", TStemKind::Athematic, "-μι pres. inf. διδόναι, τιθέναι, δεικνύναι"},
+    {"ντος", TStemKind::Athematic, "-μι pres. ptc. gen. διδόντος, τιθέντος"},
     // Root aorists: the ending stands on the bare stem (ἔβην, ἔγνων, ἔστην).
     {"ν", TStemKind::Root, "root aor. 1 sg. ἔβην"},
     {"ς", TStemKind::Root, "root aor. 2 sg. ἔβης"},

@@ -22,7 +22,8 @@ enum class TStemKind {
     Passive,      // aorist passive stem before -θη-
     Perfect,      // perfect active stem before -κ-
     PerfectMiddle, // perfect middle stem
-    Root          // root-aorist stem: only the irregular table knows it
+    Root,         // root-aorist stem: only the irregular table knows it
+    Athematic     // present stem of a -μι verb: its vowel lengthens in the lemma
 };
 
 struct TVerbalEnding {
