@@ -252,6 +252,21 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             break;
         case TStemKind::Root:
             break;  // the irregular stems above are all it has
+        case TStemKind::Liquid: {
+            // λ 'k', μ 'l', ν 'm', ρ 'q'.
+            if (last != 'k' && last != 'l' && last != 'm' && last != 'q') break;
+            std::string shortened = before;  // the vowel before the liquid, short again
+            const std::size_t n = shortened.size();
+            if (n >= 2 && shortened.compare(n - 2, 2, "ei") == 0)
+                shortened.replace(n - 2, 2, "e");  // ει → ε: ἔμεινα, ἔστειλα
+            else if (n >= 1 && shortened[n - 1] == 'g')
+                shortened.replace(n - 1, 1, "ai");  // η → αι: ἔφηνα, φαίνω
+            lemma(shortened + last + "y", 0);  // μένω, κρίνω, φαίνω
+            if (last == 'k') lemma(shortened + "kky", 0);  // στέλλω, ἀγγέλλω
+            lemma(stem + "y", 1);  // the long vowel kept in the present: ἔσπειρα, σπείρω
+            lemma(shortened + last + "olai", 3);  // ἀποκρίνομαι
+            break;
+        }
         case TStemKind::Athematic:
             // The long vowel of the lemma: ο, ω → ω; ε, η → η; α → η; υ stays.
             if (last == 'o' || last == 'y') lemma(before + "yli", 0);  // -ωμι

@@ -23,7 +23,8 @@ enum class TStemKind {
     Perfect,      // perfect active stem before -κ-
     PerfectMiddle, // perfect middle stem
     Root,         // root-aorist stem: only the irregular table knows it
-    Athematic     // present stem of a -μι verb: its vowel lengthens in the lemma
+    Athematic,    // present stem of a -μι verb: its vowel lengthens in the lemma
+    Liquid        // liquid aorist stem (ἔμεινα, ἀπέστειλα): no -σ-, a lengthened vowel
 };
 
 struct TVerbalEnding {
