@@ -211,6 +211,14 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         }
         if (last == 'y') lemma(before + "oy", cost);  // -όω
     };
+    // The stem's last consonant put back as each stop it may have been,
+    // before -ω: π β φ 'p' 'b' 'v', κ γ χ 'j' 'c' 'w', δ τ θ ζ 'd' 't' 'h' 'f'.
+    static const char* const kLabials[] = {"p", "b", "v"};
+    static const char* const kGutturals[] = {"j", "c", "w"};
+    static const char* const kDentals[] = {"d", "t", "h", "f"};
+    const auto restore = [&](const std::string& base, std::span<const char* const> stops, int cost) {
+        for (const char* stop : stops) lemma(base + stop + "y", cost);
+    };
     irregular(stem);
     switch (kind) {
         case TStemKind::Present:
@@ -230,18 +238,17 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             irregular(stem + "s");
             lengthened(0);
             lemma(stem + "y", 1);                      // λύ-σω
-            for (const char* dental : {"d", "t", "h", "f"})  // the dental fell: πεί(θ)σω, σώ(ζ)σω
-                lemma(stem + dental + "y", 3);
+            restore(stem, kDentals, 3);  // the dental fell: πεί(θ)σω, σώ(ζ)σω
             lemma(stem + "olai", 4);
             break;
         case TStemKind::Passive:
             irregular(stem + "h");
             lengthened(0);
             lemma(stem + "y", 1);
-            if (last == 'v') for (const char* c : {"p", "b", "v"}) lemma(before + c + "y", 2);  // -φθη-
-            if (last == 'w') for (const char* c : {"j", "c", "w"}) lemma(before + c + "y", 2);  // -χθη-
-            if (last == 's') {  // -σθη-: a dental, or nothing
-                for (const char* c : {"d", "t", "h", "f"}) lemma(before + c + "y", 2);
+            if (last == 'v') restore(before, kLabials, 2);    // -φθη-
+            if (last == 'w') restore(before, kGutturals, 2);  // -χθη-
+            if (last == 's') {                                // -σθη-: a dental, or nothing
+                restore(before, kDentals, 2);
                 lemma(before + "y", 3);
             }
             break;
@@ -276,8 +283,8 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         case TStemKind::PerfectMiddle:
             lengthened(0);
             lemma(stem + "y", 1);
-            if (last == 'l') for (const char* c : {"p", "b", "v"}) lemma(before + c + "y", 2);  // -μμαι
-            if (last == 'c') for (const char* c : {"j", "c", "w"}) lemma(before + c + "y", 2);  // -γμαι
+            if (last == 'l') restore(before, kLabials, 2);  // -μμαι
+            if (last == 'c') restore(before, kGutturals, 2);  // -γμαι
             break;
     }
     for (const auto& [text, value] : lemmas) AddLemma(out, value, text, prefix);
