@@ -101,8 +101,10 @@ std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
 
     // Nouns and adjectives.
     for (const TNominal& rule : FNominal) {
-        // A one-letter stem only before a long ending (βο-ός, βοῦς).
-        const std::size_t shortest = rule.Ending.size() >= 3 ? 1 : kShortestStem;
+        // A one-letter stem only where the ending or the lemma's is long
+        // (βο-ός, βοῦς; ν-οῦ, νοῦς).
+        const std::size_t shortest =
+            rule.Ending.size() >= 3 || rule.Lemma.size() >= 3 ? 1 : kShortestStem;
         if (!EndsWith(form, rule.Ending) || form.size() - rule.Ending.size() < shortest) continue;
         out.Add(kRuleScore + 10 * static_cast<int>(rule.Ending.size()),
                 form.substr(0, form.size() - rule.Ending.size()) + rule.Lemma);

@@ -172,6 +172,10 @@ const TEndingRule kNominal[] = {
     {"οτατος", "ος", "superlative δεινότατος"},
     {"ωτατος", "ος", "superlative σοφώτατος"},
     {"εστερος", "ης", "comparative of -ης: ἀληθέστερος"},
+    // Adjectives in -υς, -εια, -υ (πολύς is in the table of stems).
+    {"υ", "υς", "adj. -υς n. sg. ἡδύ, πολύ"},
+    {"εος", "υς", "adj. -υς gen. sg. ἡδέος"},
+    {"εια", "υς", "adj. -υς fem. ἡδεῖα"},
     // Contracted second declension (νοῦς, νοῦ; ὀστοῦν).
     {"ου", "ους", "contracted 2 decl. gen. sg. νοῦ"},
     {"ω", "ους", "contracted 2 decl. dat. sg. νῷ"},
