@@ -57,7 +57,8 @@ public:
             const char c = FRtf[FPos++];
             switch (c) {
                 case '{':
-                    if (FStack.size() >= kMaxDepth) throw TException(kRtfTooDeepMessage);
+                    // The base state is no group: 2,000 groups fit, the next one does not.
+                    if (FStack.size() > kMaxDepth) throw TException(kRtfTooDeepMessage);
                     FStack.push_back(Top());
                     Top().Ignorable = false;
                     if (Top().Destination == TDestination::FontEntry)
@@ -130,9 +131,12 @@ private:
 
     void FinishFont() {
         if (Top().FontNumber >= 0) {
-            std::string name = FFontName;
-            while (!name.empty() && name.front() == ' ') name.erase(name.begin());
-            while (!name.empty() && name.back() == ' ') name.pop_back();
+            // Trimmed at both ends in one step each: a name may be megabytes long.
+            const std::size_t first = FFontName.find_first_not_of(' ');
+            const std::size_t last = FFontName.find_last_not_of(' ');
+            const std::string name = first == std::string::npos
+                                         ? std::string()
+                                         : FFontName.substr(first, last - first + 1);
             if (!FFonts.count(Top().FontNumber) || FFonts[Top().FontNumber].Name.empty()) {
                 FFonts[Top().FontNumber] = {name, FFontCharset};
             }

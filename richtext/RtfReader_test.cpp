@@ -83,6 +83,9 @@ TEST(RtfReader, BrokenInputGivesADocumentOrAMessage) {
     EXPECT_EQ(Failure("plain text"), "Текст не в формате RTF");
     EXPECT_EQ(Failure(""), "Текст не в формате RTF");
     EXPECT_EQ(Failure("{\\rtf1" + std::string(5000, '{')), "Текст RTF вложен слишком глубоко");
+    // 2,000 nested groups, the document's own among them, are read; one more is not.
+    EXPECT_EQ(Failure("{\\rtf1" + std::string(1999, '{')), "");
+    EXPECT_EQ(Failure("{\\rtf1" + std::string(2000, '{')), "Текст RTF вложен слишком глубоко");
     for (const std::string rtf :
          {"{\\rtf1 \\'", "{\\rtf1 \\'4", "{\\rtf1 \\u", "{\\rtf1 \\u-", "{\\rtf1 }}}}} a",
           "{\\rtf1 {\\fonttbl{\\f0", "{\\rtf1 \\fs99999999999999999 x", "{\\rtf1\\"}) {

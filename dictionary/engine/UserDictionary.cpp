@@ -29,7 +29,9 @@ TUserDictionary::~TUserDictionary() {
 }
 
 void TUserDictionary::Clear() {
-    for (TUserArticle* note : FNotes) Unlink(note);
+    // From the last note: each was linked at the head of its chain, so the
+    // last of a chain is found first and none is searched for.
+    for (int i = FNotes.Count() - 1; i >= 0; --i) Unlink(FNotes[i]);
     FNotes.Clear();
 }
 

@@ -1,5 +1,6 @@
 #include "dictionary/tools/ArticleCompiler.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstdio>
 
@@ -168,9 +169,10 @@ private:
             std::size_t after = FPos;
             const auto code = SymbolCodeOfHebrew(DecodeUtf8(FText, after));
             if (!code) break;
-            codes.insert(codes.begin(), static_cast<char>(*code));
+            codes.push_back(static_cast<char>(*code));
             FPos = after;
         }
+        std::reverse(codes.begin(), codes.end());
         SwitchTo(TRunLanguage::Symbol, mkSymbol);
         for (const char c : codes) EmitText(static_cast<unsigned char>(c));
     }

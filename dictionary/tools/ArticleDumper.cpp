@@ -1,5 +1,6 @@
 #include "dictionary/tools/ArticleDumper.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "dictionary/text/GreekUnicode.h"
@@ -222,9 +223,10 @@ private:
         while (FPos < FText.size()) {
             const auto letter = HebrewOfSymbolCode(At(FPos));
             if (!letter) break;
-            letters.insert(letters.begin(), *letter);
+            letters.push_back(*letter);
             ++FPos;
         }
+        std::reverse(letters.begin(), letters.end());
         for (const char32_t cp : letters) AppendUtf8(FOut, cp);
         FInWord = true;
     }
