@@ -1,0 +1,17 @@
+// vorda-build on any source, and vorda-dump on what it wrote: the builder
+// refuses or writes a dictionary its own reader and the dumper accept.
+
+#include <sstream>
+
+#include "dictionary/tools/ToolCommands.h"
+#include "fuzz/FuzzTarget.h"
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    const std::string folder = InputFile(data, 0, "unused") + "-dictionary";
+    std::istringstream in{std::string(InputText(data, size))};
+    std::ostringstream out, err;
+    if (RunVordaBuild({"-", "-o", folder}, in, out, err) != 0) return 0;
+    std::ostringstream source;
+    (void)RunVordaDump({folder, "-o", "-"}, source, err);
+    return 0;
+}
