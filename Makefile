@@ -28,8 +28,8 @@ test: build
 # FUZZ_SECONDS apiece; new inputs gather in build-fuzz/corpus, findings in
 # build-fuzz/findings (a finding becomes a file of fuzz/regressions/TARGET).
 FUZZ_SECONDS ?= 60
-FUZZ_TARGETS := rtf_reader render search_word record_streams ini settings_store letterport \
-	greek_unicode source_parser
+FUZZ_TARGETS := rtf_reader render dictionary_files search_word record_streams ini calendar_data \
+	settings_store letterport greek_unicode source_parser
 fuzz: bootstrap
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DQUELL_SANITIZE=ON -DQUELL_FUZZ=ON >/dev/null
