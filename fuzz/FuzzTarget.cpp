@@ -7,8 +7,8 @@
 
 std::string InputFile(const std::uint8_t* data, std::size_t size, const char* name) {
     static const std::string folder = [] {
-        const auto path = std::filesystem::temp_directory_path() /
-                          ("quell-fuzz-" + std::to_string(getpid()));
+        const auto path =
+            std::filesystem::temp_directory_path() / ("quell-fuzz-" + std::to_string(getpid()));
         std::filesystem::create_directories(path);
         return path.string();
     }();

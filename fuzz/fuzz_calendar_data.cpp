@@ -8,15 +8,16 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     std::string folder;
-    for (const char* name : {"Relocatable.DAT", "Relocatable1.DAT", "Weekdays.DAT",
-                             "Weekdays1.DAT", "Special.DAT", "SpecWeekDays.DAT", "January.DAT"}) {
+    for (const char* name : {"Relocatable.DAT", "Relocatable1.DAT", "Weekdays.DAT", "Weekdays1.DAT",
+                             "Special.DAT", "SpecWeekDays.DAT", "January.DAT"}) {
         const std::string path = InputFile(data, size, name);
         folder = path.substr(0, path.rfind('/'));
     }
     try {
         TCalendarBases bases;
         bases.loadDataFiles(folder);
-        for (int day = 1; day <= 31; ++day) (void)bases.ReadSection("January.DAT", std::to_string(day));
+        for (int day = 1; day <= 31; ++day)
+            (void)bases.ReadSection("January.DAT", std::to_string(day));
     } catch (const TException&) {
     }
     return 0;

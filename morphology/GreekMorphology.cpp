@@ -33,8 +33,8 @@ bool IsVowel(char c) {
 }
 
 // The case endings after which an irregular noun stem stands bare.
-const char* const kCaseEndings[] = {"", "ος", "ι", "α", "ες", "ων", "σι", "σιν", "ας", "ε",
-                                    "ον", "ου", "ω", "ην", "ης", "η", "ει", "ν", "εως", "ως"};
+const char* const kCaseEndings[] = {"",   "ος", "ι", "α",  "ες", "ων", "σι", "σιν", "ας",  "ε",
+                                    "ον", "ου", "ω", "ην", "ης", "η",  "ει", "ν",   "εως", "ως"};
 
 // Letters that only middle and passive endings hold, as keys: μαι ται μην
 // σθε σθα μεθα μενο, and -το at the end is checked apart.
@@ -135,8 +135,10 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
     const char e = 'e', h = 'g', o = 'o', w = 'y', a = 'a', i = 'i';
     if (bare.size() > 2) {
         const int peeled = score - kPeelCost;
-        if (bare[0] == e && !IsVowel(bare[1])) stems.emplace_back(bare.substr(1), peeled);  // ἔ-λυον
-        if (bare[0] == e && bare[1] == i) stems.emplace_back(std::string(1, e) + bare.substr(2), peeled);  // εἶχον
+        if (bare[0] == e && !IsVowel(bare[1]))
+            stems.emplace_back(bare.substr(1), peeled);  // ἔ-λυον
+        if (bare[0] == e && bare[1] == i)
+            stems.emplace_back(std::string(1, e) + bare.substr(2), peeled);  // εἶχον
         if (bare[0] == h) {  // ἤκουον, ἦλθον, ᾔτουν, ηὗρον
             stems.emplace_back(std::string(1, e) + bare.substr(1), peeled);
             stems.emplace_back(std::string(1, a) + bare.substr(1), peeled);
@@ -169,8 +171,8 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
             const bool middle = std::any_of(
                 std::begin(kMiddleMarks), std::end(kMiddleMarks),
                 [&](const char* mark) { return rule.Ending.find(mark) != std::string::npos; });
-            AddStem(out, rest, rule.Kind, middle, weight + 10 * static_cast<int>(rule.Ending.size()),
-                    prefix);
+            AddStem(out, rest, rule.Kind, middle,
+                    weight + 10 * static_cast<int>(rule.Ending.size()), prefix);
         }
         // Sigmatic endings with ψ or ξ for σ: λείψω, ἔπραξα.
         for (const TVerbal& rule : FVerbal) {
@@ -194,11 +196,14 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
 }
 
 void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemKind kind,
-                               bool middle, int score, const std::vector<std::string>* prefix) const {
+                               bool middle, int score,
+                               const std::vector<std::string>* prefix) const {
     if (stem.size() < 1) return;
     // The dictionary forms of one stem, before the prefix is put back.
     std::vector<std::pair<std::string, int>> lemmas;
-    const auto lemma = [&](const std::string& text, int cost) { lemmas.emplace_back(text, score - cost); };
+    const auto lemma = [&](const std::string& text, int cost) {
+        lemmas.emplace_back(text, score - cost);
+    };
     const auto irregular = [&](const std::string& text) {
         const auto [from, to] = FStems.equal_range(text);
         for (auto it = from; it != to; ++it) lemmas.emplace_back(it->second, kStemScore);
@@ -208,7 +213,7 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
     // Contract verbs lengthen their vowel before -σ-, -θη-, -κ-: ποιη-, τιμη-, δηλω-.
     const auto lengthened = [&](int cost) {
         if (last == 'g') {
-            lemma(before + "ey", cost);  // -έω
+            lemma(before + "ey", cost);      // -έω
             lemma(before + "ay", cost + 1);  // -άω
         }
         if (last == 'y') lemma(before + "oy", cost);  // -όω
@@ -218,13 +223,14 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
     static const char* const kLabials[] = {"p", "b", "v"};
     static const char* const kGutturals[] = {"j", "c", "w"};
     static const char* const kDentals[] = {"d", "t", "h", "f"};
-    const auto restore = [&](const std::string& base, std::span<const char* const> stops, int cost) {
+    const auto restore = [&](const std::string& base, std::span<const char* const> stops,
+                             int cost) {
         for (const char* stop : stops) lemma(base + stop + "y", cost);
     };
     irregular(stem);
     switch (kind) {
         case TStemKind::Present:
-            lemma(stem + "y", 0);         // -ω
+            lemma(stem + "y", 0);                  // -ω
             lemma(stem + "olai", middle ? 0 : 3);  // -ομαι, a deponent
             break;
         case TStemKind::Contract:
@@ -239,7 +245,7 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         case TStemKind::Sigmatic:
             irregular(stem + "s");
             lengthened(0);
-            lemma(stem + "y", 1);                      // λύ-σω
+            lemma(stem + "y", 1);        // λύ-σω
             restore(stem, kDentals, 3);  // the dental fell: πεί(θ)σω, σώ(ζ)σω
             lemma(stem + "olai", 4);
             break;
@@ -269,8 +275,8 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             if (n >= 2 && shortened.compare(n - 2, 2, "ei") == 0)
                 shortened.replace(n - 2, 2, "e");  // ει → ε: ἔμεινα, ἔστειλα
             else if (n >= 1 && shortened[n - 1] == 'g')
-                shortened.replace(n - 1, 1, "ai");  // η → αι: ἔφηνα, φαίνω
-            lemma(shortened + last + "y", 0);  // μένω, κρίνω, φαίνω
+                shortened.replace(n - 1, 1, "ai");         // η → αι: ἔφηνα, φαίνω
+            lemma(shortened + last + "y", 0);              // μένω, κρίνω, φαίνω
             if (last == 'k') lemma(shortened + "kky", 0);  // στέλλω, ἀγγέλλω
             lemma(stem + "y", 1);  // the long vowel kept in the present: ἔσπειρα, σπείρω
             lemma(shortened + last + "olai", 3);  // ἀποκρίνομαι
@@ -278,14 +284,14 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         }
         case TStemKind::Athematic:
             // The long vowel of the lemma: ο, ω → ω; ε, η → η; α → η; υ stays.
-            if (last == 'o' || last == 'y') lemma(before + "yli", 0);  // -ωμι
+            if (last == 'o' || last == 'y') lemma(before + "yli", 0);                 // -ωμι
             if (last == 'e' || last == 'g' || last == 'a') lemma(before + "gli", 0);  // -ημι
-            if (last == 'u') lemma(stem + "li", 0);  // -υμι
+            if (last == 'u') lemma(stem + "li", 0);                                   // -υμι
             break;
         case TStemKind::PerfectMiddle:
             lengthened(0);
             lemma(stem + "y", 1);
-            if (last == 'l') restore(before, kLabials, 2);  // -μμαι
+            if (last == 'l') restore(before, kLabials, 2);    // -μμαι
             if (last == 'c') restore(before, kGutturals, 2);  // -γμαι
             break;
     }

@@ -15,16 +15,16 @@ struct TEndingRule {
 
 // An ending that leaves a verbal stem, and what kind of stem it leaves.
 enum class TStemKind {
-    Present,      // present or second-aorist stem: the lemma adds -ω / -ομαι
-    Contract,     // present stem of a contract verb in -έω or -όω
-    ContractA,    // present stem of a contract verb in -άω
-    Sigmatic,     // future or first-aorist stem before -σ-: consonants to restore
-    Passive,      // aorist passive stem before -θη-
-    Perfect,      // perfect active stem before -κ-
-    PerfectMiddle, // perfect middle stem
-    Root,         // root-aorist stem: only the irregular table knows it
-    Athematic,    // present stem of a -μι verb: its vowel lengthens in the lemma
-    Liquid        // liquid aorist stem (ἔμεινα, ἀπέστειλα): no -σ-, a lengthened vowel
+    Present,        // present or second-aorist stem: the lemma adds -ω / -ομαι
+    Contract,       // present stem of a contract verb in -έω or -όω
+    ContractA,      // present stem of a contract verb in -άω
+    Sigmatic,       // future or first-aorist stem before -σ-: consonants to restore
+    Passive,        // aorist passive stem before -θη-
+    Perfect,        // perfect active stem before -κ-
+    PerfectMiddle,  // perfect middle stem
+    Root,           // root-aorist stem: only the irregular table knows it
+    Athematic,      // present stem of a -μι verb: its vowel lengthens in the lemma
+    Liquid  // liquid aorist stem (ἔμεινα, ἀπέστειλα): no -σ-, a lengthened vowel
 };
 
 struct TVerbalEnding {

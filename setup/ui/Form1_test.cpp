@@ -166,7 +166,7 @@ TEST_F(SetupWindowTest, AnInstalledReadOnlyTemplateIsOfferedForUpdateAndRemoval)
 }
 
 TEST_F(SetupWindowTest, ATemplateThatCannotBeWrittenIsReportedAndTheWindowStays) {
-    // An update says what the specification says; a first installation
+    // An update gives the update message with its advice; a first installation
     // names the file it could not write.
     for (const bool update : {true, false}) {
         SCOPED_TRACE(update);
