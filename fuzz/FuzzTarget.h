@@ -17,6 +17,9 @@ inline std::string_view InputText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
+// A folder of this process's own for the files of the inputs.
+const std::string& FuzzFolder();
+
 // The input written to a file of this process's own, for readers that open
 // files; the same path every call, so that a run leaves one file behind.
 std::string InputFile(const std::uint8_t* data, std::size_t size, const char* name);

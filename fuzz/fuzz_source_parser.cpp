@@ -7,7 +7,7 @@
 #include "fuzz/FuzzTarget.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    const std::string folder = InputFile(data, 0, "unused") + "-dictionary";
+    const std::string folder = FuzzFolder() + "/dictionary";
     std::istringstream in{std::string(InputText(data, size))};
     std::ostringstream out, err;
     if (RunVordaBuild({"-", "-o", folder}, in, out, err) != 0) return 0;

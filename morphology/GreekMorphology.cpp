@@ -37,7 +37,7 @@ const char* const kCaseEndings[] = {"",   "ος", "ι", "α",  "ες", "ων", "
                                     "ον", "ου", "ω", "ην", "ης", "η",  "ει", "ν",   "εως", "ως"};
 
 // Letters that only middle and passive endings hold, as keys: μαι ται μην
-// σθε σθα μεθα μενο, and -το at the end is checked apart.
+// σθε σθα μεθα μενο.
 const char* const kMiddleMarks[] = {"lai", "tai", "lgm", "she", "sha", "leha", "lemo"};
 
 }  // namespace
@@ -88,6 +88,7 @@ TGreekMorphology::TGreekMorphology() {
         FForms.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
     for (const TIrregular& row : IrregularStems())
         FStems.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
+    for (const char* ending : kCaseEndings) FCaseEndings.push_back(KeyOfGreek(ending));
     for (const TIrregular& row : IrregularNounStems())
         FNounStems.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
 }
@@ -109,8 +110,7 @@ std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
         out.Add(kRuleScore + 10 * static_cast<int>(rule.Ending.size()),
                 form.substr(0, form.size() - rule.Ending.size()) + rule.Lemma);
     }
-    for (const char* ending : kCaseEndings) {
-        const std::string end = KeyOfGreek(ending);
+    for (const std::string& end : FCaseEndings) {
         if (!EndsWith(form, end)) continue;
         const auto [from, to] = FNounStems.equal_range(form.substr(0, form.size() - end.size()));
         for (auto it = from; it != to; ++it) out.Add(kStemScore, it->second);

@@ -47,4 +47,5 @@ private:
     std::unordered_multimap<std::string, std::string> FForms;
     std::unordered_multimap<std::string, std::string> FStems;
     std::unordered_multimap<std::string, std::string> FNounStems;
+    std::vector<std::string> FCaseEndings;  // after which an irregular noun stem stands bare
 };

@@ -183,6 +183,9 @@ private:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void OnArticleWord();
     void CopyArticle();
+    // Puts the article view's selection (all of it when `whole`) on the
+    // clipboard as RTF beside its text. Throws what the copy throws.
+    void CopyArticleView(bool whole);
     void GoToWord();
     void OpenHelpDocument();
 

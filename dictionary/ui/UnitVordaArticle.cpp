@@ -154,16 +154,20 @@ void TFormVorda::CopyArticle() {
     FBusy = true;
     BeginBusy("Выполняется копирование");
     try {
-        TTextEditView view(*FArticle);
-        const std::string rtf = CopyRichText(view, false, RenderOptions());
-        // Beside the RTF, the text itself, Greek as Unicode Greek, for
-        // programs that take plain text.
-        PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
+        CopyArticleView(false);
         ShowInfo("Копирование выделенной части статьи в буфер обмена выполнено");
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
     }
     FBusy = false;
+}
+
+void TFormVorda::CopyArticleView(bool whole) {
+    TTextEditView view(*FArticle);
+    const std::string rtf = CopyRichText(view, whole, RenderOptions());
+    // Beside the RTF, the text itself, Greek as Unicode Greek, for programs
+    // that take plain text.
+    PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
 }
 
 void TFormVorda::GoToWord() {

@@ -9,14 +9,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "dictionary/text/UnitVorda000Copy.h"
-#include "dictionary/text/UnitVorda000Text.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/UnitVorda.h"
-#include "platform/qt/Clipboard.h"
-#include "richtext/RtfReader.h"
-#include "richtext/qt/RichTextBridge.h"
 
 void TFormVorda::OuterMessage(int message) {
     if (message == 4124) PostDictMessage(WM_DICT_LOOKUP, LF_ACTIVATE | LF_CLIPBOARD | LF_OPEN);
@@ -66,9 +61,7 @@ int TFormVorda::LookUpClipboardWord(int flags) {
 void TFormVorda::CopyWholeArticle() {
     QApplication::clipboard()->clear();
     try {
-        TTextEditView view(*FArticle);
-        const std::string rtf = CopyRichText(view, true, RenderOptions());
-        PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
+        CopyArticleView(true);
     } catch (const std::exception& e) {
         ShowError(QString::fromStdString(e.what()));
     }
