@@ -225,12 +225,16 @@ void TSettingsStore::Apply(TDocument& document, const TChange& change) {
     }
     if (found || change.Kind == TChangeKind::Delete) return;
     // A new value after the key's last value or key line, before blank and
-    // other trailing lines.
+    // other trailing lines. A last line of the file that ends in '\' would
+    // take the next line in as its continuation: the value goes before it.
     auto& items = last->Items;
     std::size_t at = items.size();
-    while (at > 1 && !items[at - 1].IsValue &&
-           (items[at - 1].Lines.size() == 1 && items[at - 1].Lines[0].empty()))
-        --at;
+    const auto trailing = [](const TItem& item) {
+        const std::string& line = item.Lines.back();
+        return (!item.IsValue && item.Lines.size() == 1 && line.empty()) ||
+               (!line.empty() && line.back() == '\\');
+    };
+    while (at > 1 && trailing(items[at - 1])) --at;
     TItem item;
     item.IsValue = true;
     item.Value = {change.Name, change.Data};

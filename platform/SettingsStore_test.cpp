@@ -245,6 +245,23 @@ TEST_F(SettingsStoreTest, StringsWithLineBreaksComeBackExactly) {
     EXPECT_EQ(TSettingsStore(file).ReadString(kKey, "Note"), value);
 }
 
+TEST_F(SettingsStoreTest, AValueAddedAfterALineEndingInABackslashIsNotTakenIntoIt) {
+    // The file's last line ends in '\', which reads as "continued on the next
+    // line"; a value added at the end of the key would become that line.
+    for (const std::string ending : {"", "\n"}) {
+        const std::string dangling = "\"Hex\"=hex:01,02,\\";
+        Write("REGEDIT4\n\n[HKEY_CURRENT_USER\\" + kKey + "]\n\"Left\"=\"1\"\n" + dangling +
+              ending);
+        TSettingsStore store(file);
+        store.WriteString(kKey, "Added", "2");
+        ASSERT_TRUE(store.Save());
+        const TSettingsStore again(file);
+        EXPECT_EQ(again.ReadString(kKey, "Added"), "2") << Read();
+        EXPECT_EQ(again.ReadString(kKey, "Left"), "1");
+        EXPECT_TRUE(Read().ends_with("\"Added\"=\"2\"\n" + dangling + ending)) << Read();
+    }
+}
+
 TEST_F(SettingsStoreTest, ASaveKeepsWhatAnotherStoreSavedMeanwhile) {
     TSettingsStore first(file);
     TSettingsStore second(file);
