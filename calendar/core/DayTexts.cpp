@@ -1,6 +1,8 @@
 #include "calendar/core/DayTexts.h"
 
 #include <array>
+#include <cstring>
+#include <vector>
 
 #include "platform/CodePage.h"
 
@@ -257,28 +259,64 @@ std::string TDayTexts::ComposeDayTexts(const CalendarState& state, bool& red) {
                 groups[4] += NoteLine(value);
         }
     }
-    const auto apply = [&](const TMovableRecord& r, bool groupFirst) {
-        if (r.Red) red = true;
-        groups[0] = groupFirst ? r.Slots.Group0 + groups[0] : groups[0] + r.Slots.Group0;
-        groups[1] = r.Slots.Before1 + groups[1] + r.Slots.After1;
-        groups[2] = r.Slots.Before2 + groups[2] + r.Slots.After2;
-        groups[3] = r.Slots.Before3 + groups[3] + r.Slots.After3;
-        groups[4] += r.Slots.Notes;
-    };
+    // Each record puts its slots before and after what the day had so far
+    // (on Easter, group 0 too goes in front). The records are gathered and
+    // each group joined once, so a day with many records costs time in
+    // proportion to its text.
+    std::vector<std::pair<const TMovableRecord*, bool>> applied;  // record, group 0 first
     for (std::size_t i = 0; i < FBases.EasterTexts.size(); ++i) {
-        if (dates.EasterTexts[i].Date == D) apply(FBases.EasterTexts[i], D == state.easter);
+        if (dates.EasterTexts[i].Date == D)
+            applied.emplace_back(&FBases.EasterTexts[i], D == state.easter);
     }
     for (std::size_t i = 0; i < FBases.WeekdayRuleTexts.size(); ++i) {
-        if (dates.WeekdayRuleTexts[i].Has(D)) apply(FBases.WeekdayRuleTexts[i], false);
+        if (dates.WeekdayRuleTexts[i].Has(D))
+            applied.emplace_back(&FBases.WeekdayRuleTexts[i], false);
     }
     for (std::size_t i = 0; i < FBases.SpecialTexts.size(); ++i) {
-        if (dates.SpecialTexts[i].Has(D)) apply(FBases.SpecialTexts[i], false);
+        if (dates.SpecialTexts[i].Has(D)) applied.emplace_back(&FBases.SpecialTexts[i], false);
+    }
+    using TSlot = std::string TTextSlots::*;
+    const struct {
+        TSlot Before, After;
+    } slots[] = {{&TTextSlots::Group0, &TTextSlots::Group0},
+                 {&TTextSlots::Before1, &TTextSlots::After1},
+                 {&TTextSlots::Before2, &TTextSlots::After2},
+                 {&TTextSlots::Before3, &TTextSlots::After3},
+                 {nullptr, &TTextSlots::Notes}};
+    for (std::size_t k = 0; k < groups.size(); ++k) {
+        // Whether a record's slot goes in front of the group.
+        const auto inFront = [k](bool groupFirst) { return k == 0 ? groupFirst : k < 4; };
+        const auto behind = [k](bool groupFirst) { return k == 0 ? !groupFirst : true; };
+        std::size_t size = groups[k].size();
+        for (const auto& [record, groupFirst] : applied) {
+            if (inFront(groupFirst)) size += (record->Slots.*slots[k].Before).size();
+            if (behind(groupFirst)) size += (record->Slots.*slots[k].After).size();
+        }
+        std::string joined;
+        joined.reserve(size);
+        // The latest record's slot stands first in front of the group.
+        for (auto it = applied.rbegin(); it != applied.rend(); ++it) {
+            if (inFront(it->second)) joined += it->first->Slots.*slots[k].Before;
+        }
+        joined += groups[k];
+        for (const auto& [record, groupFirst] : applied) {
+            if (behind(groupFirst)) joined += record->Slots.*slots[k].After;
+        }
+        groups[k] = std::move(joined);
+    }
+    for (const auto& entry : applied) {
+        if (entry.first->Red) red = true;
     }
     if (const char* fast = WednesdayFridayFast(state))
         groups[4] += NoteLine(Utf8ToWindows1251(fast));
+    std::size_t size = 0;
+    for (const std::string& group : groups) size += group.size() + std::strlen(kParagraph);
     std::string result;
+    result.reserve(size);
     for (const std::string& group : groups) {
-        if (!group.empty()) result += kParagraph + group;
+        if (group.empty()) continue;
+        result += kParagraph;
+        result += group;
     }
     return result;
 }

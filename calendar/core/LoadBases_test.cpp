@@ -165,6 +165,30 @@ TEST_F(BasesTest, DayTextsAndRedDays) {
     EXPECT_TRUE(appended.empty());
 }
 
+TEST_F(BasesTest, ManyRecordsOfOneDayWrapTheDaysTextInTheirOrder) {
+    // Each record's "before" slot goes in front of what the day had so far,
+    // its "after" slot behind it; on Easter even group 0 goes in front.
+    for (const char* n : {"2", "3"}) {
+        TMovableRecord r;
+        r.Slots = {std::string("G") + n + "|",
+                   std::string("B") + n + "|",
+                   std::string("A") + n + "|",
+                   "",
+                   "",
+                   "",
+                   "",
+                   std::string("N") + n + "|"};
+        bases.EasterTexts.push_back(r);
+    }
+    TDayTexts days(bases);
+    CalendarState state = At(22, 3, 2010);  // Easter
+    bool red = false;
+    const std::string text = days.ComposeDayTexts(state, red);
+    const std::string group0 = "G3|G2|\\f1 (+)\\f0  Easter\\par\r\n" + ConvertTextLine("Feast");
+    const std::string group1 = "B3|B2|" + ConvertTextLine("Saint") + "A2|A3|";
+    EXPECT_EQ(text, "\\par\r\n" + group0 + "\\par\r\n" + group1 + "\\par\r\nN2|N3|");
+}
+
 }  // namespace
 
 namespace {
