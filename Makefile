@@ -24,23 +24,18 @@ build: configure
 test: build
 	cd $(BUILD_DIR) && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j "$$(nproc)"
 
-# Every fuzz target under libFuzzer with ASan and UBSan, one after the other,
-# FUZZ_SECONDS apiece; new inputs gather in build-fuzz/corpus, findings in
+# Every fuzz target under libFuzzer with ASan and UBSan, FUZZ_SECONDS apiece,
+# FUZZ_JOBS at a time; new inputs gather in build-fuzz/corpus, findings in
 # build-fuzz/findings (a finding becomes a file of fuzz/regressions/TARGET).
 FUZZ_SECONDS ?= 60
+FUZZ_JOBS ?= 1
 FUZZ_TARGETS := rtf_reader render dictionary_files search_word record_streams ini calendar_data \
-	settings_store letterport greek_unicode source_parser
+	settings_store letterport greek_unicode source_parser dumper
 fuzz: bootstrap
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DQUELL_SANITIZE=ON -DQUELL_FUZZ=ON >/dev/null
 	cmake --build build-fuzz --target fuzzers
-	@for t in $(FUZZ_TARGETS); do \
-		mkdir -p build-fuzz/corpus/$$t build-fuzz/findings/$$t; \
-		echo "== $$t ($(FUZZ_SECONDS) s)"; \
-		build-fuzz/fuzz/fuzz_$$t -max_total_time=$(FUZZ_SECONDS) -print_final_stats=1 \
-			-artifact_prefix=build-fuzz/findings/$$t/ build-fuzz/corpus/$$t fuzz/corpus/$$t \
-			|| exit 1; \
-	done
+	scripts/run-fuzzers $(FUZZ_SECONDS) $(FUZZ_JOBS) $(FUZZ_TARGETS)
 
 # Starts the dictionary's window on the sample dictionary beside it.
 # ARGS: its command line, e.g. make run ARGS="--dict ~/my-dictionary".

@@ -5,14 +5,28 @@
 #include <cstdio>
 #include <filesystem>
 
+namespace {
+
+// The folder, removed with everything in it when the run ends normally; a
+// crash leaves it beside its finding.
+struct TProcessFolder {
+    TProcessFolder()
+        : Path((std::filesystem::temp_directory_path() / ("quell-fuzz-" + std::to_string(getpid())))
+                   .string()) {
+        std::filesystem::create_directories(Path);
+    }
+    ~TProcessFolder() {
+        std::error_code ignored;
+        std::filesystem::remove_all(Path, ignored);
+    }
+    std::string Path;
+};
+
+}  // namespace
+
 const std::string& FuzzFolder() {
-    static const std::string folder = [] {
-        const auto path =
-            std::filesystem::temp_directory_path() / ("quell-fuzz-" + std::to_string(getpid()));
-        std::filesystem::create_directories(path);
-        return path.string();
-    }();
-    return folder;
+    static const TProcessFolder folder;
+    return folder.Path;
 }
 
 std::string InputFile(const std::uint8_t* data, std::size_t size, const char* name) {

@@ -17,7 +17,7 @@ inline std::string_view InputText(const std::uint8_t* data, std::size_t size) {
     return {reinterpret_cast<const char*>(data), size};
 }
 
-// A folder of this process's own for the files of the inputs.
+// A folder of this process's own for the files of the inputs, removed at exit.
 const std::string& FuzzFolder();
 
 // The input written to a file of this process's own, for readers that open

@@ -1,30 +1,20 @@
-// Dictionary files from the fuzzer: the input holds vorda.dic, vorda.idx and
-// vorda.idz (two 32-bit lengths, then the three files' bytes); the
-// dictionary is opened, indexed, and asked for headwords and a full-text
-// search.
-
-#include <cstring>
+// Dictionary files from the fuzzer (see DictionaryInput.h): the dictionary
+// is opened, indexed, asked for headwords and articles, and searched in full
+// text from the input's continuation point, as `vorda-cli search --continue`
+// does with the point it stored.
 
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/engine/WordDescriptor.h"
+#include "fuzz/DictionaryInput.h"
 #include "fuzz/FuzzTarget.h"
 #include "platform/Exception.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    if (size < 8) return 0;
-    std::uint32_t lengths[2];
-    std::memcpy(lengths, data, sizeof lengths);
-    const std::size_t dic = std::min<std::size_t>(lengths[0], size - 8);
-    const std::size_t idx = std::min<std::size_t>(lengths[1], size - 8 - dic);
-    const std::uint8_t* bytes = data + 8;
-    InputFile(bytes, dic, "vorda.dic");
-    InputFile(bytes + dic, idx, "vorda.idx");
-    const std::string idz = InputFile(bytes + dic + idx, size - 8 - dic - idx, "vorda.idz");
-    const std::string folder = idz.substr(0, idz.rfind('/'));
+    const TDictionaryInput input = WriteDictionaryInput(data, size);
     try {
         TMainDictionary dictionary;
-        dictionary.NotesFolder = folder + "/no-notes";
-        dictionary.Open(folder + "/vorda.dic");
+        dictionary.NotesFolder = input.Folder + "/no-notes";
+        dictionary.Open(input.Folder + "/vorda.dic");
         dictionary.LoadIndex();
         for (int n = 0; n < std::min(dictionary.ArticleCount(), 50); ++n) {
             (void)dictionary.HeadwordText(n);
@@ -33,7 +23,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         (void)dictionary.FindNearest("kocor");
         (void)dictionary.FindHeadword("\x08kocor");
         TWordList found;
-        dictionary.FullTextSearch("\x08kocor", found, -1, nullptr);
+        dictionary.FullTextSearch("\x08kocor", found, input.ContinueAfter, nullptr);
     } catch (const TException&) {
     }
     return 0;

@@ -1,6 +1,7 @@
 // vorda-build on any source, and vorda-dump on what it wrote: the builder
-// refuses or writes a dictionary its own reader and the dumper accept.
+// refuses, or writes a dictionary that its own reader and the dumper accept.
 
+#include <cstdlib>
 #include <sstream>
 
 #include "dictionary/tools/ToolCommands.h"
@@ -12,6 +13,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     std::ostringstream out, err;
     if (RunVordaBuild({"-", "-o", folder}, in, out, err) != 0) return 0;
     std::ostringstream source;
-    (void)RunVordaDump({folder, "-o", "-"}, source, err);
+    if (RunVordaDump({folder, "-o", "-"}, source, err) != 0) std::abort();
     return 0;
 }
