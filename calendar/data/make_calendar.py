@@ -279,10 +279,13 @@ def all_texts():
 def problems():
     """What the data must not hold: a word spelt two ways, a Bright Week day
     that repeats its weekday line, an abbreviation the abbreviations page
-    does not explain."""
+    does not explain, a service-rank marker the programs do not know."""
     import re
     found = []
     for text in all_texts():
+        for marker in re.findall(r"\{\d\}", text):
+            if marker not in ("{1}", "{2}", "{3}", "{5}", "{6}"):
+                found.append("unknown service-rank marker %s: %s" % (marker, text))
         for wrong, right in (("Златоустого", "Златоуста"), ("отцев", "отцов"),
                              ("славного Пророка", "славного пророка")):
             if wrong in text:
