@@ -101,14 +101,17 @@ private:
 };
 
 // A progress line on a terminal; nothing when stderr is not one.
-class TTerminalProgress : public ISearchProgress {
+class TTerminalProgress {
 public:
     explicit TTerminalProgress(std::ostream& err)
-        : FErr(err), FShown(&err == &std::cerr && isatty(2)) {}
-    void Progress(int percent) override {
-        if (FShown) FErr << "\rПоиск: " << percent << "%" << std::flush;
+        : FErr(err), FShown(&err == &std::cerr && isatty(2)) {
+        if (FShown)
+            FReport.ShowPercent = [this](int percent) {
+                FErr << "\rПоиск: " << percent << "%" << std::flush;
+            };
     }
-    void ProcessPendingWork() override {}
+    // What the search reports to.
+    const TSearchProgress* Report() const { return &FReport; }
     void Done() {
         if (FShown) FErr << "\r            \r" << std::flush;
     }
@@ -116,6 +119,7 @@ public:
 private:
     std::ostream& FErr;
     bool FShown;
+    TSearchProgress FReport;
 };
 
 class TCli {
@@ -281,7 +285,7 @@ private:
         TWordList list;
         TTerminalProgress progress(FErr);
         const TSearchOutcome outcome =
-            dictionary.FullTextSearch(searchString, list, continueAfter, &progress);
+            dictionary.FullTextSearch(searchString, list, continueAfter, progress.Report());
         progress.Done();
         for (int i = 0; i < list.Count(); ++i) {
             const TWordDescriptor& hit = *list[i].Descriptor;

@@ -126,7 +126,8 @@ TSearchRun::TSearchRun(std::string_view s) {
 }
 
 TSearchOutcome TSearchRun::Run(const TMainDictionary& dictionary, int first, std::size_t maxCount,
-                               TWordList& list, ISearchProgress* progress, const bool& cancelled) {
+                               TWordList& list, const TSearchProgress* progress,
+                               const bool& cancelled) {
     FDictionary = &dictionary;
     FMaxCount = std::max<std::size_t>(1, maxCount);
     FLastFound = -1;

@@ -14,7 +14,7 @@
 
 #include "dictionary/engine/SearchParm.h"
 
-class ISearchProgress;
+struct TSearchProgress;
 class TMainDictionary;
 class TUserArticle;
 class TWordList;
@@ -44,7 +44,7 @@ public:
     // read after each article; `progress` hears every thousandth article and
     // is where the user gets the chance to set it.
     TSearchOutcome Run(const TMainDictionary& dictionary, int first, std::size_t maxCount,
-                       TWordList& list, ISearchProgress* progress, const bool& cancelled);
+                       TWordList& list, const TSearchProgress* progress, const bool& cancelled);
 
 private:
     void ScanText(std::string_view text, int article, const TUserArticle* note, TWordList& list);

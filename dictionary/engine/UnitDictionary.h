@@ -38,7 +38,7 @@
 #include "dictionary/text/UnitVorda000Markup.h"
 
 class IErrorBox;
-class ISearchProgress;
+struct TSearchProgress;
 class TDllExtendedSearch;
 class TPreference;
 class TUserArticle;
@@ -155,10 +155,10 @@ public:
     // ListSearchMaxCount hits. Answers how it ended and where the next run
     // continues. Throws kBadSearchStringMessage.
     TSearchOutcome FullTextSearch(std::string_view s, TWordList& list, int continueAfter,
-                                  ISearchProgress* progress);
+                                  const TSearchProgress* progress);
     // The headwords the outside morphological driver proposes for the word.
     // Throws the driver's load failure (once).
-    void ExtendedSearchRun(std::string_view s, TWordList& list, ISearchProgress* progress);
+    void ExtendedSearchRun(std::string_view s, TWordList& list, const TSearchProgress* progress);
 
     // Where the extended-search driver extend.so lies (the program's folder
     // unless set).

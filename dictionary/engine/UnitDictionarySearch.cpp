@@ -19,7 +19,7 @@ int TMainDictionary::FindHeadword(std::string_view s) {
 }
 
 void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list,
-                                        ISearchProgress* progress) {
+                                        const TSearchProgress* progress) {
     if (!FExtendedSearch) {
         // Kept even when loading fails: the failure is reported only once.
         FExtendedSearch = std::make_unique<TDllExtendedSearch>();
@@ -52,7 +52,7 @@ void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list,
 }
 
 TSearchOutcome TMainDictionary::FullTextSearch(std::string_view s, TWordList& list,
-                                               int continueAfter, ISearchProgress* progress) {
+                                               int continueAfter, const TSearchProgress* progress) {
     TSearchRun run(s);
     if (!run.Valid()) throw TException(kBadSearchStringMessage);
     Cancelled = false;

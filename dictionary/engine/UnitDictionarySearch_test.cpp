@@ -212,26 +212,23 @@ TEST_F(SearchTest, NotesOfTwoFilesAreSearchedAndNoPhraseSpansTwoTexts) {
 }
 
 TEST_F(SearchTest, ProgressAndCancel) {
-    struct TRecorder : ISearchProgress {
+    struct TRecorder {
         std::vector<int> Percents;
         int Pending = 0;
-        void Progress(int percent) override { Percents.push_back(percent); }
-        void ProcessPendingWork() override { ++Pending; }
     } recorder;
+    TSearchProgress recording;
+    recording.ShowPercent = [&](int percent) { recorder.Percents.push_back(percent); };
+    recording.HandlePending = [&] { ++recorder.Pending; };
     TWordList list;
-    EXPECT_EQ(dictionary.FullTextSearch(Rus("речь"), list, -1, &recorder).Stop,
+    EXPECT_EQ(dictionary.FullTextSearch(Rus("речь"), list, -1, &recording).Stop,
               TSearchStop::EndOfDictionary);
     EXPECT_EQ(recorder.Percents, std::vector<int>{0});  // every 1,000 articles, the first included
     EXPECT_EQ(recorder.Pending, 1);
     EXPECT_EQ(list.Count(), 4);
     // Cancel pressed while the dialog processes its messages: the run ends
     // after the article it was in.
-    struct TCancelling : ISearchProgress {
-        bool* Cancelled;
-        explicit TCancelling(bool* cancelled) : Cancelled(cancelled) {}
-        void Progress(int) override {}
-        void ProcessPendingWork() override { *Cancelled = true; }
-    } cancelling(&dictionary.Cancelled);
+    TSearchProgress cancelling;
+    cancelling.HandlePending = [this] { dictionary.Cancelled = true; };
     list.Clear();
     const TSearchOutcome outcome = dictionary.FullTextSearch(Rus("речь"), list, -1, &cancelling);
     EXPECT_EQ(outcome.Stop, TSearchStop::Cancelled);

@@ -65,8 +65,9 @@ void TDlgBox::LayOut() {
 }
 
 void TDlgBox::Finish(int answer) {
+    // The answer is kept in FAnswer; the dialog's own result is not read.
     FAnswer = answer;
-    QDialog::done(answer);
+    accept();
 }
 
 void TDlgBox::keyPressEvent(QKeyEvent* event) {

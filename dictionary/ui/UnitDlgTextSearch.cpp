@@ -45,6 +45,8 @@ TDlgTextSearch::TDlgTextSearch(QWidget* owner, TMainDictionary& dictionary, std:
     row->addWidget(FCancel);
     layout->addLayout(row);
     setFixedSize(std::max(409, sizeHint().width()), std::max(87, sizeHint().height()));
+    FProgress.ShowPercent = [this](int percent) { FProgressBar->setValue(percent); };
+    FProgress.HandlePending = [] { QCoreApplication::processEvents(); };
 }
 
 void TDlgTextSearch::showEvent(QShowEvent* event) {
@@ -66,22 +68,14 @@ bool TDlgTextSearch::event(QEvent* event) {
 void TDlgTextSearch::Run() {
     try {
         if (FFullText)
-            FOutcome = FDictionary.FullTextSearch(FKey, FList, FContinueAfter, this);
+            FOutcome = FDictionary.FullTextSearch(FKey, FList, FContinueAfter, &FProgress);
         else
-            FDictionary.ExtendedSearchRun(FKey, FList, this);
+            FDictionary.ExtendedSearchRun(FKey, FList, &FProgress);
     } catch (const std::exception& e) {
         FErrorText = QString::fromStdString(e.what());
     }
     FDone = true;
     accept();
-}
-
-void TDlgTextSearch::Progress(int percent) {
-    FProgressBar->setValue(percent);
-}
-
-void TDlgTextSearch::ProcessPendingWork() {
-    QCoreApplication::processEvents();
 }
 
 void TDlgTextSearch::closeEvent(QCloseEvent* event) {

@@ -16,7 +16,7 @@ class QPushButton;
 class TMainDictionary;
 class TWordList;
 
-class TDlgTextSearch : public QDialog, public ISearchProgress {
+class TDlgTextSearch : public QDialog {
     Q_OBJECT
 public:
     // Clears the dictionary's Cancelled flag. `continueAfter` is where a
@@ -29,9 +29,6 @@ public:
     // How the full-text search ended.
     const TSearchOutcome& Outcome() const { return FOutcome; }
     bool Done() const { return FDone; }
-
-    void Progress(int percent) override;
-    void ProcessPendingWork() override;
 
 protected:
     bool event(QEvent* event) override;
@@ -54,4 +51,5 @@ private:
     TSearchOutcome FOutcome;
     QProgressBar* FProgressBar;
     QPushButton* FCancel;
+    TSearchProgress FProgress;  // moves the bar and lets Cancel through
 };

@@ -1,18 +1,20 @@
-// The note editor's commands: the action table, menus and tool bars, their
-// enabling, the typing formats with the keyboard layouts and the format
-// indicator, and the insert commands.
+// The note editor's window and commands: its construction, the action table,
+// menus and tool bars, and the insert commands. The rest of the editor (the
+// notes, their list and saving, the enabling of commands, the typing format)
+// lives in UnitUserEditor.cpp, which calls nothing of this file.
 
 #include <QAction>
-#include <QApplication>
-#include <QClipboard>
+#include <QDateTime>
 #include <QGridLayout>
 #include <QListWidget>
 #include <QMenuBar>
-#include <QMimeData>
+#include <QSplitter>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
 #include "dictionary/engine/UnitPreference.h"
+#include "dictionary/engine/UserDictionary.h"
 #include "dictionary/text/NoteText.h"
 #include "dictionary/text/UnitConst.h"
 #include "dictionary/ui/TvkStatusBar.h"
@@ -69,6 +71,84 @@ QColor QtColor(std::uint32_t bgr) {
 }
 
 }  // namespace
+
+TFormUserEditor::TFormUserEditor(QWidget* parent, TUserArticle* note, TPreference& preference,
+                                 TFormCharTable& charTable, QString programFolder)
+    : QDialog(parent, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                          Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint),
+      FNote(note),
+      FFile(note->Owner()),
+      FPreference(preference),
+      FCharTable(charTable),
+      FProgramFolder(std::move(programFolder)),
+      FSplitter(new QSplitter(Qt::Horizontal, this)),
+      FList(new QListWidget(FSplitter)),
+      FEdit(new TNoteTextEdit(FSplitter)),
+      FStatus(new TTvkStatusBar(this)),
+      FFormatTimer(new QTimer(this)) {
+    setObjectName("FormUserEditor");
+    setWindowTitle("Vorda Editor - " + QString::fromStdString(Windows1251ToUtf8(FFile->Name())));
+    setMinimumSize(300, 200);
+    if (parent) setGeometry(parent->geometry());
+    ListPercent = std::clamp(ListPercent, 5, 50);
+
+    FList->setObjectName("ListBox");
+    QFont listFont("Vorda000");
+    listFont.setPointSize(FPreference.ListFontSize);
+    listFont.setBold(FPreference.ListFontBold);
+    FList->setFont(listFont);
+    FEdit->setAcceptRichText(true);
+    QFont text("Times New Roman");
+    text.setPixelSize(27);
+    FEdit->document()->setDefaultFont(text);
+    FSplitter->setStretchFactor(1, 1);
+    connect(FSplitter, &QSplitter::splitterMoved, this, [this](int left) {
+        if (width() > 0) ListPercent = left * 100 / width();
+    });
+
+    QFont statusFont("Arial");
+    statusFont.setPixelSize(13);
+    FStatus->setFont(statusFont);
+    FStatus->SetImages(TTvkStatusBar::StandardImages());
+    FStatus->ImageHelpIndex = kHelpMarkerIcon;
+    FStatus->OnDraw = [this](int icon, const QString&) {
+        if (FBeepRule.Changed(icon,
+                              static_cast<std::uint32_t>(QDateTime::currentMSecsSinceEpoch())))
+            FBeeper.Beep();
+        FStatus->ShowErrorColours(icon == kErrorIcon, palette());
+    };
+    connect(FStatus, &TTvkStatusBar::Clicked, this, [this] {
+        if (FStatus->HelpContext() > 0)
+            OpenHelp(FProgramFolder, FStatus->HelpContext());
+        else
+            ShowStatus(TStatusKind::Clear, QString());
+    });
+
+    auto* layout = new QVBoxLayout(this);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(0);
+    CreateActions();
+    CreateMenus();
+    layout->addWidget(FSplitter, 1);
+    layout->addWidget(FStatus);
+
+    connect(FList, &QListWidget::itemDoubleClicked, this,
+            [this](QListWidgetItem* item) { ListItemChosen(FList->row(item)); });
+    connect(FList, &QListWidget::currentRowChanged, this, [this](int row) {
+        if (!FBusy && (row == 0 || row == FList->count() - 1) && row >= 0 &&
+            row < static_cast<int>(FListNotes.size()))
+            FillList(FFile->IndexOf(FListNotes[static_cast<std::size_t>(row)]));
+    });
+    connect(FEdit->document(), &QTextDocument::modificationChanged, this,
+            &TFormUserEditor::UpdateActions);
+    connect(FEdit, &QTextEdit::selectionChanged, this, &TFormUserEditor::UpdateActions);
+    connect(FEdit, &QTextEdit::undoAvailable, this, &TFormUserEditor::UpdateActions);
+    FFormatTimer->setInterval(300);
+    connect(FFormatTimer, &QTimer::timeout, this, &TFormUserEditor::UpdateFormatIndicator);
+    FTypingFormat.Color = palette().color(QPalette::WindowText);
+    FTypingFormat.Size = FPreference.TextFontSize;
+    FEdit->Layout = TKeyLayout::Russian;
+}
 
 void TFormUserEditor::CreateActions() {
     for (const TEditorAction& row : kEditorActions)
@@ -196,82 +276,6 @@ void TFormUserEditor::CreateMenus() {
     }
     rows->setColumnStretch(2, 1);
     static_cast<QVBoxLayout*>(layout())->addWidget(tools);
-}
-
-void TFormUserEditor::UpdateActions() {
-    const bool modified = Modified();
-    const bool selection = FEdit->textCursor().hasSelection();
-    const QMimeData* clipboard = QApplication::clipboard()->mimeData();
-    const bool pasteable = clipboard && (clipboard->hasText() || clipboard->hasFormat("text/rtf"));
-    const std::pair<const char*, bool> rules[] = {
-        {"actArticleSave", modified},
-        {"actArticleDelete", !modified},
-        {"actArticleReload", modified},
-        {"actArticleExit", !modified},
-        {"actEditUndo", FEdit->document()->isUndoAvailable()},
-        {"actEditCut", selection},
-        {"actEditCopy", selection},
-        {"actEditPaste", pasteable},
-        {"actEditDelete", selection},
-        {"actEditSelectAll", FEdit->document()->characterCount() > 1},
-    };
-    for (const auto& [name, enabled] : rules) Action(name)->setEnabled(enabled && !FBusy);
-    for (const TEditorAction& row : kEditorActions)
-        if (FBusy) Action(row.Name)->setEnabled(false);
-    // The list of notes waits while the text is changed.
-    FList->setEnabled(!modified && !FBusy);
-    QPalette palette = FList->palette();
-    palette.setColor(QPalette::Base, (modified || FBusy) ? this->palette().color(QPalette::Button)
-                                                         : this->palette().color(QPalette::Base));
-    FList->setPalette(palette);
-}
-
-void TFormUserEditor::UpdateFormatIndicator() {
-    if (FBusy) return;
-    const QTextCharFormat format = FEdit->currentCharFormat();
-    const QString face = format.fontFamilies().toStringList().value(0);
-    const int charset = format.property(kCharsetProperty).toInt();
-    const int language = face == "Vorda000"   ? TNoteFormat::Greek
-                         : face == "Vorda001" ? TNoteFormat::Symbol
-                         : charset == 204     ? TNoteFormat::Russian
-                                              : TNoteFormat::Latin;
-    const int style = format.fontWeight() >= QFont::Bold ? TNoteFormat::Bold
-                      : format.fontItalic()              ? TNoteFormat::Italic
-                                                         : TNoteFormat::Plain;
-    Action("actFormatRussian")->setChecked(language == TNoteFormat::Russian);
-    Action("actFormatGreek")->setChecked(language == TNoteFormat::Greek);
-    Action("actFormatLatin")->setChecked(language == TNoteFormat::Latin);
-    Action("actFormatBold")->setChecked(style == TNoteFormat::Bold);
-    Action("actFormatItalic")->setChecked(style == TNoteFormat::Italic);
-    // The keys follow the run the caret stands in.
-    FEdit->Layout = language == TNoteFormat::Russian ? TKeyLayout::Russian : TKeyLayout::Us;
-    UpdateActions();
-}
-
-void TFormUserEditor::ApplyFormat(int language, int style, bool authorSize, const QColor& color) {
-    FTypingFormat.Language = language;
-    FTypingFormat.Style = style;
-    FTypingFormat.Color = color;
-    FTypingFormat.Size = authorSize
-                             ? FPreference.TextFontSize * FPreference.TextAuthorSizePercent / 100
-                             : FPreference.TextFontSize;
-    ApplyTypingFormat();
-}
-
-void TFormUserEditor::ApplyTypingFormat() {
-    QTextCharFormat format;
-    const int language = FTypingFormat.Language;
-    format.setFontFamilies({language == TNoteFormat::Greek    ? "Vorda000"
-                            : language == TNoteFormat::Symbol ? "Vorda001"
-                                                              : "Times New Roman"});
-    format.setProperty(kCharsetProperty, language == TNoteFormat::Russian ? 204 : 0);
-    format.setFontWeight(FTypingFormat.Style == TNoteFormat::Bold ? QFont::Bold : QFont::Normal);
-    format.setFontItalic(FTypingFormat.Style == TNoteFormat::Italic);
-    format.setForeground(FTypingFormat.Color);
-    format.setFontPointSize(FTypingFormat.Size);
-    FEdit->setCurrentCharFormat(format);
-    // Russian types in the Russian layout, everything else in the US one.
-    FEdit->Layout = language == TNoteFormat::Russian ? TKeyLayout::Russian : TKeyLayout::Us;
 }
 
 void TFormUserEditor::InsertText(const QString& text) {
