@@ -80,7 +80,7 @@ public:
     void ShowProgress(const QString& text);
     void ClearStatus();
 
-    // --- Window state -------------------------------------------------------
+    // --- Window state (UnitVordaSettings.cpp) --------------------------------
     void LoadWindowState();
     void SaveWindowState();
     // Gives the four lists the preferences' font and shows the article again.
@@ -159,7 +159,6 @@ private:
     void CreateToolBars();
     void CreatePanels();
     QMenu* MakeMenu(const char* name, std::initializer_list<const char*> actions);
-    QAction* Action(const char* name) const;
 
     // Load sequence (UnitVordaLoad.cpp).
     void OnLoad();
@@ -188,6 +187,8 @@ private:
     void CopyArticleView(bool whole);
     void GoToWord();
     void OpenHelpDocument();
+    // Loads the RTF file `path` into the article view; false when it cannot.
+    bool LoadRichTextFile(const QString& path);
 
     // The Greek table (UnitVordaGreekTable.cpp): from the search line, and
     // for another program's request.
@@ -215,9 +216,8 @@ private:
     void OnFillWords(int article);
     void WordListRowChanged(int row);
     void TabChanged(int index);
-    // Loads the RTF file `path` into the article view; false when it cannot.
-    bool LoadRichTextFile(const QString& path);
-    // The preferences' text settings with the dictionary's word table.
+    // The preferences' text settings with the dictionary's word table
+    // (UnitVordaSettings.cpp).
     TRenderOptions RenderOptions() const;
 
     // The note area (UnitVordaNotes.cpp).
@@ -245,6 +245,8 @@ private:
     void ShowSearchCount(const QString& found, const QString& none);
 
     // Commands (UnitVordaCommands.cpp).
+    // The action named `name`; null when there is none.
+    QAction* Action(const char* name) const;
     void UpdateActions();
     void ShowPreferences(int page);
     void ShowAbout();

@@ -1,6 +1,6 @@
 // Around the article view: its keys and mouse, the word at the caret
 // explained or followed, copying to the clipboard, the word processor, and
-// the help files.
+// the help files and the pages read into the view.
 
 #include <QDateTime>
 #include <QDesktopServices>
@@ -18,6 +18,7 @@
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/rules/ArticleWord.h"
 #include "platform/CodePage.h"
+#include "platform/WholeFile.h"
 #include "platform/qt/Clipboard.h"
 #include "richtext/RtfReader.h"
 #include "richtext/qt/RichTextBridge.h"
@@ -187,4 +188,16 @@ void TFormVorda::OpenHelpDocument() {
 void TFormVorda::ShowHelpFile(const QString& stem) {
     const QString path = FPaths.ProgramFolder + "/" + stem + ".rtf";
     if (!LoadRichTextFile(path)) ShowError("Отсутствует файл: " + path);
+}
+
+bool TFormVorda::LoadRichTextFile(const QString& path) {
+    const auto rtf = ReadWholeFile(path.toStdString());
+    if (!rtf) return false;
+    try {
+        FillTextDocument(*FArticle->document(), ReadRtf(*rtf));
+        return true;
+    } catch (const std::exception&) {
+        FArticle->clear();  // an unreadable page leaves the view empty
+        return false;
+    }
 }

@@ -1,5 +1,5 @@
-// The dictionary window's commands: when each action is enabled, and the
-// preferences and About dialogs.
+// The dictionary window's commands: the actions by name, when each is
+// enabled, and the preferences and About dialogs.
 
 #include <QAction>
 #include <QApplication>
@@ -76,4 +76,9 @@ void TFormVorda::ShowAbout() {
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
     }
+}
+
+QAction* TFormVorda::Action(const char* name) const {
+    const auto found = FActions.find(name);
+    return found == FActions.end() ? nullptr : found->second;
 }

@@ -56,11 +56,6 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     UpdateActions();
 }
 
-QAction* TFormVorda::Action(const char* name) const {
-    const auto found = FActions.find(name);
-    return found == FActions.end() ? nullptr : found->second;
-}
-
 void TFormVorda::CreatePanels() {
     auto* client = new QWidget(this);
     auto* clientLayout = new QVBoxLayout(client);

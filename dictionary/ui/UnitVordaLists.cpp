@@ -1,6 +1,6 @@
 // The dictionary window's lists and articles: the sliding word list, the
 // history, opening a list entry, showing an article with its hit markers,
-// and the note under it.
+// the note under it, and the lists' font.
 
 #include <QApplication>
 #include <QLabel>
@@ -56,12 +56,6 @@ void TFormVorda::ShowArticle(int article, int markStart, int markLength) {
                  WithHitMarkers(FDictionary.GetArticleText(article), markStart, markLength),
                  RenderOptions());
     OnShowNote();
-}
-
-TRenderOptions TFormVorda::RenderOptions() const {
-    TRenderOptions options = FPreference.RenderOptions();
-    options.Words = &FDictionary.Words();
-    return options;
 }
 
 void TFormVorda::GotoArticle(int article, int start, int length, const std::string& noteFile,
@@ -130,4 +124,10 @@ void TFormVorda::TabChanged(int index) {
                                          "История переходов по словарным статьям", "Закладки",
                                          "Результаты расширенного или полнотекстового поиска"};
     if (index >= 0 && index < 4) ShowInfo(kTexts[index]);
+}
+
+void TFormVorda::ApplyListFont() {
+    for (TDescriptorListBox* list : FLists)
+        list->ApplyFont(FPreference.ListFontSize, FPreference.ListFontBold);
+    if (FCurrentArticle >= 0) ShowArticle(FCurrentArticle, 0, 0);
 }

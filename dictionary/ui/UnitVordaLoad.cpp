@@ -1,13 +1,11 @@
 // The dictionary window's life: showing, the load sequence with its
-// progress texts and installation check, the window state in the settings
-// store, the private messages, and closing.
+// progress texts and installation check, the dispatch of the private
+// messages, and closing.
 
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
-#include <QScreen>
 #include <QSplitter>
-#include <QTabWidget>
 #include <QTextEdit>
 #include <exception>
 
@@ -18,27 +16,9 @@
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/TvkSingletonRun.h"
 #include "dictionary/ui/TvkStatusBar.h"
-#include "dictionary/ui/UnitDlgBox.h"
 #include "dictionary/ui/UnitVorda.h"
-#include "dictionary/ui/rules/WindowState.h"
 #include "platform/ProgramFolder.h"
-#include "platform/WholeFile.h"
-#include "richtext/RtfReader.h"
 #include "richtext/qt/RichTextBridge.h"
-
-namespace {
-
-// The window's size at the first start: room for the tool bars in two rows,
-// a word list of a dozen entries and an article beside it.
-constexpr int kDesignWidth = 720;
-constexpr int kDesignHeight = 520;
-
-TDesktopSize DesktopSize() {
-    const QRect desktop = QGuiApplication::primaryScreen()->availableGeometry();
-    return {desktop.width(), desktop.height()};
-}
-
-}  // namespace
 
 TFormVorda::~TFormVorda() {
     if (FGuard) FGuard->Release();
@@ -47,10 +27,6 @@ TFormVorda::~TFormVorda() {
     QApplication::clipboard()->disconnect(this);
     qApp->disconnect(this);
     for (QObject* child : findChildren<QObject*>()) child->disconnect(this);
-}
-
-void TFormVorda::PostDictMessage(TDictMessage message, int wParam) {
-    QCoreApplication::postEvent(this, new TDictEvent(message, wParam));
 }
 
 void TFormVorda::showEvent(QShowEvent* event) {
@@ -157,59 +133,6 @@ void TFormVorda::OnLoad() {
 
 void TFormVorda::LoadStartPage() {
     LoadRichTextFile(FPaths.ProgramFolder + "/readme.rtf");
-}
-
-bool TFormVorda::LoadRichTextFile(const QString& path) {
-    const auto rtf = ReadWholeFile(path.toStdString());
-    if (!rtf) return false;
-    try {
-        FillTextDocument(*FArticle->document(), ReadRtf(*rtf));
-        return true;
-    } catch (const std::exception&) {
-        FArticle->clear();  // an unreadable page leaves the view empty
-        return false;
-    }
-}
-
-void TFormVorda::ErrorBox(const std::string& message) {
-    ::ErrorBox(this, QString::fromStdString(message));
-}
-
-void TFormVorda::LoadWindowState() {
-    const TDesktopSize desktop = DesktopSize();
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const int width = std::min(kDesignWidth, desktop.Width);
-    const int height = std::min(kDesignHeight, desktop.Height);
-    const TWindowGeometry design{
-        false,    (desktop.Width - width) / 2, (desktop.Height - height) / 2, width, height,
-        width / 3};
-    const TWindowGeometry g = LoadWindowGeometry(FStore, kVordaKey, design, desktop);
-    resize(g.Width, g.Height);
-    move(available.left() + g.Left, available.top() + g.Top);
-    if (g.Maximize) setWindowState(windowState() | Qt::WindowMaximized);
-    FSplitterLeftRight->setSizes({g.LeftWidth, std::max(1, g.Width - g.LeftWidth)});
-    FPreference.LoadFromRegistry(FStore);
-}
-
-void TFormVorda::SaveWindowState() {
-    const QRect available = QGuiApplication::primaryScreen()->availableGeometry();
-    const QRect normal = isMaximized() ? normalGeometry() : geometry();
-    const QList<int> sizes = FSplitterLeftRight->sizes();
-    const TWindowGeometry g{isMaximized(),
-                            pos().x() - available.left(),
-                            pos().y() - available.top(),
-                            normal.width(),
-                            normal.height(),
-                            sizes.isEmpty() ? 0 : sizes.first()};
-    FStore.Reload();
-    SaveWindowGeometry(FStore, kVordaKey, g, FPaths.ProgramPath.toStdString());
-    FPreference.SaveToRegistry(FStore);
-}
-
-void TFormVorda::ApplyListFont() {
-    for (TDescriptorListBox* list : FLists)
-        list->ApplyFont(FPreference.ListFontSize, FPreference.ListFontBold);
-    if (FCurrentArticle >= 0) ShowArticle(FCurrentArticle, 0, 0);
 }
 
 void TFormVorda::closeEvent(QCloseEvent* event) {

@@ -1,11 +1,13 @@
 // The dictionary window's status line: the kinds of report, the beep and
-// colours of errors, and the click that opens help.
+// colours of errors, and the click that opens help; the error box, and the
+// posting of the private messages that every part of the window sends.
 
 #include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 
 #include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/UnitDlgBox.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaHelp.h"
 
@@ -82,4 +84,12 @@ void TFormVorda::StatusClicked() {
 void TFormVorda::OpenHelpContext(int context) {
     if (!OpenHelp(FPaths.ProgramFolder, context))
         ShowError("Не могу открыть справку: " + FPaths.ProgramFolder + "/Help/Vorda.html");
+}
+
+void TFormVorda::PostDictMessage(TDictMessage message, int wParam) {
+    QCoreApplication::postEvent(this, new TDictEvent(message, wParam));
+}
+
+void TFormVorda::ErrorBox(const std::string& message) {
+    ::ErrorBox(this, QString::fromStdString(message));
 }
