@@ -5,10 +5,14 @@
 #include <exception>
 #include <iostream>
 
+#include "platform/Terminal.h"
 #include "platform/qt/Translations.h"
 
 int RunWindowProgram(int& argc, char** argv, const TWindowProgram& program,
                      const std::function<int()>& start) {
+    if (const auto answered =
+            AnswerHelpOrVersion({argv + 1, argv + argc}, program.Program, program.Help, std::cout))
+        return *answered;
     QApplication application(argc, argv);
     QApplication::setApplicationName(program.ApplicationName);
     InstallRussianTranslations(application);

@@ -1,6 +1,7 @@
 #pragma once
-// How a window program runs: in a QApplication that speaks Russian, with
-// nothing thrown ending it without a word.
+// How a window program runs: --help and --version answered on the terminal,
+// then a QApplication that speaks Russian, with nothing thrown ending it
+// without a word.
 
 #include <functional>
 
@@ -8,9 +9,11 @@ struct TWindowProgram {
     const char* Program;          // the file name, before messages on stderr
     const char* ApplicationName;  // QApplication's name
     const char* Title;            // the title of the message box of a failure
+    const char* Help;             // what --help prints
 };
 
-// Makes the application and runs `start` in it; answers its exit code. An
+// Answers --help and --version without a window; otherwise makes the
+// application and runs `start` in it, and answers its exit code. An
 // exception that escapes `start` is shown in a message box and on stderr,
 // and the program ends with 1.
 int RunWindowProgram(int& argc, char** argv, const TWindowProgram& program,
