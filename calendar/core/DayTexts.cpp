@@ -1,7 +1,6 @@
 #include "calendar/core/DayTexts.h"
 
 #include <array>
-#include <cstring>
 #include <vector>
 
 #include "platform/CodePage.h"
@@ -287,13 +286,7 @@ std::string TDayTexts::ComposeDayTexts(const CalendarState& state, bool& red) {
         // Whether a record's slot goes in front of the group.
         const auto inFront = [k](bool groupFirst) { return k == 0 ? groupFirst : k < 4; };
         const auto behind = [k](bool groupFirst) { return k == 0 ? !groupFirst : true; };
-        std::size_t size = groups[k].size();
-        for (const auto& [record, groupFirst] : applied) {
-            if (inFront(groupFirst)) size += (record->Slots.*slots[k].Before).size();
-            if (behind(groupFirst)) size += (record->Slots.*slots[k].After).size();
-        }
         std::string joined;
-        joined.reserve(size);
         // The latest record's slot stands first in front of the group.
         for (auto it = applied.rbegin(); it != applied.rend(); ++it) {
             if (inFront(it->second)) joined += it->first->Slots.*slots[k].Before;
@@ -309,10 +302,7 @@ std::string TDayTexts::ComposeDayTexts(const CalendarState& state, bool& red) {
     }
     if (const char* fast = WednesdayFridayFast(state))
         groups[4] += NoteLine(Utf8ToWindows1251(fast));
-    std::size_t size = 0;
-    for (const std::string& group : groups) size += group.size() + std::strlen(kParagraph);
     std::string result;
-    result.reserve(size);
     for (const std::string& group : groups) {
         if (group.empty()) continue;
         result += kParagraph;
