@@ -127,7 +127,7 @@ TEST_F(NestrelWindowTest, TheFirstStartShowsEveryTabAndWholeRuleLines) {
         EXPECT_FALSE(scroll->isVisible());
     }
     // The week's rule lines (99 dots) stand on one line each.
-    ASSERT_TRUE(TriggerAction(*window, "Седмица"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Седмица"));
     QTextEdit* week = window->View(1);
     QTRY_VERIFY(week->isVisible());
     int rules = 0;
@@ -180,7 +180,7 @@ TEST_F(NestrelWindowTest, TheAboutBox) {
         EXPECT_EQ(yes->text(), "Да");
         QTest::mouseClick(yes, Qt::LeftButton);
     });
-    ASSERT_TRUE(TriggerAction(*window, "О программе"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "О программе"));
     ASSERT_EQ(lines.size(), 5);
     EXPECT_EQ(lines[0], "Нестрель");
     EXPECT_EQ(lines[1], "Версия 1.0.0");
@@ -220,7 +220,7 @@ TEST_F(NestrelWindowTest, TheFontDialogOffersFaceAndSizeOnly) {
         sizes->setCurrentItem(sizes->findItems("14", Qt::MatchExactly).front());
         QTest::keyClick(sizes, Qt::Key_Return);
     });
-    ASSERT_TRUE(TriggerAction(*window, "Шрифт..."));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Шрифт..."));
     EXPECT_EQ(window->CurrentSettings().FontSize, 14);
     EXPECT_NE(window->View(0)->property("rtf").toByteArray().indexOf("\\fs28"), -1);
 }
@@ -271,7 +271,7 @@ TEST_F(NestrelWindowTest, ExportingAYearLeavesTheMonthGridAsItWas) {
     ASSERT_EQ(RedDaysOfTheGrid(*grid), april);
 
     AnswerNextFileDialog(QString::fromStdString(folder + "/2026.ics"));
-    ASSERT_TRUE(TriggerAction(*window, "Экспорт в iCalendar…"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Экспорт в iCalendar…"));
     const std::string ics = ReadWholeFile(folder + "/2026.ics").value_or("");
     EXPECT_EQ(ics.rfind("BEGIN:VCALENDAR\r\n", 0), 0u);
     EXPECT_NE(ics.find("DTSTART;VALUE=DATE:20261231"), std::string::npos);
@@ -304,10 +304,10 @@ TEST_F(NestrelWindowTest, NavigationAndRefusedMoves) {
     EXPECT_EQ(window->State().style, CalendarStyle::New);
     Click(*window, "cbToday");
     EXPECT_EQ(window->State().date(CalendarStyle::New).year, 2026);
-    ASSERT_TRUE(TriggerAction(*window, "от Сотворения Мира"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "от Сотворения Мира"));
     EXPECT_EQ(List(*window, 0)->currentIndex(), 0);
     EXPECT_EQ(window->State().style, CalendarStyle::World);
-    ASSERT_TRUE(TriggerAction(*window, "от Р.Х. по новому стилю"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "от Р.Х. по новому стилю"));
     EXPECT_EQ(window->State().style, CalendarStyle::New);
 }
 
@@ -327,7 +327,7 @@ TEST_F(NestrelWindowTest, ARangeThatLeavesTheDayOutGoesToToday) {
         dialog->findChild<QLineEdit*>("txtMax")->setText("2030");
         QTest::keyClick(dialog->findChild<QLineEdit*>("txtMax"), Qt::Key_Return);
     });
-    ASSERT_TRUE(TriggerAction(*window, "Диапазон годов..."));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Диапазон годов..."));
     EXPECT_EQ(refusal, "Недопустимые значения!");
     EXPECT_EQ(window->State().date(CalendarStyle::New).year, 2026);
     EXPECT_EQ(List(*window, 1)->count(), 31);
@@ -336,9 +336,9 @@ TEST_F(NestrelWindowTest, ARangeThatLeavesTheDayOutGoesToToday) {
 
 TEST_F(NestrelWindowTest, SettingsAreWrittenAtExitAndReadBack) {
     auto window = Open();
-    ASSERT_TRUE(TriggerAction(*window, "от Р.Х. по новому стилю"));
-    ASSERT_TRUE(TriggerAction(*window, "Понедельник"));
-    ASSERT_TRUE(TriggerAction(*window, "Показывать год индиктиона"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "от Р.Х. по новому стилю"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Понедельник"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Показывать год индиктиона"));
     const int shownWidth = window->width();
     window->close();
     const TCalendarSettings read = ReadCalendarSettings(TSettingsStore(), 2026);
@@ -357,16 +357,16 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
     QString proposed;
     AnswerNextFileDialog(QString::fromStdString(folder + "/day"), "Rich Text Format (*.RTF)",
                          &proposed);
-    ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Сохранить как..."));
     EXPECT_EQ(proposed, "Апрель 12, 2026 от Р.Х. (новый стиль)");
     const std::string rtf = ReadWholeFile(folder + "/day.RTF").value_or("");
     EXPECT_EQ(rtf.rfind("{\\rtf1\\ansi\\ansicpg1251", 0), 0u);
     EXPECT_NE(rtf.find(Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ")), std::string::npos);
 
-    ASSERT_TRUE(TriggerAction(*window, "Год"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Год"));
     AnswerNextFileDialog(QString::fromStdString(folder + "/year.txt"), "Text Document (*.TXT)",
                          &proposed);
-    ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Сохранить как..."));
     EXPECT_EQ(proposed, "2026 от Р.Х. (новый стиль)");
     const std::string text = ReadWholeFile(folder + "/year.txt").value_or("");
     EXPECT_NE(text.find("12 апреля"), std::string::npos);
@@ -377,7 +377,7 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
     AnswerNextFileDialog(QString::fromStdString(folder + "/missing/day.rtf"),
                          "Rich Text Format (*.RTF)", &proposed);
     AnswerNextMessageBox(&message);
-    ASSERT_TRUE(TriggerAction(*window, "Сохранить как..."));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Сохранить как..."));
     QTRY_COMPARE(message,
                  QString::fromStdString("Не удалось записать файл " + folder + "/missing/day.rtf"));
 }
@@ -397,12 +397,12 @@ TEST_F(NestrelWindowTest, FindAndTheSelectionPage) {
         QTRY_VERIFY(!atTheEnd.isEmpty());
         dialog->close();
     });
-    ASSERT_TRUE(TriggerAction(*window, "Поиск..."));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Поиск..."));
     EXPECT_EQ(atTheEnd, "Поиск достиг конца текста.");
     EXPECT_EQ(window->View(0)->textCursor().selectedText(), "Лествичника");
 
     // What was selected on the page left becomes the search line.
-    ASSERT_TRUE(TriggerAction(*window, "Выборка"));
+    ASSERT_TRUE(TriggerMenuItem(*window, "Выборка"));
     auto* line = window->findChild<QLineEdit*>("strFind");
     EXPECT_EQ(line->text(), "Лествичника");
     QTest::mouseClick(window->findChild<QPushButton*>("cbFind"), Qt::LeftButton);

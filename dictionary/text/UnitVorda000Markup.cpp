@@ -163,7 +163,10 @@ std::string LetterAt(std::string_view text, std::size_t& pos) {
 std::pair<std::string, std::string> HeadwordInitialLetters(std::string_view text) {
     std::size_t pos = 0;
     if (!text.empty() && static_cast<unsigned char>(text[0]) == mkHeadMark) pos = 2;
-    if (pos < text.size() && static_cast<unsigned char>(text[pos]) == mkMarker) ++pos;
+    // A marker before the headword (a hit at the very start) is no letter.
+    while (pos < text.size() && (static_cast<unsigned char>(text[pos]) == mkMarker ||
+                                 static_cast<unsigned char>(text[pos]) == mkHitMarker))
+        ++pos;
     std::string first = LetterAt(text, pos);
     std::string second = first.empty() ? std::string() : LetterAt(text, pos);
     return {std::move(first), std::move(second)};

@@ -37,6 +37,12 @@ inline constexpr unsigned char mkArticleHe = 0x13;
 inline constexpr unsigned char mkHeadInitials = 0x14;
 inline constexpr unsigned char mkIn = 0x15;
 inline constexpr unsigned char mkMarker = 0x1F;
+// The edge of a search hit: put around a hit by the view that shows it and
+// never stored. A code no valid article holds (stored, it is an invalid
+// byte, as every other free code); rendered with TRenderOptions::HitMarkers
+// it reads like mkMarker but is drawn as kHitMarkerGlyph, so that the view
+// finds the hit by it and never by a sign of the article itself.
+inline constexpr unsigned char mkHitMarker = 0x1E;
 
 // --- Escape codes (each followed by one argument byte) ---------------------
 inline constexpr unsigned char mkHeadMark = 0x80;

@@ -22,6 +22,7 @@ public:
         : FText(text),
           FOut(out),
           FWords(options.Words != nullptr ? *options.Words : BuiltInRussianWords()),
+          FHitMarkers(options.HitMarkers),
           FNormalSize("\\fs" + std::to_string(2 * options.TextFontSize)),
           FAuthorSize("\\fs" +
                       std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
@@ -62,6 +63,27 @@ private:
         }
         FNeedsDelimiter = false;
         FLast = c;
+    }
+    bool IsHitEdge(unsigned char b) const { return FHitMarkers && b == mkHitMarker; }
+    // A hit's edge: the escape of a control code, which nothing else of an
+    // article is written as.
+    void WriteHitEdge() {
+        static const char kHex[] = "0123456789abcdef";
+        FOut += "\\'";
+        FOut.push_back(kHex[kHitMarkerGlyph >> 4]);
+        FOut.push_back(kHex[kHitMarkerGlyph & 15]);
+        FNeedsDelimiter = false;
+        FLast = kHitMarkerGlyph;
+    }
+    // A word's bytes as they are, a hit's edge as its glyph.
+    void WriteWordChar(unsigned char c) {
+        if (IsHitEdge(c))
+            WriteHitEdge();
+        else
+            WriteChar(c);
+    }
+    void WriteWordChars(std::string_view s) {
+        for (const char c : s) WriteWordChar(static_cast<unsigned char>(c));
     }
     void WriteChars(std::string_view s) {
         for (const char c : s) WriteChar(static_cast<unsigned char>(c));
@@ -123,6 +145,7 @@ private:
     // --- Handlers -----------------------------------------------------------
     void Step() {
         const auto b = static_cast<unsigned char>(FText[FPos]);
+        if (IsHitEdge(b)) return Word();
         switch (ByteClassOf(b)) {
             case TByteClass::Invalid:
                 ++FPos;
@@ -224,9 +247,10 @@ private:
     void Word() {
         std::string word;
         word.push_back(FText[FPos] == '[' ? '(' : FText[FPos]);
-        for (++FPos; FPos < FText.size() && IsWordByte(static_cast<unsigned char>(FText[FPos]));
-             ++FPos) {
+        for (++FPos; FPos < FText.size(); ++FPos) {
             const char c = FText[FPos];
+            const auto b = static_cast<unsigned char>(c);
+            if (!IsWordByte(b) && !IsHitEdge(b)) break;
             word.push_back(c == '[' ? '(' : c == ']' ? ')' : c == '_' ? ' ' : c);
         }
         PaySpace();
@@ -236,20 +260,22 @@ private:
             case fGreek:
                 if (startsWithDigit) {
                     SetFont(fLatin);
-                    WriteChars(word);
+                    WriteWordChars(word);
                     SetFont(fGreek);
                 } else {
                     WriteGreek(word);
                 }
                 break;
             case fRussian:
-                for (const char c : word)
-                    WriteChar(static_cast<unsigned char>(c) == mkMarker
-                                  ? 0xB6
-                                  : static_cast<unsigned char>(c));
+                for (const char c : word) {
+                    if (static_cast<unsigned char>(c) == mkMarker)
+                        WriteChar(0xB6);
+                    else
+                        WriteWordChar(static_cast<unsigned char>(c));
+                }
                 break;
             case fLatin:
-                WriteChars(word);
+                WriteWordChars(word);
                 break;
             default:
                 if (startsWithDigit || first == '-') {
@@ -268,6 +294,8 @@ private:
             const auto b = static_cast<unsigned char>(word[i]);
             if (b == mkMarker) {
                 WriteChar(0xB6);
+            } else if (IsHitEdge(b)) {
+                WriteHitEdge();
             } else if (b == '(' || b == ')' || b == '-' || b == '.') {
                 WriteChar(b);
             } else if (IsDiacriticPrefix(b)) {
@@ -366,6 +394,7 @@ private:
     std::string_view FText;
     std::string& FOut;
     const TRussianWordTable& FWords;
+    const bool FHitMarkers;
     std::size_t FPos = 0;
     const std::string FNormalSize;
     const std::string FAuthorSize;

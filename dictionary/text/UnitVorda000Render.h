@@ -20,7 +20,15 @@ struct TRenderOptions {
     // The rows the word codes read (the dictionary's own); none: only the
     // rows the program carries.
     const TRussianWordTable* Words = nullptr;
+    // The text carries the edges of a search hit (mkHitMarker), put in by
+    // the view that shows it; a text as stored never does.
+    bool HitMarkers = false;
 };
+
+// What a hit's edge (mkHitMarker) is drawn as: a control code, which no
+// other character of a rendered article becomes. (The article's own marker,
+// mkMarker, is drawn as "¶".)
+inline constexpr unsigned char kHitMarkerGlyph = 0x1F;
 
 // Appends the RTF document of `text` to `out`: four fonts (Latin, Russian,
 // Vorda000, Vorda001), authors, signs and meaning numbers in their colours,

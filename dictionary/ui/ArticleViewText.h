@@ -16,6 +16,12 @@ void ShowRendered(QTextEdit& view, std::string_view text, const TRenderOptions& 
 // outside the text or nothing is marked.
 ArticleText WithHitMarkers(ArticleText text, int start, int length);
 
-// Selects the text between the first two hit markers "¶" of `view`,
-// removing both; with one marker the caret goes there.
+// Shows `text` rendered in `view` with hit markers around the `length`
+// bytes at `start` (none when nothing is marked).
+void ShowWithHit(QTextEdit& view, std::string_view text, int start, int length,
+                 TRenderOptions options);
+
+// Selects the text between the two hit markers of `view` (never a "¶" the
+// article holds itself), removing both; with one marker the caret goes
+// there; without any nothing changes.
 void SelectBetweenMarkers(QTextEdit& view);

@@ -10,6 +10,10 @@
 
 #include "dictionary/engine/WordDescriptor.h"
 
+// The window's four lists by tag: each one's place among the tabs and the
+// number its open request carries.
+enum TListTag : int { kListWords = 0, kListGoto = 1, kListBookmarks = 2, kListSearch = 3 };
+
 class TDescriptorListBox : public QListWidget {
     Q_OBJECT
 public:

@@ -160,7 +160,7 @@ TEST(CharTable, F2TakesTheSearchLinesWordAndLooksUpWhatComesBack) {
     auto window = fixture.Open();
     SearchLine(*window).setFocus();
     QTest::keyClicks(&SearchLine(*window), "lo");
-    QAction* table = FindAction(*window, "Greek Table");
+    QAction* table = FindAction(*window, "actViewCharTable");
     QTRY_VERIFY(table->isEnabled());
     QString given;
     AnswerNextModal([&](QWidget* dialog) {
@@ -177,7 +177,7 @@ TEST(CharTable, F2TakesTheSearchLinesWordAndLooksUpWhatComesBack) {
     QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
 
     // In Russian mode the table is not offered.
-    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
     QTRY_VERIFY(!table->isEnabled());
 }
 

@@ -120,7 +120,7 @@ void TFormUserEditor::UpdateActions() {
     const bool selection = FEdit->textCursor().hasSelection();
     const QMimeData* clipboard = QApplication::clipboard()->mimeData();
     const bool pasteable = clipboard && (clipboard->hasText() || clipboard->hasFormat("text/rtf"));
-    const std::pair<const char*, bool> rules[] = {
+    const std::map<QString, bool> rules = {
         {"actArticleSave", modified},
         {"actArticleDelete", !modified},
         {"actArticleReload", modified},
@@ -132,19 +132,23 @@ void TFormUserEditor::UpdateActions() {
         {"actEditDelete", selection},
         {"actEditSelectAll", FEdit->document()->characterCount() > 1},
     };
-    for (const auto& [name, enabled] : rules) Action(name)->setEnabled(enabled && !FBusy);
-    if (FBusy)
-        for (const auto& [name, action] : FActions) action->setEnabled(false);
+    // Every command is decided anew each time, those without a rule too, so
+    // that none stays as a busy moment left it.
+    const bool busy = FBusy.IsSet();
+    for (const auto& [name, action] : FActions) {
+        const auto rule = rules.find(name);
+        action->setEnabled(!busy && (rule == rules.end() || rule->second));
+    }
     // The list of notes waits while the text is changed.
-    FList->setEnabled(!modified && !FBusy);
+    FList->setEnabled(!modified && !busy);
     QPalette palette = FList->palette();
-    palette.setColor(QPalette::Base, (modified || FBusy) ? this->palette().color(QPalette::Button)
-                                                         : this->palette().color(QPalette::Base));
+    palette.setColor(QPalette::Base, (modified || busy) ? this->palette().color(QPalette::Button)
+                                                        : this->palette().color(QPalette::Base));
     FList->setPalette(palette);
 }
 
 void TFormUserEditor::UpdateFormatIndicator() {
-    if (FBusy) return;
+    if (FBusy.IsSet()) return;
     const QTextCharFormat format = FEdit->currentCharFormat();
     const QString face = format.fontFamilies().toStringList().value(0);
     const int charset = format.property(kCharsetProperty).toInt();
@@ -241,7 +245,7 @@ void TFormUserEditor::ShowNote() {
 }
 
 void TFormUserEditor::FillList(int around) {
-    FBusy = true;
+    TBusyGuard busy(FBusy);
     const int itemHeight = FPreference.ListFontSize + FPreference.ListFontSize / 2;
     const int rows = std::max(1, FList->viewport()->height() / std::max(1, itemHeight));
     int first = around - rows;
@@ -264,12 +268,11 @@ void TFormUserEditor::FillList(int around) {
     FList->setCurrentRow(selected);
     if (QListWidgetItem* item = FList->item(std::max(0, selected - rows / 2)))
         FList->scrollToItem(item, QAbstractItemView::PositionAtTop);
-    FBusy = false;
-    UpdateActions();
 }
 
 void TFormUserEditor::ListItemChosen(int row) {
-    if (FBusy || Modified() || row < 0 || row >= static_cast<int>(FListNotes.size())) return;
+    if (FBusy.IsSet() || Modified() || row < 0 || row >= static_cast<int>(FListNotes.size()))
+        return;
     FNote = FListNotes[static_cast<std::size_t>(row)];
     ShowNote();
 }
@@ -304,31 +307,32 @@ void TFormUserEditor::PostSave(bool close) {
 }
 
 bool TFormUserEditor::Save(bool close) {
-    if (FBusy) return false;
-    FBusy = true;
-    FFormatTimer->stop();
-    ShowStatus(TStatusKind::Progress, "Преобразование текста во внутренний формат словаря");
-    TTextEditView view(*FEdit);
-    const int limit = view.Length();
+    if (FBusy.IsSet()) return false;
     ArticleText stored;
     bool saved = true;
-    if (limit <= 0) {
-        QTextCursor start(FEdit->document());
-        FEdit->setTextCursor(start);
-        ShowStatus(TStatusKind::Info, "Текст удален");
-    } else {
-        try {
-            stored = ConvertNoteText(view, limit);
+    {
+        TBusyGuard busy(FBusy);
+        FFormatTimer->stop();
+        ShowStatus(TStatusKind::Progress, "Преобразование текста во внутренний формат словаря");
+        TTextEditView view(*FEdit);
+        const int limit = view.Length();
+        if (limit <= 0) {
             QTextCursor start(FEdit->document());
             FEdit->setTextCursor(start);
-            ShowStatus(TStatusKind::Info, "Текст сохранен");
-        } catch (const TNoteTextException& e) {
-            saved = false;
-            ShowStatus(TStatusKind::Error, QString::fromStdString(e.what()), kHelpNoteEditor);
-            view.Select(e.Position, 1);
+            ShowStatus(TStatusKind::Info, "Текст удален");
+        } else {
+            try {
+                stored = ConvertNoteText(view, limit);
+                QTextCursor start(FEdit->document());
+                FEdit->setTextCursor(start);
+                ShowStatus(TStatusKind::Info, "Текст сохранен");
+            } catch (const TNoteTextException& e) {
+                saved = false;
+                ShowStatus(TStatusKind::Error, QString::fromStdString(e.what()), kHelpNoteEditor);
+                view.Select(e.Position, 1);
+            }
         }
     }
-    FBusy = false;
     FFormatTimer->start();
     if (!saved) return false;
     FNote->SetText(stored);
@@ -353,7 +357,7 @@ void TFormUserEditor::DeleteNote() {
 }
 
 void TFormUserEditor::closeEvent(QCloseEvent* event) {
-    if (FBusy) {
+    if (FBusy.IsSet()) {
         event->ignore();
         return;
     }
@@ -361,7 +365,7 @@ void TFormUserEditor::closeEvent(QCloseEvent* event) {
 }
 
 void TFormUserEditor::done(int result) {
-    if (FBusy) return;
+    if (FBusy.IsSet()) return;
     if (!FClosing && Modified()) {
         const int answer = QuestionBox(this, "Текст был изменен, но не сохранен. Сохранить?");
         if (answer == kAnswerCancel) return;
@@ -386,13 +390,14 @@ void TFormUserEditor::FinishFile() {
         FNote = nullptr;
     }
     if (!FFile->Modified) return;
-    FBusy = true;
-    try {
-        ShowStatus(TStatusKind::Progress, "Сохранение");
-        FFile->Save();
-    } catch (const std::exception& e) {
-        FSaveFailure = QString::fromStdString(e.what());
+    {
+        TBusyGuard busy(FBusy);
+        try {
+            ShowStatus(TStatusKind::Progress, "Сохранение");
+            FFile->Save();
+        } catch (const std::exception& e) {
+            FSaveFailure = QString::fromStdString(e.what());
+        }
     }
-    FBusy = false;
     ShowStatus(TStatusKind::Clear, QString());
 }

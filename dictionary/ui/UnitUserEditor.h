@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "dictionary/ui/rules/BusyFlag.h"
 #include "dictionary/ui/rules/KeyboardLayouts.h"
 #include "dictionary/ui/rules/StatusKinds.h"
 #include "platform/qt/Beep.h"
@@ -113,7 +114,7 @@ private:
     TPreference& FPreference;
     TFormCharTable& FCharTable;
     QString FProgramFolder;
-    bool FBusy = false;
+    TBusyFlag FBusy;
     bool FClosing = false;
     QString FSaveFailure;
     TNoteFormat FTypingFormat;

@@ -135,7 +135,7 @@ TFormUserEditor::TFormUserEditor(QWidget* parent, TUserArticle* note, TPreferenc
     connect(FList, &QListWidget::itemDoubleClicked, this,
             [this](QListWidgetItem* item) { ListItemChosen(FList->row(item)); });
     connect(FList, &QListWidget::currentRowChanged, this, [this](int row) {
-        if (!FBusy && (row == 0 || row == FList->count() - 1) && row >= 0 &&
+        if (!FBusy.IsSet() && (row == 0 || row == FList->count() - 1) && row >= 0 &&
             row < static_cast<int>(FListNotes.size()))
             FillList(FFile->IndexOf(FListNotes[static_cast<std::size_t>(row)]));
     });
@@ -143,6 +143,7 @@ TFormUserEditor::TFormUserEditor(QWidget* parent, TUserArticle* note, TPreferenc
             &TFormUserEditor::UpdateActions);
     connect(FEdit, &QTextEdit::selectionChanged, this, &TFormUserEditor::UpdateActions);
     connect(FEdit, &QTextEdit::undoAvailable, this, &TFormUserEditor::UpdateActions);
+    FBusy.OnReleased = [this] { UpdateActions(); };
     FFormatTimer->setInterval(300);
     connect(FFormatTimer, &QTimer::timeout, this, &TFormUserEditor::UpdateFormatIndicator);
     FTypingFormat.Color = palette().color(QPalette::WindowText);
@@ -161,10 +162,10 @@ void TFormUserEditor::CreateActions() {
     };
     on("actArticleSave", [this] { PostSave(false); });
     on("actArticleDelete", [this] {
-        if (!FBusy && !Modified()) DeleteNote();
+        if (!FBusy.IsSet() && !Modified()) DeleteNote();
     });
     on("actArticleReload", [this] {
-        if (!FBusy) ShowNote();
+        if (!FBusy.IsSet()) ShowNote();
     });
     on("actArticleExit", [this] { close(); });
     on("actEditUndo", [this] { FEdit->undo(); });

@@ -45,8 +45,8 @@ protected:
         if (!note) return std::nullopt;
         return note->Text();
     }
-    // Runs `edit` on the editor the command `caption` opens.
-    void InEditor(TFormVorda& window, const QString& caption,
+    // Runs `edit` on the editor the command `command` opens.
+    void InEditor(TFormVorda& window, const QString& command,
                   const std::function<void(TFormUserEditor&)>& edit) {
         bool ran = false;
         AnswerNextModal([&](QWidget* dialog) {
@@ -59,7 +59,7 @@ protected:
                 editor->reject();
             }
         });
-        ASSERT_TRUE(TriggerAction(window, caption));
+        ASSERT_TRUE(TriggerAction(window, command));
         QTRY_VERIFY(ran && QApplication::activeModalWidget() == nullptr);
     }
     static void TypeAtEnd(TFormUserEditor& editor, const QString& text) {
@@ -76,7 +76,7 @@ TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
     WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
-    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
         EXPECT_EQ(editor.windowTitle(), "Vorda Editor - Мои");
         // shown as the dictionary shows it: with a final full stop
         EXPECT_EQ(editor.RichEdit().toPlainText().trimmed(), "заметка.");
@@ -87,14 +87,14 @@ TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
             << editor.RichEdit().toPlainText().toStdString();
         EXPECT_TRUE(editor.Modified());
         // Save (Ctrl+S) saves and shows the note as the dictionary will; Exit leaves.
-        QAction* save = FindAction(editor, "Save");
+        QAction* save = FindAction(editor, "actArticleSave");
         ASSERT_TRUE(save->isEnabled());
         EXPECT_EQ(save->shortcut(), QKeySequence("Ctrl+S"));
         save->trigger();
         QTRY_COMPARE(editor.StatusLine().Text(), QString(" Текст сохранен"));
         EXPECT_FALSE(editor.Modified());
-        ASSERT_TRUE(FindAction(editor, "Exit")->isEnabled());
-        FindAction(editor, "Exit")->trigger();
+        ASSERT_TRUE(FindAction(editor, "actArticleExit")->isEnabled());
+        FindAction(editor, "actArticleExit")->trigger();
         EXPECT_FALSE(editor.isVisible());
     });
     EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка. и слово"));
@@ -105,7 +105,7 @@ TEST_F(NoteEditorTest, ClosingAChangedNoteAsksAndAWrongTextStaysOpen) {
     WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
-    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
         TypeAtEnd(editor, " b");
         // Cancel keeps the editor open.
         AnswerNextModal([](QWidget* box) { box->findChild<QPushButton*>("btnCancel")->click(); });
@@ -129,13 +129,42 @@ TEST_F(NoteEditorTest, ClosingAChangedNoteAsksAndAWrongTextStaysOpen) {
     EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка"));
 }
 
+// A save the check refuses leaves every command as its rule says: the insert
+// and format commands work on, so that the reader can mend the text.
+TEST_F(NoteEditorTest, ARefusedSaveLeavesTheInsertAndFormatCommandsOn) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
+        const char* const kAlwaysOn[] = {
+            "actInsertAuthor", "actInsertRussianSign", "actInsertLatinSign", "actInsertEnum",
+            "actInsertGreek",  "actFormatRussian",     "actFormatGreek",     "actFormatBold",
+            "actFormatItalic", "actHelpContents"};
+        // "ещё": the ё has no place in the dictionary's Russian.
+        TypeAtEnd(editor, " to`");
+        ASSERT_TRUE(editor.RichEdit().toPlainText().contains("ещё"))
+            << editor.RichEdit().toPlainText().toStdString();
+        ASSERT_TRUE(TriggerAction(editor, "actArticleSave"));
+        QTRY_COMPARE(editor.StatusLine().Icon(), 2);
+        EXPECT_TRUE(editor.Modified());
+        for (const char* name : kAlwaysOn)
+            EXPECT_TRUE(FindAction(editor, name)->isEnabled()) << name;
+        EXPECT_TRUE(FindAction(editor, "actArticleSave")->isEnabled());
+        // Reload brings the stored note back, and the commands stay on.
+        ASSERT_TRUE(TriggerAction(editor, "actArticleReload"));
+        EXPECT_FALSE(editor.Modified());
+        for (const char* name : kAlwaysOn)
+            EXPECT_TRUE(FindAction(editor, name)->isEnabled()) << name;
+    });
+}
+
 TEST_F(NoteEditorTest, DeletingTheOnlyNoteLeavesTheFileEmpty) {
     WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
-    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
-        ASSERT_TRUE(FindAction(editor, "Delete note")->isEnabled());
-        FindAction(editor, "Delete note")->trigger();
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
+        ASSERT_TRUE(FindAction(editor, "actArticleDelete")->isEnabled());
+        FindAction(editor, "actArticleDelete")->trigger();
         // An empty note stands for the article while the editor is open.
         ASSERT_NE(editor.Note(), nullptr);
         EXPECT_TRUE(editor.Note()->Text().empty());
@@ -150,15 +179,15 @@ TEST_F(NoteEditorTest, ANewNoteWithGreekPastedAsUnicode) {
     auto window = Fixture.Open();
     window->Preference().CurrentNoteFile = "Мои";
     OpenArticle(*window, "legw");
-    QTRY_VERIFY(FindAction(*window, "Add Note...")->isEnabled());
-    InEditor(*window, "Add Note...", [&](TFormUserEditor& editor) {
+    QTRY_VERIFY(FindAction(*window, "actNoteAdd")->isEnabled());
+    InEditor(*window, "actNoteAdd", [&](TFormUserEditor& editor) {
         EXPECT_EQ(editor.RichEdit().toPlainText(), "");
         TypeAtEnd(editor, "cv/ ");  // "см. " on a Russian keyboard
         auto* data = new QMimeData;
         data->setText("λόγος");
         QApplication::clipboard()->setMimeData(data);
-        QTRY_VERIFY(FindAction(editor, "Paste")->isEnabled());
-        FindAction(editor, "Paste")->trigger();
+        QTRY_VERIFY(FindAction(editor, "actEditPaste")->isEnabled());
+        FindAction(editor, "actEditPaste")->trigger();
         ASSERT_TRUE(editor.Save(true)) << editor.StatusLine().Text().toStdString() << " in "
                                        << editor.RichEdit().toPlainText().toStdString();
     });
@@ -179,7 +208,7 @@ TEST_F(NoteEditorTest, AnUntouchedNoteSavesTheSameBytesWhateverTheReadersColours
     const std::string stored = "\x07\x03" + Cp("у ") + "\x81" + std::string(1, 64 + 25) + " " +
                                "\x07" + Cp("слово") + "\x0A" + Cp("второе");
     note->SetText(stored);
-    InEditor(*window, "Edit...", [&](TFormUserEditor& editor) {
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
         editor.RichEdit().document()->setModified(true);
         EXPECT_TRUE(editor.Save(false)) << editor.StatusLine().Text().toStdString();
         EXPECT_EQ(HexBytes(editor.Note()->Text()), HexBytes(stored));

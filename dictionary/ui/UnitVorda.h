@@ -4,6 +4,12 @@
 // below. It loads the dictionary in a fixed sequence after it is shown, and
 // drives every long operation through private messages it posts to itself
 // (VordaEvents.h), so that each runs after the event that asked for it.
+//
+// The window composes its panels (the lookup with the word list and the
+// history, the bookmarks, the note area, the status line), which share only
+// what TVordaContext gives them; it owns the article view, the search
+// results, the commands, and what is truly window-wide: the load sequence,
+// going to an article, the searches and what other programs ask.
 
 #include <QMainWindow>
 #include <QString>
@@ -14,36 +20,31 @@
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/engine/UnitPreference.h"
-#include "dictionary/text/UnitVorda000Converter.h"
+#include "dictionary/ui/VordaContext.h"
 #include "dictionary/ui/VordaEvents.h"
+#include "dictionary/ui/VordaPaths.h"
 #include "dictionary/ui/rules/SearchLineRules.h"
 #include "dictionary/ui/rules/StatusKinds.h"
-#include "dictionary/ui/rules/VisitHistory.h"
-#include "dictionary/ui/rules/WordListBlock.h"
 #include "platform/SettingsStore.h"
 #include "platform/WordProcessor.h"
 #include "platform/qt/Beep.h"
 
 class QAction;
-class QLabel;
 class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
-class QToolBar;
+class TBookmarksPanel;
 class TDescriptorListBox;
+class TFormCharTable;
+class TLookupPanel;
+class TNoteArea;
 class TSearchLineEdit;
 class TTvkControlBarManager;
 class TTvkSingletonRun;
 class TTvkStatusBar;
-
-// Where the window finds its files.
-struct TVordaPaths {
-    QString ProgramPath;     // the program file, checked at start
-    QString ProgramFolder;   // readme.rtf, Help/, letterport.so, extend.so
-    QString DictionaryPath;  // vorda.dic; .idx and .idz lie beside it
-    QString UserFolder;      // bookmarks and notes files
-};
+class TUserArticle;
+class TVordaStatusLine;
 
 class TFormVorda : public QMainWindow, public IErrorBox {
     Q_OBJECT
@@ -54,31 +55,28 @@ public:
     ~TFormVorda() override;
 
     // --- State ------------------------------------------------------------
-    bool Loaded() const { return FLoaded; }
-    bool Busy() const { return FBusy; }
+    bool Loaded() const { return FContext.Loaded; }
+    bool Busy() const { return FBusy.IsSet(); }
     int CurrentArticle() const { return FCurrentArticle; }
-    int WordListCentre() const { return FWordListCentre; }
+    int WordListCentre() const;
     TMainDictionary& Dictionary() { return FDictionary; }
     TPreference& Preference() { return FPreference; }
-    TBeeper& Beeper() { return FBeeper; }
-    const TStatusMessage& LastStatus() const { return FLastStatus; }
-    TTvkStatusBar& StatusLine() const { return *FStatusBar; }
     const TVordaPaths& Paths() const { return FPaths; }
+    const TUserArticle* CurrentNote() const;
+    int NoteHeight() const;
 
-    // --- Status line --------------------------------------------------------
-    // The millisecond clock of the beep rule (the time since the start
-    // unless set).
-    std::function<std::uint32_t()> StatusClock;
-
-    // Disables every action and shows `text` as progress.
-    void BeginBusy(const QString& text);
+    // --- Status line (VordaStatusLine.h) -----------------------------------
+    TVordaStatusLine& Status() const { return *FStatus; }
+    TTvkStatusBar& StatusLine() const;
+    const TStatusMessage& LastStatus() const;
+    TBeeper& Beeper();
     void ShowInfo(const QString& text, int helpContext = 0);
     void ShowNotice(const QString& text);
     void ShowError(const QString& text, int helpContext = 0);
     void ShowInternalError(const QString& text);
-    // Shows a progress text and lets it be painted before the long step.
-    void ShowProgress(const QString& text);
     void ClearStatus();
+    // Disables every action and shows `text` as progress.
+    void BeginBusy(const QString& text);
 
     // --- Window state (UnitVordaSettings.cpp) --------------------------------
     void LoadWindowState();
@@ -86,19 +84,13 @@ public:
     // Gives the four lists the preferences' font and shows the article again.
     void ApplyListFont();
 
-    // --- Search line and lists ---------------------------------------------
-    void SetSearchMode(bool clear, TSearchMode mode, bool switchLayout);
-    // The search line as a search key; empty when busy, not loaded, blank or
-    // unreadable (the failure is then in the status line).
-    ArticleText ReadSearchLine(int flags, bool keepSpaces);
+    // --- Articles and lists (UnitVordaLists.cpp) ----------------------------
     // Replaces the search line with the first word of `source` (the
     // clipboard when null).
     bool PasteSearchWord(bool keepSpaces, const class QMimeData* source = nullptr);
-    void FillWordList(int article);
     void ShowArticle(int article, int markStart, int markLength);
     void GotoArticle(int article, int start, int length, const std::string& noteFile, bool inNote,
                      bool open, bool marked);
-    void AddToHistory(int article);
     void OpenListItem(TDescriptorListBox& list);
     void PostDictMessage(TDictMessage message, int wParam = 0);
 
@@ -108,11 +100,7 @@ public:
         FWordProcessorInUse = FWordProcessor.get();
     }
     // The program's one Greek table.
-    class TFormCharTable& CharTable() const {
-        return *FCharTable;
-    }
-    const TUserArticle* CurrentNote() const { return FCurrentNote; }
-    int NoteHeight() const { return FNoteHeight; }
+    TFormCharTable& CharTable() const { return *FCharTable; }
 
     // --- What other programs ask (UnitVordaAutomation.cpp) -----------------
     // What another program's message does: 4124 looks up the word on the
@@ -158,25 +146,13 @@ private:
     void CreateMenus();
     void CreateToolBars();
     void CreatePanels();
+    void CreateLeftPanel(QWidget& left);
+    void CreateRightPanel(QSplitter& leftRight);
     QMenu* MakeMenu(const char* name, std::initializer_list<const char*> actions);
 
     // Load sequence (UnitVordaLoad.cpp).
     void OnLoad();
     void LoadStartPage();
-
-    // Bookmarks (UnitVordaBookmarks.cpp).
-    // The bookmarks file: the user data folder and the preference's name
-    // with ".bmr"; empty when the preference is empty.
-    QString BookmarksPath() const;
-    void LoadBookmarks();
-    void SaveBookmarks();
-    void AddBookmark();
-    void RemoveBookmark();
-    void RemoveAllBookmarks();
-    void OpenBookmarksFile();
-    void SaveBookmarksAs();
-    // The bookmark list's place for a descriptor with `key`, after its equals.
-    int BookmarkRow(const std::string& key) const;
 
     // The article view (UnitVordaArticle.cpp).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -185,6 +161,9 @@ private:
     // Puts the article view's selection (all of it when `whole`) on the
     // clipboard as RTF beside its text. Throws what the copy throws.
     void CopyArticleView(bool whole);
+    // The open article as a bookmark, with the selection of the view that
+    // has the focus (the note's, with its notes file, when it is the note).
+    void AddBookmark();
     void GoToWord();
     void OpenHelpDocument();
     // Loads the RTF file `path` into the article view; false when it cannot.
@@ -194,44 +173,16 @@ private:
     // for another program's request.
     void ShowGreekTable();
     void OnGreekTable();
-    // Puts the table's word into the search line in Greek mode with the
-    // caret at `caret` and looks it up.
-    void TakeGreekTableWord(int caret);
     void ShowHelpFile(const QString& stem);
 
-    // Status (UnitVordaStatus.cpp).
-    void ShowStatus(TStatusKind kind, const QString& text, int helpContext = 0);
-    void StatusDrawn(int icon);
-    void StatusClicked();
-
-    // Search line (UnitVordaSearchLine.cpp).
-    void SearchLineEntered();
-    void SearchLineLeft();
-    void ShowSearchLineFailure(const QString& message, int position);
+    // Lookup and lists (UnitVordaLists.cpp).
     void OnLookup(int flags);
     void OnGotoWords();
-
-    // Lists and articles (UnitVordaLists.cpp).
     void OnOpenItem(int tag);
     void OnFillWords(int article);
-    void WordListRowChanged(int row);
     void TabChanged(int index);
-    // The preferences' text settings with the dictionary's word table
-    // (UnitVordaSettings.cpp).
-    TRenderOptions RenderOptions() const;
-
-    // The note area (UnitVordaNotes.cpp).
-    void OnShowNote();
-    // The attached notes of the current article: the one after (or before)
-    // `note`, or the first when `note` is none and `next`.
-    const TUserArticle* NoteSibling(const TUserArticle* note, bool next) const;
-    bool FindNoteByFile(const std::string& noteFile, int markStart, int markLength);
-    void ShowNote(int markStart, int markLength);
-    void UpdateNoteHeader();
-    void AddNote();
-    void EditNote();
-    // The note editor, modal, on `note`; the note area follows afterwards.
-    void OpenNoteEditor(TUserArticle* note);
+    // The list of `tag` (TListTag), or null.
+    TDescriptorListBox* ListOf(int tag) const;
 
     // Searches (UnitVordaSearch.cpp).
     void OnTextSearch(int flags);
@@ -250,51 +201,37 @@ private:
     void UpdateActions();
     void ShowPreferences(int page);
     void ShowAbout();
-    void OpenHelpContext(int context);
 
     TVordaPaths FPaths;
     TTvkSingletonRun* FGuard;
     TSettingsStore FStore;
     TPreference FPreference;
     TMainDictionary FDictionary;
-    TDllImportFont FConverter;
-    TBeeper FBeeper;
-    TErrorBeepRule FBeepRule;
-    TVisitHistory FHistory;
-    TWordBlock FWordBlock;
+    TBusyFlag FBusy;
+    std::unique_ptr<TVordaStatusLine> FStatus;
+    TVordaContext FContext;
 
-    bool FLoaded = false;
-    bool FBusy = false;
     bool FShown = false;
-    bool FBookmarksModified = false;
     int FCurrentArticle = -1;
-    int FWordListCentre = -1;
-    const TUserArticle* FCurrentNote = nullptr;
-    int FNoteHeight = 64;
     int FTextSearchContinueAfter = -1;
-    TStatusMessage FLastStatus;
-    QString FLastStatusText;
 
     std::map<QString, QAction*> FActions;
-    TSearchLineEdit* FSearchLine = nullptr;
-    QTextEdit* FScratch = nullptr;  // RichEditClipboard
     QTabWidget* FPages = nullptr;
-    TDescriptorListBox* FLists[4] = {};
+    std::unique_ptr<TLookupPanel> FLookup;
+    std::unique_ptr<TBookmarksPanel> FBookmarks;
+    TDescriptorListBox* FSearchResults = nullptr;
     QSplitter* FSplitterLeftRight = nullptr;
     QSplitter* FSplitterNote = nullptr;
-    QWidget* FPanelNote = nullptr;
     QTextEdit* FArticle = nullptr;
-    QTextEdit* FNote = nullptr;
-    TTvkStatusBar* FStatusBar = nullptr;
+    TNoteArea* FNotes = nullptr;
     TTvkControlBarManager* FControlBarManager = nullptr;
     QMenu* FPopupMenuSearch = nullptr;
     QMenu* FPopupMenuArticle = nullptr;
     QMenu* FPopupMenuBookmark = nullptr;
     QMenu* FPopupMenuNote = nullptr;
-    class TNoteHeader* FNoteHeaderControl = nullptr;
     std::unique_ptr<IWordProcessor> FWordProcessor;
     IWordProcessor* FWordProcessorInUse = nullptr;  // what the Greek table sends to
-    class TFormCharTable* FCharTable = nullptr;
+    TFormCharTable* FCharTable = nullptr;
     // The previous left press in the article views: its tick and place.
     std::uint32_t FLastPressTime = 0;
     int FLastPressX = 0;

@@ -8,11 +8,15 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaActionTable.h"
+#include "dictionary/ui/VordaStatusLine.h"
 #include "platform/qt/DesktopIcons.h"
 
 namespace {
@@ -71,46 +75,47 @@ void TFormVorda::CreateActions() {
     on("actVordaWord", [this] { GoToWord(); });
     on("actVordaExit", [this] { close(); });
     on("actSearchExtended", [this] {
-        if (!FBusy) PostDictMessage(WM_DICT_EXTSEARCH);
+        if (!FBusy.IsSet()) PostDictMessage(WM_DICT_EXTSEARCH);
     });
     on("actSearchText", [this] {
-        if (!FBusy) PostDictMessage(WM_DICT_TEXTSEARCH, 0);
+        if (!FBusy.IsSet()) PostDictMessage(WM_DICT_TEXTSEARCH, 0);
     });
     on("actSearchTextContinue", [this] {
-        if (!FBusy) PostDictMessage(WM_DICT_TEXTSEARCH, LF_CONTINUE);
+        if (!FBusy.IsSet()) PostDictMessage(WM_DICT_TEXTSEARCH, LF_CONTINUE);
     });
     on("actSearchGreek", [this] {
-        FSearchLine->setFocus();
-        SetSearchMode(true, TSearchMode::Greek, true);
+        FLookup->SearchLine().setFocus();
+        FLookup->SetSearchMode(true, TSearchMode::Greek, true);
         ShowInfo("Строка поиска подготовлена для ввода греческого слова или фразы");
     });
     on("actSearchRussian", [this] {
-        FSearchLine->setFocus();
-        SetSearchMode(true, TSearchMode::Russian, true);
+        FLookup->SearchLine().setFocus();
+        FLookup->SetSearchMode(true, TSearchMode::Russian, true);
         ShowInfo("Строка поиска подготовлена для ввода русского слова или фразы");
     });
     on("actSearchSelectAll", [this] { FArticle->selectAll(); });
     on("actSearchCopy", [this] { CopyArticle(); });
     on("actSearchPaste", [this] {
-        if (PasteSearchWord(true)) ShowInfo("Текст из буфера обмена вставлен в строку поиска");
+        if (FLookup->PasteSearchWord(true))
+            ShowInfo("Текст из буфера обмена вставлен в строку поиска");
     });
     on("actBookmarkAdd", [this] { AddBookmark(); });
-    on("actBookmarkRemove", [this] { RemoveBookmark(); });
-    on("actBookmarkRemoveAll", [this] { RemoveAllBookmarks(); });
-    on("actBookmarkLoad", [this] { OpenBookmarksFile(); });
-    on("actBookmarkSave", [this] { SaveBookmarksAs(); });
+    on("actBookmarkRemove", [this] { FBookmarks->RemoveSelected(); });
+    on("actBookmarkRemoveAll", [this] { FBookmarks->RemoveAll(); });
+    on("actBookmarkLoad", [this] { FBookmarks->OpenFile(); });
+    on("actBookmarkSave", [this] { FBookmarks->SaveAs(); });
     on("actViewCharTable", [this] { ShowGreekTable(); });
-    on("actNoteAdd", [this] { AddNote(); });
-    on("actNoteEdit", [this] { EditNote(); });
-    on("actNoteCopy", [this] { FNote->copy(); });
+    on("actNoteAdd", [this] { FNotes->AddNote(FCurrentArticle); });
+    on("actNoteEdit", [this] { FNotes->EditNote(); });
+    on("actNoteCopy", [this] { FNotes->View().copy(); });
     connect(Action("actViewArticleEnum"), &QAction::toggled, this, [this](bool meanings) {
         const auto wrap = meanings ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
         FArticle->setLineWrapMode(wrap);
-        FNote->setLineWrapMode(wrap);
+        FNotes->View().setLineWrapMode(wrap);
         ShowInfo(meanings ? "Значения словарной статьи располагаются как список перечислений"
                           : "Значения словарной статьи располагаются сплошным текстом");
     });
-    on("actHelpContent", [this] { OpenHelpContext(kHelpContents); });
+    on("actHelpContent", [this] { FStatus->OpenHelpContext(kHelpContents); });
     on("actHelpAbout", [this] { ShowAbout(); });
     on("actHelpVorda", [this] { OpenHelpDocument(); });
     for (const auto& [name, file] : kHelpFiles) {

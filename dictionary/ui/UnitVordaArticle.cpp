@@ -11,11 +11,16 @@
 #include <QTextEdit>
 #include <QUrl>
 
+#include "dictionary/engine/UserDictionary.h"
+#include "dictionary/engine/WordDescriptor.h"
 #include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Copy.h"
 #include "dictionary/text/UnitVorda000Text.h"
-#include "dictionary/ui/SearchLineEdit.h"
+#include "dictionary/ui/BookmarksPanel.h"
+#include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaStatusLine.h"
 #include "dictionary/ui/rules/ArticleWord.h"
 #include "platform/CodePage.h"
 #include "platform/WholeFile.h"
@@ -44,10 +49,11 @@ QString Explanation(const std::vector<TArticleSign>& table, const std::string& w
 }  // namespace
 
 bool TFormVorda::eventFilter(QObject* watched, QEvent* event) {
+    QTextEdit* note = &FNotes->View();
     const bool article = watched == FArticle || watched == FArticle->viewport();
-    const bool note = watched == FNote || watched == FNote->viewport();
-    if (!article && !note) return QMainWindow::eventFilter(watched, event);
-    QTextEdit* view = article ? FArticle : FNote;
+    const bool inNote = watched == note || watched == note->viewport();
+    if (!article && !inNote) return QMainWindow::eventFilter(watched, event);
+    QTextEdit* view = article ? FArticle : note;
     switch (event->type()) {
         case QEvent::ShortcutOverride: {
             // Ctrl+C, Ctrl+A and the others belong to the window's actions.
@@ -102,9 +108,9 @@ bool TFormVorda::eventFilter(QObject* watched, QEvent* event) {
 }
 
 void TFormVorda::OnArticleWord() {
-    if (FBusy || !FLoaded || !FArticle->hasFocus() || FCurrentArticle < 0) return;
-    FBusy = true;
-    ShowStatus(TStatusKind::Progress, QString());
+    if (!FContext.Ready() || !FArticle->hasFocus() || FCurrentArticle < 0) return;
+    TBusyGuard busy(FBusy);
+    FStatus->ClearProgress();
     bool explained = false;
     try {
         TTextEditView view(*FArticle);
@@ -125,11 +131,7 @@ void TFormVorda::OnArticleWord() {
                     break;
                 }
                 case TWordKind::Greek:
-                    FSearchLine->setFocus();
-                    SetSearchMode(true, TSearchMode::Greek, true);
-                    FSearchLine->textCursor().insertText(QString::fromLatin1(word.Word),
-                                                         FSearchLine->currentCharFormat());
-                    PostDictMessage(WM_DICT_LOOKUP, LF_WORDSPAGE);
+                    FLookup->LookUpGreek(QString::fromLatin1(word.Word), -1);
                     explained = true;  // the lookup speaks for itself
                     break;
                 case TWordKind::Latin: {
@@ -147,12 +149,11 @@ void TFormVorda::OnArticleWord() {
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
     }
-    FBusy = false;
 }
 
 void TFormVorda::CopyArticle() {
-    if (FBusy || !FLoaded) return;
-    FBusy = true;
+    if (!FContext.Ready()) return;
+    TBusyGuard busy(FBusy);
     BeginBusy("Выполняется копирование");
     try {
         CopyArticleView(false);
@@ -160,19 +161,31 @@ void TFormVorda::CopyArticle() {
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
     }
-    FBusy = false;
+}
+
+void TFormVorda::AddBookmark() {
+    if (!FContext.Ready() || FCurrentArticle < 0) return;
+    auto bookmark = std::make_unique<TWordDescriptor>(FCurrentArticle,
+                                                      FDictionary.HeadwordText(FCurrentArticle));
+    const TUserArticle* note = FNotes->Current();
+    const bool inNote = FNotes->View().hasFocus() && note;
+    const QTextCursor selection = (inNote ? &FNotes->View() : FArticle)->textCursor();
+    bookmark->SetSelection(selection.selectionStart(),
+                           selection.selectionEnd() - selection.selectionStart());
+    if (inNote) bookmark->SetNote(note->Owner()->Name(), true);
+    FBookmarks->Add(std::move(bookmark));
 }
 
 void TFormVorda::CopyArticleView(bool whole) {
     TTextEditView view(*FArticle);
-    const std::string rtf = CopyRichText(view, whole, RenderOptions());
+    const std::string rtf = CopyRichText(view, whole, FContext.RenderOptions());
     // Beside the RTF, the text itself, Greek as Unicode Greek, for programs
     // that take plain text.
     PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
 }
 
 void TFormVorda::GoToWord() {
-    if (FBusy) return;
+    if (FBusy.IsSet()) return;
     if (FWordProcessor && FWordProcessor->Activate())
         ShowInfo("Активизировано окно Word");
     else

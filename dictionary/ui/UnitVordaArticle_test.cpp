@@ -116,12 +116,22 @@ TEST_F(VordaArticleTest, TheNoteAreaShowsAttachedNotesAndStepsThroughThem) {
 TEST_F(VordaArticleTest, CopyPutsRtfAndUnicodeTextOnTheClipboard) {
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
-    ASSERT_TRUE(TriggerAction(*window, "Select All"));
-    QTRY_VERIFY(FindAction(*window, "Copy")->isEnabled());
+    QTextEdit& article = Article(*window);
+    QTest::keyClick(&article, Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(FindAction(*window, "actSearchCopy")->isEnabled());
     QApplication::clipboard()->clear();
-    ASSERT_TRUE(TriggerAction(*window, "Copy"));
+    QTest::keyClick(&article, Qt::Key_C, Qt::ControlModifier);
     QTRY_COMPARE(StatusText(*window),
                  QString("Копирование выделенной части статьи в буфер обмена выполнено"));
+    // The window is not left busy: every command works on at once, without
+    // the reader having to click anywhere.
+    EXPECT_FALSE(window->Busy());
+    for (const char* name : {"actSearchSelectAll", "actBookmarkAdd", "actVordaPreference",
+                             "actSearchGreek", "actViewArticleEnum"})
+        EXPECT_TRUE(FindAction(*window, name)->isEnabled()) << name;
+    // The copy leaves the selection collapsed, so Copy itself waits for one.
+    EXPECT_FALSE(Article(*window).textCursor().hasSelection());
+    EXPECT_FALSE(FindAction(*window, "actSearchCopy")->isEnabled());
     const QMimeData* data = QApplication::clipboard()->mimeData();
     ASSERT_NE(data, nullptr);
     EXPECT_TRUE(data->hasFormat("text/rtf"));
@@ -136,20 +146,20 @@ TEST_F(VordaArticleTest, HelpFilesLoadIntoTheArticleViewAndKeepTheArticle) {
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
     const int logos = window->CurrentArticle();
-    ASSERT_TRUE(TriggerAction(*window, "Whatsnew.rtf"));
+    ASSERT_TRUE(TriggerAction(*window, "actHelpWhatsnew"));
     EXPECT_EQ(Article(*window).toPlainText().trimmed(), "versions");
     EXPECT_EQ(window->CurrentArticle(), logos);
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     EXPECT_EQ(List(*window, "ListBoxBookmarks").Descriptor(0)->Index, logos);
 
-    ASSERT_TRUE(TriggerAction(*window, "Extend.rtf"));
+    ASSERT_TRUE(TriggerAction(*window, "actHelpExtend"));
     EXPECT_EQ(StatusText(*window),
               "Отсутствует файл: " + Fixture.Paths.ProgramFolder + "/extend.rtf");
 }
 
 TEST_F(VordaArticleTest, NoWordProcessorMeansGoToWordIsOffAndSaysSo) {
     auto window = Fixture.Open();
-    QAction* word = FindAction(*window, "Go to Word");
+    QAction* word = FindAction(*window, "actVordaWord");
     EXPECT_FALSE(word->isEnabled());
     // What the command says when it runs without a word processor (another
     // program's request can start it).
@@ -161,16 +171,17 @@ TEST_F(VordaArticleTest, NoWordProcessorMeansGoToWordIsOffAndSaysSo) {
 
 // Which commands are enabled in each state of the window.
 TEST_F(VordaArticleTest, EveryCommandIsEnabledWhenItsRuleSays) {
-    const QStringList always = {"Exit",           "Contents",   "About...",
-                                "Vorda.rtf",      "Readme.rtf", "Whatsnew.rtf",
-                                "Letterport.rtf", "Extend.rtf", "Troubleshooting.rtf"};
-    const QStringList ready = {"Settings...", "Greek",   "Russian", "Delete All",
-                               "Load...",     "Save...", "Meanings"};
-    const QStringList needLine = {"Extended", "Search"};
-    const QStringList needArticle = {"Select All", "Add Bookmark"};
-    const auto enabled = [](TFormVorda& window, const QString& caption) {
-        QAction* action = FindAction(window, caption);
-        EXPECT_NE(action, nullptr) << caption.toStdString();
+    const QStringList always = {"actVordaExit",      "actHelpContent", "actHelpAbout",
+                                "actHelpVorda",      "actHelpReadme",  "actHelpWhatsnew",
+                                "actHelpLetterport", "actHelpExtend",  "actHelpTroubleshooting"};
+    const QStringList ready = {"actVordaPreference",   "actSearchGreek",  "actSearchRussian",
+                               "actBookmarkRemoveAll", "actBookmarkLoad", "actBookmarkSave",
+                               "actViewArticleEnum"};
+    const QStringList needLine = {"actSearchExtended", "actSearchText"};
+    const QStringList needArticle = {"actSearchSelectAll", "actBookmarkAdd"};
+    const auto enabled = [](TFormVorda& window, const QString& name) {
+        QAction* action = FindAction(window, name);
+        EXPECT_NE(action, nullptr) << name.toStdString();
         return action && action->isEnabled();
     };
 
@@ -198,15 +209,17 @@ TEST_F(VordaArticleTest, EveryCommandIsEnabledWhenItsRuleSays) {
     // Ready, empty search line, no article.
     for (const QString& caption : always + ready)
         EXPECT_TRUE(enabled(*window, caption)) << caption.toStdString();
-    for (const QString& caption : needLine + needArticle + QStringList{"Next", "Copy", "Edit..."})
+    for (const QString& caption :
+         needLine + needArticle +
+             QStringList{"actSearchTextContinue", "actSearchCopy", "actNoteEdit"})
         EXPECT_FALSE(enabled(*window, caption)) << caption.toStdString();
     // An article shown and the search line filled.
     OpenArticle(*window, "logos");
-    QTRY_VERIFY(enabled(*window, "Search"));
+    QTRY_VERIFY(enabled(*window, "actSearchText"));
     for (const QString& caption : needLine + needArticle)
         EXPECT_TRUE(enabled(*window, caption)) << caption.toStdString();
-    EXPECT_FALSE(enabled(*window, "Next"));  // no search to go on with
-    EXPECT_FALSE(enabled(*window, "Copy"));  // nothing selected
+    EXPECT_FALSE(enabled(*window, "actSearchTextContinue"));  // no search to go on with
+    EXPECT_FALSE(enabled(*window, "actSearchCopy"));          // nothing selected
 }
 
 }  // namespace

@@ -9,7 +9,9 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/LookupPanel.h"
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/UnitVorda.h"
 
@@ -19,43 +21,35 @@ void TFormVorda::OuterMessage(int message) {
 }
 
 int TFormVorda::LookUpClipboardWord(int flags) {
-    if (FBusy || !FLoaded) return -1;
+    if (!FContext.Ready()) return -1;
     QWidget* focused = QApplication::focusWidget();
-    const ArticleText key = ReadSearchLine(LF_CLIPBOARD | ((flags & 1) ? LF_ACTIVATE : 0), false);
+    const ArticleText key =
+        FLookup->ReadSearchLine(LF_CLIPBOARD | ((flags & 1) ? LF_ACTIVATE : 0), false);
     if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return -1;
-    int result = -1;
-    FBusy = true;
+    TBusyGuard busy(FBusy);
     try {
         if (flags & 2) {
             QString failure;
             RunSearch(key, false, -1, QString(), failure);
-            const int count = FLists[3]->count();
-            if (!failure.isEmpty())
+            const int count = FSearchResults->count();
+            if (!failure.isEmpty()) {
                 ShowError(failure, kHelpSearchFailed);
-            else
-                result = count == 0 ? 0 : count == 1 ? 2 : 1;
-        } else {
-            const int article = FDictionary.FindHeadword(key);
-            if (article < 0) {
-                result = 0;
-            } else {
-                FBusy = false;
-                GotoArticle(article, 0, 0, std::string(), false, true, false);
-                FBusy = true;
-                if (focused) focused->setFocus();
-                result = TMainDictionary::NormalizeKey(std::string_view(key).substr(1)) ==
-                                 TMainDictionary::NormalizeKey(FDictionary.HeadwordText(article))
-                             ? 2
-                             : 1;
+                return -1;
             }
+            return count == 0 ? 0 : count == 1 ? 2 : 1;
         }
+        const int article = FDictionary.FindHeadword(key);
+        if (article < 0) return 0;
+        GotoArticle(article, 0, 0, std::string(), false, true, false);
+        if (focused) focused->setFocus();
+        return TMainDictionary::NormalizeKey(std::string_view(key).substr(1)) ==
+                       TMainDictionary::NormalizeKey(FDictionary.HeadwordText(article))
+                   ? 2
+                   : 1;
     } catch (const std::exception& e) {
         ShowError(QString::fromStdString(e.what()));
-        result = -1;
+        return -1;
     }
-    FBusy = false;
-    UpdateActions();
-    return result;
 }
 
 void TFormVorda::CopyWholeArticle() {
@@ -68,7 +62,7 @@ void TFormVorda::CopyWholeArticle() {
 }
 
 void TFormVorda::SaveState() {
-    if (FBookmarksModified && FPreference.CommonAutoLoadSave) SaveBookmarks();
+    FBookmarks->SaveIfAutomatic();
     SaveWindowState();
     FControlBarManager->SaveLayout(FStore);
     FStore.Save();

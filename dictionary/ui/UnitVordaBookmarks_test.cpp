@@ -54,7 +54,7 @@ TEST_F(VordaBookmarksTest, AddingTheSameArticleAgainMovesItsSelection) {
     TDescriptorListBox& bookmarks = List(*window, "ListBoxBookmarks");
     OpenArticle(*window, "logos");
     SelectInArticle(*window, 2, 3);
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     ASSERT_EQ(bookmarks.count(), 1);
     EXPECT_EQ(StatusText(*window), "Текущая статья добавлена в список закладок");
     EXPECT_EQ(window->StatusLine().HelpContext(), 1200);
@@ -62,7 +62,7 @@ TEST_F(VordaBookmarksTest, AddingTheSameArticleAgainMovesItsSelection) {
     EXPECT_EQ(bookmarks.Descriptor(0)->SelLength, 3);
 
     SelectInArticle(*window, 7, 0);
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     ASSERT_EQ(bookmarks.count(), 1);
     EXPECT_EQ(StatusText(*window), "Эта статья уже внесена в список закладок");
     EXPECT_EQ(bookmarks.Descriptor(0)->SelStart, 7);
@@ -70,7 +70,7 @@ TEST_F(VordaBookmarksTest, AddingTheSameArticleAgainMovesItsSelection) {
 
     // Kept in the order of their keys: λέγω before λόγος.
     OpenArticle(*window, "legw");
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     ASSERT_EQ(bookmarks.count(), 2);
     EXPECT_EQ(bookmarks.Descriptor(0)->Index, ArticleOf(*window, "λέγω"));
 
@@ -89,21 +89,21 @@ TEST_F(VordaBookmarksTest, RemovingSelectsTheEntryThatTookItsPlace) {
     TDescriptorListBox& bookmarks = List(*window, "ListBoxBookmarks");
     for (const char* word : {"zaa", "zab", "zag"}) {
         OpenArticle(*window, word);
-        ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+        ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     }
     ASSERT_EQ(bookmarks.count(), 3);
-    QAction* remove = FindAction(*window, "Delete");
+    QAction* remove = FindAction(*window, "actBookmarkRemove");
     window->findChild<QTabWidget*>("PageControl")->setCurrentIndex(2);
     bookmarks.setCurrentRow(1);
     QTRY_VERIFY(remove->isEnabled());
     const int third = bookmarks.Descriptor(2)->Index;
-    ASSERT_TRUE(TriggerAction(*window, "Delete"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkRemove"));
     EXPECT_EQ(StatusText(*window), "Выбранная статья удалена из списка закладок");
     ASSERT_EQ(bookmarks.count(), 2);
     EXPECT_EQ(bookmarks.SelectedDescriptor()->Index, third);
-    ASSERT_TRUE(TriggerAction(*window, "Delete"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkRemove"));
     EXPECT_EQ(bookmarks.currentRow(), 0);  // the last one went: the new last
-    ASSERT_TRUE(TriggerAction(*window, "Delete"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkRemove"));
     EXPECT_EQ(bookmarks.count(), 0);
     EXPECT_EQ(bookmarks.currentRow(), -1);
     QTRY_VERIFY(!remove->isEnabled());
@@ -112,12 +112,12 @@ TEST_F(VordaBookmarksTest, RemovingSelectsTheEntryThatTookItsPlace) {
 TEST_F(VordaBookmarksTest, RemovingAllAsksFirst) {
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     Answer(1);  // No
-    ASSERT_TRUE(TriggerAction(*window, "Delete All"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkRemoveAll"));
     EXPECT_EQ(List(*window, "ListBoxBookmarks").count(), 1);
     Answer(0);  // Yes
-    ASSERT_TRUE(TriggerAction(*window, "Delete All"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkRemoveAll"));
     EXPECT_EQ(List(*window, "ListBoxBookmarks").count(), 0);
     EXPECT_EQ(StatusText(*window), "Список закладок очищен");
 }
@@ -126,7 +126,7 @@ TEST_F(VordaBookmarksTest, TheListIsSavedAtCloseAndLoadedAtTheNextStart) {
     {
         auto window = Fixture.Open();
         OpenArticle(*window, "logos");
-        ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+        ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
         window->close();
     }
     ASSERT_TRUE(ReadWholeFile(UserFile("Default.bmr")));
@@ -159,7 +159,7 @@ TEST_F(VordaBookmarksTest, AFileChosenElsewhereIsCopiedIntoTheUserFolderAndLoade
     WriteBookmarksFile(elsewhere + "/Мои.bmr", {&mark});
     auto window = Fixture.Open();
     AnswerNextFileDialog(QString::fromStdString(elsewhere + "/Мои.bmr"));
-    ASSERT_TRUE(TriggerAction(*window, "Load..."));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkLoad"));
     QTRY_COMPARE(List(*window, "ListBoxBookmarks").count(), 1);
     EXPECT_EQ(List(*window, "ListBoxBookmarks").Descriptor(0)->Index, 5);
     EXPECT_EQ(window->Preference().CommonBookmarksFileName, "Мои");
@@ -175,7 +175,7 @@ TEST_F(VordaBookmarksTest, AFileChosenElsewhereIsCopiedIntoTheUserFolderAndLoade
         Answer(1);  // the question that follows: No
         QMetaObject::invokeMethod(files, "accept");
     });
-    ASSERT_TRUE(TriggerAction(*window, "Load..."));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkLoad"));
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     EXPECT_EQ(List(*window, "ListBoxBookmarks").count(), 1);
 }
@@ -183,10 +183,10 @@ TEST_F(VordaBookmarksTest, AFileChosenElsewhereIsCopiedIntoTheUserFolderAndLoade
 TEST_F(VordaBookmarksTest, SavingUnderANameMakesItTheCurrentFile) {
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     std::filesystem::create_directories(Fixture.Paths.UserFolder.toStdString());
     AnswerNextFileDialog(QString::fromStdString(UserFile("Чтение.bmr")));
-    ASSERT_TRUE(TriggerAction(*window, "Save..."));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkSave"));
     QTRY_COMPARE(StatusText(*window), QString("Закладки сохранены"));
     EXPECT_EQ(window->Preference().CommonBookmarksFileName, "Чтение");
     const TBookmarks saved = ReadBookmarksFile(UserFile("Чтение.bmr"));
@@ -205,9 +205,9 @@ TEST_F(VordaBookmarksTest, ABookmarkInANoteOpensThatNoteWithItsSelection) {
     cursor.setPosition(11, QTextCursor::KeepAnchor);
     note->setTextCursor(cursor);
     note->setFocus();
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     OpenArticle(*window, "logos");  // focus back in the article: a second bookmark
-    ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     TDescriptorListBox& bookmarks = List(*window, "ListBoxBookmarks");
     ASSERT_EQ(bookmarks.count(), 2);
     int inNote = bookmarks.Descriptor(0)->InNote ? 0 : 1;
@@ -227,7 +227,7 @@ TEST_F(VordaBookmarksTest, TypingInTheBookmarkListFindsByTheTranscription) {
     auto window = Fixture.Open();
     for (const char* word : {"zaa", "logos", "mai"}) {
         OpenArticle(*window, word);
-        ASSERT_TRUE(TriggerAction(*window, "Add Bookmark"));
+        ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
     }
     TDescriptorListBox& bookmarks = List(*window, "ListBoxBookmarks");
     window->findChild<QTabWidget*>("PageControl")->setCurrentIndex(2);

@@ -8,15 +8,20 @@
 #include <QTabWidget>
 #include <QTextEdit>
 
+#include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/FormPreference.h"
+#include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitAbout.h"
 #include "dictionary/ui/UnitVorda.h"
 
 void TFormVorda::UpdateActions() {
-    const bool ready = FLoaded && !FBusy;
-    const bool line = FSearchLine->Length() > 0;
+    const bool ready = FContext.Ready();
+    const bool idle = !FBusy.IsSet();
+    const TSearchLineEdit& searchLine = FLookup->SearchLine();
+    const bool line = searchLine.Length() > 0;
     const bool article = FCurrentArticle >= 0;
     const QMimeData* clipboard = QApplication::clipboard()->mimeData();
     const bool pasteable = clipboard && (clipboard->hasText() || clipboard->hasFormat("text/rtf") ||
@@ -24,7 +29,7 @@ void TFormVorda::UpdateActions() {
     const std::pair<const char*, bool> rules[] = {
         {"actVordaPreference", ready},
         {"actVordaWord", ready && FWordProcessor && FWordProcessor->Running()},
-        {"actVordaExit", !FBusy},
+        {"actVordaExit", idle},
         {"actSearchExtended", ready && line},
         {"actSearchText", ready && line},
         {"actSearchTextContinue", ready && line && FTextSearchContinueAfter >= 0},
@@ -34,18 +39,18 @@ void TFormVorda::UpdateActions() {
         {"actSearchCopy", ready && article && FArticle->textCursor().hasSelection()},
         {"actSearchPaste", ready && pasteable},
         {"actBookmarkAdd", ready && article},
-        {"actBookmarkRemove", ready && FPages->currentIndex() == 2 && FLists[2]->currentRow() >= 0},
+        {"actBookmarkRemove", ready && FBookmarks->CanRemove()},
         {"actBookmarkRemoveAll", ready},
         {"actBookmarkLoad", ready},
         {"actBookmarkSave", ready},
         {"actNoteAdd", ready && !FPreference.CurrentNoteFile.empty() && article},
-        {"actNoteEdit", ready && FCurrentNote != nullptr},
-        {"actNoteCopy", ready && FNote->textCursor().hasSelection()},
+        {"actNoteEdit", FNotes->CanEdit()},
+        {"actNoteCopy", ready && FNotes->View().textCursor().hasSelection()},
         {"actViewArticleEnum", ready},
         {"actViewCharTable",
-         ready && FSearchLine->hasFocus() && FSearchLine->DefaultFace() == "Vorda000"},
-        {"actHelpContent", !FBusy},
-        {"actHelpAbout", !FBusy},
+         ready && searchLine.hasFocus() && searchLine.DefaultFace() == "Vorda000"},
+        {"actHelpContent", idle},
+        {"actHelpAbout", idle},
         {"actHelpVorda", true},
         {"actHelpReadme", true},
         {"actHelpWhatsnew", true},
@@ -58,7 +63,7 @@ void TFormVorda::UpdateActions() {
 }
 
 void TFormVorda::ShowPreferences(int page) {
-    if (FBusy) return;
+    if (FBusy.IsSet()) return;
     try {
         TFormPreference dialog(this, FPreference, page, FPaths.ProgramFolder, FPaths.UserFolder);
         if (dialog.exec() != QDialog::Accepted) return;

@@ -1,34 +1,39 @@
-// The dictionary window's composition: the creation steps, the panels, the
-// lists and the status line.
+// The dictionary window's composition: the creation steps, the panels and
+// the lists in their tabs, and the status line.
 
-#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
-#include <QHBoxLayout>
-#include <QLabel>
 #include <QMenu>
-#include <QPainter>
 #include <QSplitter>
 #include <QStyle>
 #include <QTabWidget>
 #include <QTextEdit>
-#include <QToolBar>
-#include <QToolButton>
 #include <QToolTip>
 #include <QVBoxLayout>
 
+#include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
-#include "dictionary/ui/NoteHeader.h"
+#include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/TvkStatusBar.h"
 #include "dictionary/ui/UnitCharTable.h"
 #include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaStatusLine.h"
 #include "platform/qt/DesktopIcons.h"
 
 TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
-    : FPaths(std::move(paths)), FGuard(guard), FConverter(FPaths.ProgramFolder.toStdString()) {
+    : FPaths(std::move(paths)),
+      FGuard(guard),
+      FStatus(std::make_unique<TVordaStatusLine>(*this, FPaths.ProgramFolder)),
+      FContext{FDictionary,
+               FPreference,
+               FPaths,
+               FBusy,
+               *FStatus,
+               [this](TDictMessage message, int wParam) { PostDictMessage(message, wParam); }} {
     setObjectName("FormVorda");
     setWindowTitle("Vorda");
     setMinimumSize(200, 200);
@@ -38,6 +43,9 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     FDictionary.DriverFolder = FPaths.ProgramFolder.toStdString();
     FWordProcessor = std::make_unique<TNoWordProcessor>();
     FWordProcessorInUse = FWordProcessor.get();
+    // Whatever a long operation disabled comes back when it ends.
+    FBusy.OnReleased = [this] { UpdateActions(); };
+    FCharTable = new TFormCharTable(this, FPreference, FWordProcessorInUse, FPaths.ProgramFolder);
 
     CreateActions();
     CreatePanels();
@@ -49,10 +57,9 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     QDir().mkpath(FPaths.UserFolder);
     LoadWindowState();
     ApplyListFont();
-    SetSearchMode(false, TSearchMode::Greek, true);
+    FLookup->SetSearchMode(false, TSearchMode::Greek, true);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TFormVorda::UpdateActions);
     connect(qApp, &QApplication::focusChanged, this, &TFormVorda::UpdateActions);
-    FCharTable = new TFormCharTable(this, FPreference, FWordProcessorInUse, FPaths.ProgramFolder);
     UpdateActions();
 }
 
@@ -65,122 +72,85 @@ void TFormVorda::CreatePanels() {
     FSplitterLeftRight = new QSplitter(Qt::Horizontal, client);
     FSplitterLeftRight->setObjectName("SplitterLeftRight");
     FSplitterLeftRight->setChildrenCollapsible(false);
-
     auto* left = new QWidget(FSplitterLeftRight);
-    left->setObjectName("PanelLeft");
-    left->setMinimumWidth(50);
-    auto* leftLayout = new QVBoxLayout(left);
-    leftLayout->setContentsMargins(0, 0, 0, 0);
-    leftLayout->setSpacing(2);
-    FSearchLine = new TSearchLineEdit(left);
-    leftLayout->addWidget(FSearchLine);
-    FPages = new QTabWidget(left);
+    CreateLeftPanel(*left);
+    CreateRightPanel(*FSplitterLeftRight);
+    FSplitterLeftRight->setStretchFactor(1, 1);
+    clientLayout->addWidget(FSplitterLeftRight, 1);
+    clientLayout->addWidget(&FStatus->Bar());
+    setCentralWidget(client);
+}
+
+void TFormVorda::CreateLeftPanel(QWidget& left) {
+    left.setObjectName("PanelLeft");
+    left.setMinimumWidth(50);
+    auto* layout = new QVBoxLayout(&left);
+    layout->setContentsMargins(0, 0, 0, 0);
+    layout->setSpacing(2);
+    FLookup = std::make_unique<TLookupPanel>(FContext, left);
+    FBookmarks = std::make_unique<TBookmarksPanel>(FContext, left);
+    FSearchResults = new TDescriptorListBox(kListSearch, "ListBoxSearch", &left);
+    layout->addWidget(&FLookup->SearchLine());
+
+    FPages = new QTabWidget(&left);
     FPages->setObjectName("PageControl");
     FPages->setDocumentMode(true);
     struct TPage {
+        TDescriptorListBox* List;
         const char* Sheet;
-        const char* List;
         QIcon Icon;
         const char* Tip;
     };
     const TPage pages[] = {
-        {"TabSheetWords", "ListBoxWords", SignIcon("Α"), "Список словарных статей"},
-        {"TabSheetGoto", "ListBoxGoto", ThemeIcon("document-open-recent", QStyle::SP_ArrowBack),
+        {&FLookup->WordList(), "TabSheetWords", SignIcon("Α"), "Список словарных статей"},
+        {&FLookup->HistoryList(), "TabSheetGoto",
+         ThemeIcon("document-open-recent", QStyle::SP_ArrowBack),
          "История переходов по словарным статьям"},
-        {"TabSheetBookmarks", "ListBoxBookmarks", SignIcon("✓", QColor(160, 0, 0)), "Закладки"},
-        {"TabSheetSearch", "ListBoxSearch",
+        {&FBookmarks->List(), "TabSheetBookmarks", SignIcon("✓", QColor(160, 0, 0)), "Закладки"},
+        {FSearchResults, "TabSheetSearch",
          ThemeIcon("edit-find", QStyle::SP_FileDialogContentsView),
          "Результаты расширенного или полнотекстового поиска"},
     };
-    for (int tag = 0; tag < 4; ++tag) {
-        auto* list = new TDescriptorListBox(tag, pages[tag].List);
-        list->setProperty("sheet", pages[tag].Sheet);
-        FLists[tag] = list;
-        FPages->addTab(list, pages[tag].Icon, QString());
-        FPages->setTabToolTip(tag, pages[tag].Tip);
-        connect(list, &TDescriptorListBox::OpenRequested, this,
-                [this](int t) { PostDictMessage(WM_DICT_OPENITEM, t); });
+    for (const TPage& page : pages) {
+        page.List->setProperty("sheet", page.Sheet);
+        const int index = FPages->addTab(page.List, page.Icon, QString());
+        FPages->setTabToolTip(index, page.Tip);
+        connect(page.List, &TDescriptorListBox::OpenRequested, this,
+                [this](int tag) { PostDictMessage(WM_DICT_OPENITEM, tag); });
     }
-    connect(FLists[0], &QListWidget::currentRowChanged, this, &TFormVorda::WordListRowChanged);
     connect(FPages, &QTabWidget::currentChanged, this, &TFormVorda::TabChanged);
     connect(FPages, &QTabWidget::currentChanged, this, &TFormVorda::UpdateActions);
-    connect(FLists[2], &QListWidget::currentRowChanged, this, &TFormVorda::UpdateActions);
-    FLists[2]->setContextMenuPolicy(Qt::CustomContextMenu);
-    connect(FLists[2], &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
-        FPopupMenuBookmark->popup(FLists[2]->viewport()->mapToGlobal(at));
-    });
-    leftLayout->addWidget(FPages, 1);
+    connect(&FBookmarks->List(), &QListWidget::currentRowChanged, this, &TFormVorda::UpdateActions);
+    connect(&FBookmarks->List(), &QWidget::customContextMenuRequested, this,
+            [this](const QPoint& at) {
+                FPopupMenuBookmark->popup(FBookmarks->List().viewport()->mapToGlobal(at));
+            });
+    layout->addWidget(FPages, 1);
 
-    FSplitterNote = new QSplitter(Qt::Vertical, FSplitterLeftRight);
+    TSearchLineEdit& line = FLookup->SearchLine();
+    connect(FLookup.get(), &TLookupPanel::WordsPageWanted, this,
+            [this] { FPages->setCurrentIndex(kListWords); });
+    connect(&line, &TSearchLineEdit::ContextMenuRequested, this,
+            [this](const QPoint& at) { FPopupMenuSearch->popup(at); });
+    connect(&line, &QTextEdit::textChanged, this, &TFormVorda::UpdateActions);
+}
+
+void TFormVorda::CreateRightPanel(QSplitter& leftRight) {
+    FSplitterNote = new QSplitter(Qt::Vertical, &leftRight);
     FSplitterNote->setObjectName("PanelRight");
     FArticle = new QTextEdit(FSplitterNote);
     FArticle->setObjectName("RichEditArticle");
     FArticle->setReadOnly(true);
     FArticle->setTextInteractionFlags(Qt::TextSelectableByMouse | Qt::TextSelectableByKeyboard);
-    FPanelNote = new QWidget(FSplitterNote);
-    FPanelNote->setObjectName("PanelNote");
-    auto* noteLayout = new QVBoxLayout(FPanelNote);
-    noteLayout->setContentsMargins(0, 0, 0, 0);
-    noteLayout->setSpacing(0);
-    FNoteHeaderControl = new TNoteHeader(FPanelNote);
-    noteLayout->addWidget(FNoteHeaderControl);
-    FNote = new QTextEdit(FPanelNote);
-    FNote->setObjectName("RichEditNote");
-    FNote->setReadOnly(true);
-    noteLayout->addWidget(FNote, 1);
+    FNotes = new TNoteArea(FContext, *FSplitterNote, *FArticle, *FCharTable);
     FSplitterNote->setCollapsible(0, false);
-    for (QTextEdit* view : {FArticle, FNote}) {
+    FSplitterNote->setStretchFactor(0, 1);
+    for (QTextEdit* view : {FArticle, &FNotes->View()}) {
         view->installEventFilter(this);
         view->viewport()->installEventFilter(this);
         connect(view, &QTextEdit::selectionChanged, this, &TFormVorda::UpdateActions);
     }
-    connect(FSplitterNote, &QSplitter::splitterMoved, this, [this] {
-        if (const int height = FSplitterNote->sizes().value(1); height > 0) FNoteHeight = height;
-    });
-    connect(FNoteHeaderControl, &TNoteHeader::EditClicked, this, &TFormVorda::EditNote);
-    const auto step = [this](bool next) {
-        if (const TUserArticle* note = NoteSibling(FCurrentNote, next)) {
-            FCurrentNote = note;
-            ShowNote(0, 0);
-        }
-    };
-    connect(FNoteHeaderControl, &TNoteHeader::PreviousClicked, this, [step] { step(false); });
-    connect(FNoteHeaderControl, &TNoteHeader::NextClicked, this, [step] { step(true); });
-    FSplitterNote->setStretchFactor(0, 1);
-
-    FSplitterLeftRight->setStretchFactor(1, 1);
-    clientLayout->addWidget(FSplitterLeftRight, 1);
-
-    FStatusBar = new TTvkStatusBar(client);
-    QFont statusFont("Arial");
-    statusFont.setPixelSize(13);
-    FStatusBar->setFont(statusFont);
-    FStatusBar->SetImages(TTvkStatusBar::StandardImages());
-    FStatusBar->ImageHelpIndex = kHelpMarkerIcon;
-    FStatusBar->OnDraw = [this](int icon, const QString&) { StatusDrawn(icon); };
-    connect(FStatusBar, &TTvkStatusBar::Clicked, this, &TFormVorda::StatusClicked);
-    clientLayout->addWidget(FStatusBar);
-
-    // The scratch box where the clipboard and the search line are examined.
-    FScratch = new QTextEdit(client);
-    FScratch->setObjectName("RichEditClipboard");
-    FScratch->setEnabled(false);
-    FScratch->hide();
-
-    connect(FSearchLine, &TSearchLineEdit::LookupRequested, this,
-            [this](int flags) { PostDictMessage(WM_DICT_LOOKUP, flags); });
-    connect(FSearchLine, &TSearchLineEdit::GotoWordsRequested, this,
-            [this] { PostDictMessage(WM_DICT_GOTOWORDS); });
-    connect(FSearchLine, &TSearchLineEdit::Entered, this, &TFormVorda::SearchLineEntered);
-    connect(FSearchLine, &TSearchLineEdit::Left, this, &TFormVorda::SearchLineLeft);
-    connect(FSearchLine, &TSearchLineEdit::MimeOffered, this, [this](const QMimeData* source) {
-        if (PasteSearchWord(true, source))
-            ShowInfo("Текст из буфера обмена вставлен в строку поиска");
-    });
-    connect(FSearchLine, &TSearchLineEdit::ContextMenuRequested, this,
-            [this](const QPoint& at) { FPopupMenuSearch->popup(at); });
-    connect(FSearchLine, &QTextEdit::textChanged, this, &TFormVorda::UpdateActions);
-    setCentralWidget(client);
+    connect(FNotes, &TNoteArea::EditorClosed, this, [this] { PostDictMessage(WM_DICT_SHOWNOTE); });
 }
 
 QMenu* TFormVorda::createPopupMenu() {

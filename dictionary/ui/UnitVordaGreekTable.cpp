@@ -3,23 +3,26 @@
 
 #include <QTextEdit>
 
+#include "dictionary/ui/LookupPanel.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitCharTable.h"
 #include "dictionary/ui/UnitVorda.h"
 
 void TFormVorda::ShowGreekTable() {
-    if (FBusy || !FLoaded) return;
-    const int caret = FSearchLine->textCursor().position();
-    FSearchLine->selectAll();
+    if (!FContext.Ready()) return;
+    TSearchLineEdit& line = FLookup->SearchLine();
+    const int caret = line.textCursor().position();
+    line.selectAll();
     FCharTable->ClearEdit();
     QTextEdit& edit = FCharTable->RichEdit();
-    edit.textCursor().insertText(FSearchLine->toPlainText(), edit.currentCharFormat());
+    edit.textCursor().insertText(line.toPlainText(), edit.currentCharFormat());
     QTextCursor cursor = edit.textCursor();
     cursor.setPosition(std::min(caret, edit.document()->characterCount() - 1));
     edit.setTextCursor(cursor);
     FCharTable->DictionaryMode = true;
     if (FCharTable->exec() != QDialog::Accepted) return;
-    TakeGreekTableWord(FCharTable->RichEdit().textCursor().position());
+    FLookup->LookUpGreek(FCharTable->RichEdit().toPlainText(),
+                         FCharTable->RichEdit().textCursor().position());
 }
 
 void TFormVorda::OnGreekTable() {
@@ -29,16 +32,5 @@ void TFormVorda::OnGreekTable() {
     FCharTable->ClearEdit();
     FCharTable->DictionaryMode = true;
     if (FCharTable->exec() != QDialog::Accepted) return;
-    TakeGreekTableWord(FCharTable->RichEdit().document()->characterCount() - 1);
-}
-
-void TFormVorda::TakeGreekTableWord(int caret) {
-    const QString word = FCharTable->RichEdit().toPlainText();
-    FSearchLine->setFocus();
-    SetSearchMode(true, TSearchMode::Greek, true);
-    FSearchLine->textCursor().insertText(word, FSearchLine->currentCharFormat());
-    QTextCursor cursor = FSearchLine->textCursor();
-    cursor.setPosition(std::clamp(caret, 0, FSearchLine->Length()));
-    FSearchLine->setTextCursor(cursor);
-    PostDictMessage(WM_DICT_LOOKUP, LF_WORDSPAGE);
+    FLookup->LookUpGreek(FCharTable->RichEdit().toPlainText(), -1);
 }

@@ -1,111 +1,133 @@
-// The dictionary window's lists and articles: the sliding word list, the
-// history, opening a list entry, showing an article with its hit markers,
-// the note under it, and the lists' font.
+// The dictionary window's lookup and lists: the lookup after each keystroke,
+// opening a list entry, going to an article with its hit selected, the
+// article view with the note area under it, and the lists' font.
 
 #include <QApplication>
-#include <QLabel>
-#include <QScrollBar>
 #include <QSplitter>
 #include <QTabWidget>
 #include <QTextEdit>
 
-#include "dictionary/text/UnitVorda000Render.h"
 #include "dictionary/ui/ArticleViewText.h"
+#include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/UnitVorda.h"
-#include "platform/CodePage.h"
-#include "richtext/RtfReader.h"
-#include "richtext/qt/RichTextBridge.h"
+#include "dictionary/ui/VordaStatusLine.h"
 
-void TFormVorda::FillWordList(int article) {
-    if (!FLoaded) return;
-    TDescriptorListBox& list = *FLists[0];
-    FWordBlock =
-        WordBlockAround(article, FPreference.ListWordsMaxCount, FDictionary.ArticleCount());
-    FWordListCentre = -1;
-    list.setUpdatesEnabled(false);
-    list.ClearDescriptors();
-    for (int a = FWordBlock.First; a <= FWordBlock.Last; ++a)
-        list.InsertDescriptor(std::make_unique<TWordDescriptor>(a, FDictionary.HeadwordText(a)));
-    list.setCurrentRow(FWordBlock.Selected);
-    const int rowHeight = std::max(1, list.ItemHeight());
-    const int top = WordBlockTopRow(FWordBlock.Selected, list.viewport()->height() / rowHeight);
-    list.verticalScrollBar()->setValue(top);
-    if (QListWidgetItem* item = list.item(top))
-        list.scrollToItem(item, QAbstractItemView::PositionAtTop);
-    list.setUpdatesEnabled(true);
-    FWordListCentre = article;
+int TFormVorda::WordListCentre() const {
+    return FLookup->WordListCentre();
 }
 
-void TFormVorda::WordListRowChanged(int row) {
-    if (FWordListCentre < 0 || row < 0) return;  // being filled
-    const int target = WordBlockSlideTarget(FWordBlock, row, FDictionary.ArticleCount());
-    if (target >= 0) PostDictMessage(WM_DICT_FILLWORDS, target);
+const TUserArticle* TFormVorda::CurrentNote() const {
+    return FNotes->Current();
+}
+
+int TFormVorda::NoteHeight() const {
+    return FNotes->Height();
+}
+
+bool TFormVorda::PasteSearchWord(bool keepSpaces, const QMimeData* source) {
+    return FLookup->PasteSearchWord(keepSpaces, source);
+}
+
+TDescriptorListBox* TFormVorda::ListOf(int tag) const {
+    switch (tag) {
+        case kListWords:
+            return &FLookup->WordList();
+        case kListGoto:
+            return &FLookup->HistoryList();
+        case kListBookmarks:
+            return &FBookmarks->List();
+        case kListSearch:
+            return FSearchResults;
+        default:
+            return nullptr;
+    }
+}
+
+void TFormVorda::OnLookup(int flags) {
+    if (!FContext.Ready()) return;
+    if (flags & LF_WORDSPAGE) {
+        FPages->setCurrentIndex(kListWords);
+        ShowInfo("Ввод слова или фразы для поиска");
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const ArticleText key = FLookup->ReadSearchLine(flags, false);
+    if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return;
+    TBusyGuard busy(FBusy);
+    FStatus->ClearProgress();
+    const int article = FDictionary.FindHeadword(key);
+    if (article >= 0) {
+        GotoArticle(article, 0, 0, std::string(), false, (flags & LF_OPEN) != 0, false);
+        if (focused) focused->setFocus();
+    }
+    ClearStatus();
+}
+
+void TFormVorda::OnGotoWords() {
+    FPages->setCurrentIndex(kListWords);
+    FLookup->WordList().setFocus();
+    ShowInfo("Список словарных статей");
 }
 
 void TFormVorda::OnFillWords(int article) {
-    if (FBusy || !FLoaded) return;
-    FillWordList(article);
+    if (!FContext.Ready()) return;
+    FLookup->FillWordList(article);
 }
 
 void TFormVorda::ShowArticle(int article, int markStart, int markLength) {
-    if (!FLoaded) return;
+    if (!FContext.Loaded) return;
     FCurrentArticle = article;
-    FCurrentNote = nullptr;
-    ShowRendered(*FArticle,
-                 WithHitMarkers(FDictionary.GetArticleText(article), markStart, markLength),
-                 RenderOptions());
-    OnShowNote();
+    FNotes->Forget();
+    ShowWithHit(*FArticle, FDictionary.GetArticleText(article), markStart, markLength,
+                FContext.RenderOptions());
+    FNotes->ShowFirstNote(article);
 }
 
 void TFormVorda::GotoArticle(int article, int start, int length, const std::string& noteFile,
                              bool inNote, bool open, bool marked) {
-    if (!FLoaded || FDictionary.ArticleCount() == 0) return;
+    if (!FContext.Loaded || FDictionary.ArticleCount() == 0) return;
     article = std::clamp(article, 0, FDictionary.LastArticle());
-    if (article != FWordListCentre) FillWordList(article);
+    if (article != FLookup->WordListCentre()) FLookup->FillWordList(article);
     if (!open) return;
     FCurrentArticle = article;
-    AddToHistory(article);
-    setUpdatesEnabled(false);
+    FLookup->AddToHistory(article);
+    // The article, the note area and the selection appear in one step.
+    struct TUpdatesSuspended {
+        QWidget& Window;
+        explicit TUpdatesSuspended(QWidget& window) : Window(window) {
+            Window.setUpdatesEnabled(false);
+        }
+        ~TUpdatesSuspended() { Window.setUpdatesEnabled(true); }
+    } suspended(*this);
     QTextEdit* target = FArticle;
     bool select = true;
     if (inNote) {
         ShowArticle(article, 0, 0);
         QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
-        if (FindNoteByFile(noteFile, marked ? start : 0, marked ? length : 0))
-            target = FNote;
+        if (FNotes->ShowNoteOfFile(article, noteFile, marked ? start : 0, marked ? length : 0))
+            target = &FNotes->View();
         else
             select = false;
     } else {
         ShowArticle(article, marked ? start : 0, marked ? length : 0);
     }
     target->setFocus();
-    if (select) {
-        if (marked) {
-            SelectBetweenMarkers(*target);
-        } else {
-            QTextCursor cursor(target->document());
-            const int end = target->document()->characterCount() - 1;
-            cursor.setPosition(std::clamp(start, 0, end));
-            cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
-            target->setTextCursor(cursor);
-        }
+    if (!select) return;
+    if (marked) {
+        SelectBetweenMarkers(*target);
+    } else {
+        QTextCursor cursor(target->document());
+        const int end = target->document()->characterCount() - 1;
+        cursor.setPosition(std::clamp(start, 0, end));
+        cursor.setPosition(std::clamp(start + length, 0, end), QTextCursor::KeepAnchor);
+        target->setTextCursor(cursor);
     }
-    setUpdatesEnabled(true);
-}
-
-void TFormVorda::AddToHistory(int article) {
-    if (!FLoaded) return;
-    FHistory.Add(article, FDictionary.HeadwordText(article), FPreference.ListGotoMaxCount);
-    TDescriptorListBox& list = *FLists[1];
-    list.ClearDescriptors();
-    for (const auto& entry : FHistory.Entries())
-        list.InsertDescriptor(std::make_unique<TWordDescriptor>(entry.Article, entry.Headword));
-    list.setCurrentRow(0);
 }
 
 void TFormVorda::OpenListItem(TDescriptorListBox& list) {
-    if (!FLoaded) return;
+    if (!FContext.Loaded) return;
     const TWordDescriptor* d = list.SelectedDescriptor();
     if (!d) return;
     const TWordDescriptor item = *d;  // the lists may be refilled on the way
@@ -115,19 +137,18 @@ void TFormVorda::OpenListItem(TDescriptorListBox& list) {
 }
 
 void TFormVorda::OnOpenItem(int tag) {
-    if (tag < 0 || tag > 3) return;
-    OpenListItem(*FLists[tag]);
+    if (TDescriptorListBox* list = ListOf(tag)) OpenListItem(*list);
 }
 
 void TFormVorda::TabChanged(int index) {
     static const char* const kTexts[] = {"Список словарных статей",
                                          "История переходов по словарным статьям", "Закладки",
                                          "Результаты расширенного или полнотекстового поиска"};
-    if (index >= 0 && index < 4) ShowInfo(kTexts[index]);
+    if (index >= kListWords && index <= kListSearch) ShowInfo(kTexts[index]);
 }
 
 void TFormVorda::ApplyListFont() {
-    for (TDescriptorListBox* list : FLists)
-        list->ApplyFont(FPreference.ListFontSize, FPreference.ListFontBold);
+    for (int tag = kListWords; tag <= kListSearch; ++tag)
+        ListOf(tag)->ApplyFont(FPreference.ListFontSize, FPreference.ListFontBold);
     if (FCurrentArticle >= 0) ShowArticle(FCurrentArticle, 0, 0);
 }

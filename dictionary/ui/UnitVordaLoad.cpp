@@ -9,14 +9,16 @@
 #include <QTextEdit>
 #include <exception>
 
-#include "dictionary/engine/BookmarksFile.h"
 #include "dictionary/engine/ReleaseManifest.h"
+#include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkControlBarManager.h"
 #include "dictionary/ui/TvkSingletonRun.h"
-#include "dictionary/ui/TvkStatusBar.h"
 #include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaStatusLine.h"
 #include "platform/ProgramFolder.h"
 #include "richtext/qt/RichTextBridge.h"
 
@@ -36,9 +38,9 @@ void TFormVorda::showEvent(QShowEvent* event) {
     if (FGuard) FGuard->Publish(this);
     FControlBarManager->LoadLayout(FStore);
     FControlBarManager->BuildMenus();
-    FPages->setCurrentIndex(0);
+    FPages->setCurrentIndex(kListWords);
     FSplitterNote->setSizes({FSplitterNote->height(), 0});
-    FSearchLine->setFocus();
+    FLookup->SearchLine().setFocus();
     QTextCharFormat articleFormat;
     articleFormat.setFontFamilies({"Vorda000"});
     articleFormat.setProperty(kCharsetProperty, 0);
@@ -51,11 +53,7 @@ bool TFormVorda::event(QEvent* event) {
         if (event->type() == QEvent::StatusTip) {
             // The hint handler: a hint's long part while it lasts, then the
             // last status again.
-            const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
-            if (!tip.isEmpty())
-                ShowStatus(TStatusKind::Hint, tip);
-            else
-                FStatusBar->ShowMessage(FLastStatus.Icon, FLastStatusText, FLastStatus.HelpContext);
+            FStatus->ShowHint(static_cast<QStatusTipEvent*>(event)->tip());
             return true;
         }
         return QMainWindow::event(event);
@@ -85,7 +83,7 @@ bool TFormVorda::event(QEvent* event) {
                 OnFillWords(wParam);
                 break;
             case WM_DICT_SHOWNOTE:
-                OnShowNote();
+                FNotes->ShowFirstNote(FCurrentArticle);
                 break;
             case WM_DICT_GREEKTABLE:
                 OnGreekTable();
@@ -104,31 +102,31 @@ bool TFormVorda::event(QEvent* event) {
 }
 
 void TFormVorda::OnLoad() {
-    if (FLoaded || FBusy) return;
-    FBusy = true;
-    BeginBusy("Выполняется загрузка словаря");
-    try {
-        const std::string dictionary = FPaths.DictionaryPath.toStdString();
-        for (const std::string& file :
-             {FPaths.ProgramPath.toStdString(), dictionary, ChangeFileExt(dictionary, ".idx"),
-              ChangeFileExt(dictionary, ".idz")})
-            CheckInstalledFile(file, this);
-        FDictionary.Open(dictionary);
-        ShowProgress("Выполняется индексирование словаря");
-        FDictionary.LoadIndex();
-        ShowProgress("Выполняется загрузка закладок");
-        LoadBookmarks();
-        ShowProgress("Выполняется загрузка заметок");
-        FDictionary.LoadNoteFiles();
-        FLoaded = true;
-        ShowInfo("Словарь готов к работе", kHelpReady);
-        LoadStartPage();
-    } catch (const std::exception& e) {
-        ShowError(QString::fromStdString(e.what()));
+    if (FContext.Loaded || FBusy.IsSet()) return;
+    {
+        TBusyGuard busy(FBusy);
+        BeginBusy("Выполняется загрузка словаря");
+        try {
+            const std::string dictionary = FPaths.DictionaryPath.toStdString();
+            for (const std::string& file :
+                 {FPaths.ProgramPath.toStdString(), dictionary, ChangeFileExt(dictionary, ".idx"),
+                  ChangeFileExt(dictionary, ".idz")})
+                CheckInstalledFile(file, this);
+            FDictionary.Open(dictionary);
+            FStatus->ShowProgress("Выполняется индексирование словаря");
+            FDictionary.LoadIndex();
+            FStatus->ShowProgress("Выполняется загрузка закладок");
+            FBookmarks->Load();
+            FStatus->ShowProgress("Выполняется загрузка заметок");
+            FDictionary.LoadNoteFiles();
+            FContext.Loaded = true;
+            ShowInfo("Словарь готов к работе", kHelpReady);
+            LoadStartPage();
+        } catch (const std::exception& e) {
+            ShowError(QString::fromStdString(e.what()));
+        }
     }
-    FBusy = false;
-    UpdateActions();
-    if (FLoaded) emit Ready();
+    if (FContext.Loaded) emit Ready();
 }
 
 void TFormVorda::LoadStartPage() {
@@ -136,7 +134,7 @@ void TFormVorda::LoadStartPage() {
 }
 
 void TFormVorda::closeEvent(QCloseEvent* event) {
-    if (FBusy || !MayCloseWithClients()) {
+    if (FBusy.IsSet() || !MayCloseWithClients()) {
         event->ignore();
         return;
     }

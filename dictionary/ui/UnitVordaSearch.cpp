@@ -5,8 +5,10 @@
 #include <QTabWidget>
 
 #include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/LookupPanel.h"
 #include "dictionary/ui/UnitDlgTextSearch.h"
 #include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/VordaStatusLine.h"
 
 namespace {
 
@@ -22,9 +24,9 @@ void FillResults(TDescriptorListBox& list, const TWordList& results) {
 
 TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int continueAfter,
                                      const QString& progress, QString& failure) {
-    TDescriptorListBox& list = *FLists[3];
-    FPages->setCurrentIndex(3);
-    if (!progress.isEmpty()) ShowProgress(progress);
+    TDescriptorListBox& list = *FSearchResults;
+    FPages->setCurrentIndex(kListSearch);
+    if (!progress.isEmpty()) FStatus->ShowProgress(progress);
     list.ClearDescriptors();
     TWordList results;
     TDlgTextSearch dialog(this, FDictionary, key, results, fullText, continueAfter);
@@ -39,7 +41,7 @@ TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int 
 }
 
 void TFormVorda::ShowSearchCount(const QString& found, const QString& none) {
-    const int count = FLists[3]->count();
+    const int count = FSearchResults->count();
     if (count > 0)
         ShowInfo(found + QString::number(count));
     else
@@ -47,8 +49,8 @@ void TFormVorda::ShowSearchCount(const QString& found, const QString& none) {
 }
 
 void TFormVorda::OnTextSearch(int flags) {
-    if (FBusy || !FLoaded) return;
-    const ArticleText key = ReadSearchLine(flags, true);
+    if (!FContext.Ready()) return;
+    const ArticleText key = FLookup->ReadSearchLine(flags, true);
     if (key.empty()) return;
     QString failure;
     try {
@@ -65,21 +67,21 @@ void TFormVorda::OnTextSearch(int flags) {
 }
 
 void TFormVorda::OnExtSearch() {
-    if (FBusy || !FLoaded) return;
-    const ArticleText key = ReadSearchLine(0, true);
+    if (!FContext.Ready()) return;
+    const ArticleText key = FLookup->ReadSearchLine(0, true);
     if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return;
     QString failure;
-    FBusy = true;
-    ShowStatus(TStatusKind::Progress, QString());
-    try {
-        RunSearch(key, false, -1, "Расширенный поиск", failure);
-        ShowSearchCount("Найдено предположительных форм: ",
-                        "Для этого слова не удалось сформировать основную форму");
-    } catch (const std::exception& e) {
-        FBusy = false;
-        ShowInternalError(QString::fromStdString(e.what()));
-        return;
+    {
+        TBusyGuard busy(FBusy);
+        FStatus->ClearProgress();
+        try {
+            RunSearch(key, false, -1, "Расширенный поиск", failure);
+            ShowSearchCount("Найдено предположительных форм: ",
+                            "Для этого слова не удалось сформировать основную форму");
+        } catch (const std::exception& e) {
+            ShowInternalError(QString::fromStdString(e.what()));
+            return;
+        }
     }
-    FBusy = false;
     if (!failure.isEmpty()) ShowError(failure, kHelpSearchFailed);
 }

@@ -28,15 +28,15 @@ protected:
     void SetUp() override { Fixture.BuildDictionary(); }
     static void Paste(TFormVorda& window, QMimeData* data) {
         QApplication::clipboard()->setMimeData(data);
-        QTRY_VERIFY(FindAction(window, "Paste")->isEnabled() || !data->hasText());
+        QTRY_VERIFY(FindAction(window, "actSearchPaste")->isEnabled() || !data->hasText());
         window.PasteSearchWord(true);
     }
     static void PasteText(TFormVorda& window, const QString& text) {
         auto* data = new QMimeData;
         data->setText(text);
         QApplication::clipboard()->setMimeData(data);
-        QTRY_VERIFY(FindAction(window, "Paste")->isEnabled());
-        ASSERT_TRUE(TriggerAction(window, "Paste"));
+        QTRY_VERIFY(FindAction(window, "actSearchPaste")->isEnabled());
+        ASSERT_TRUE(TriggerAction(window, "actSearchPaste"));
     }
     TVordaFixture Fixture;
 };
@@ -49,14 +49,14 @@ TEST_F(VordaSearchTest, FullTextSearchShowsBatchesAndNextEndsAfterTheLast) {
         ASSERT_TRUE(store.Save());
     }
     auto window = Fixture.Open();
-    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
     QTest::keyClicks(&SearchLine(*window), "rhe;rf");  // кружка
     EXPECT_EQ(SearchLine(*window).toPlainText(), "кружка");
     TDescriptorListBox& results = List(*window, "ListBoxSearch");
-    QAction* next = FindAction(*window, "Next");
+    QAction* next = FindAction(*window, "actSearchTextContinue");
     EXPECT_FALSE(next->isEnabled());
 
-    ASSERT_TRUE(TriggerAction(*window, "Search"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchText"));
     QTRY_COMPARE(StatusText(*window), QString("Найдено слов: 3"));
     ASSERT_EQ(results.count(), 3);
     EXPECT_EQ(window->findChild<QTabWidget*>("PageControl")->currentIndex(), 3);
@@ -69,19 +69,47 @@ TEST_F(VordaSearchTest, FullTextSearchShowsBatchesAndNextEndsAfterTheLast) {
     const int firstBatch = results.Descriptor(0)->Index;
 
     QTRY_VERIFY(next->isEnabled());
-    ASSERT_TRUE(TriggerAction(*window, "Next"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchTextContinue"));
     QTRY_VERIFY(results.count() == 3 && results.Descriptor(0)->Index != firstBatch);
     QTRY_VERIFY(next->isEnabled());
-    ASSERT_TRUE(TriggerAction(*window, "Next"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchTextContinue"));
     QTRY_COMPARE(StatusText(*window), QString("Найдено слов: 2"));
     QTRY_VERIFY(!next->isEnabled());
 }
 
+// An article may hold a "¶" of its own: the hit is still what gets selected,
+// and the article keeps its sign.
+TEST_F(VordaSearchTest, AHitAfterTheArticlesOwnParagraphSignIsSelected) {
+    Fixture.BuildDictionary("λόγος{m}слово, {¶} 4 и кружка\n\nμαι{m}кружка {¶} и {¶} кружка\n\n");
+    auto window = Fixture.Open();
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
+    QTest::keyClicks(&SearchLine(*window), "rhe;rf");  // кружка
+    ASSERT_TRUE(TriggerAction(*window, "actSearchText"));
+    QTRY_COMPARE(StatusText(*window), QString("Найдено слов: 3"));
+    TDescriptorListBox& results = List(*window, "ListBoxSearch");
+    QTextEdit* article = window->findChild<QTextEdit*>("RichEditArticle");
+    // Each hit in turn: the word selected, the article's own signs kept.
+    const std::pair<const char*, int> kSignsOf[] = {{"λόγος", 1}, {"μαι", 2}, {"μαι", 2}};
+    int lastSign = -1;
+    for (int row = 0; row < results.count(); ++row) {
+        article->setTextCursor(QTextCursor(article->document()));  // nothing selected
+        results.setCurrentRow(row);
+        QTest::keyClick(&results, Qt::Key_Return);
+        QTRY_VERIFY(article->textCursor().hasSelection());
+        EXPECT_EQ(window->CurrentArticle(), ArticleOf(*window, kSignsOf[row].first)) << row;
+        EXPECT_EQ(article->textCursor().selectedText(), "кружка") << row;
+        EXPECT_EQ(article->toPlainText().count(QChar(0xB6)), kSignsOf[row].second) << row;
+        lastSign = article->toPlainText().lastIndexOf(QChar(0xB6));
+    }
+    // The last hit is the word after the article's signs.
+    EXPECT_GT(article->textCursor().selectionStart(), lastSign);
+}
+
 TEST_F(VordaSearchTest, AWordNotInTheTextIsANotice) {
     auto window = Fixture.Open();
-    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
     QTest::keyClicks(&SearchLine(*window), "ckjybr");  // слоник
-    ASSERT_TRUE(TriggerAction(*window, "Search"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchText"));
     QTRY_COMPARE(StatusText(*window), QString("Указанное слово не найдено"));
     EXPECT_EQ(window->StatusLine().Icon(), 1);
 }
@@ -90,7 +118,7 @@ TEST_F(VordaSearchTest, ExtendedSearchListsTheDriversForms) {
     Fixture.Paths.ProgramFolder = TEST_DRIVER_FOLDER;
     auto window = Fixture.Open();
     QTest::keyClicks(&SearchLine(*window), "logoi");
-    ASSERT_TRUE(TriggerAction(*window, "Extended"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchExtended"));
     TDescriptorListBox& results = List(*window, "ListBoxSearch");
     QTRY_VERIFY(StatusText(*window).startsWith("Найдено предположительных форм: "));
     ASSERT_GT(results.count(), 0);
@@ -102,7 +130,7 @@ TEST_F(VordaSearchTest, ExtendedSearchListsTheDriversForms) {
 TEST_F(VordaSearchTest, ExtendedSearchWithoutADriverSaysWhy) {
     auto window = Fixture.Open();  // the program folder holds no extend.so
     QTest::keyClicks(&SearchLine(*window), "logoi");
-    ASSERT_TRUE(TriggerAction(*window, "Extended"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchExtended"));
     QTRY_COMPARE(window->StatusLine().Icon(), 2);
     EXPECT_EQ(window->StatusLine().HelpContext(), 210);
     EXPECT_FALSE(window->Busy());
@@ -158,7 +186,7 @@ TEST_F(VordaSearchTest, LongTextsImagesAndEmptyClipboardsAreHarmless) {
     auto* image = new QMimeData;
     image->setImageData(QImage(8, 8, QImage::Format_RGB32));
     QApplication::clipboard()->setMimeData(image);
-    QTRY_VERIFY(!FindAction(*window, "Paste")->isEnabled());
+    QTRY_VERIFY(!FindAction(*window, "actSearchPaste")->isEnabled());
     EXPECT_TRUE(window->PasteSearchWord(true));
     EXPECT_EQ(SearchLine(*window).toPlainText(), "");
 

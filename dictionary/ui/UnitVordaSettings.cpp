@@ -52,9 +52,3 @@ void TFormVorda::SaveWindowState() {
     SaveWindowGeometry(FStore, kVordaKey, g, FPaths.ProgramPath.toStdString());
     FPreference.SaveToRegistry(FStore);
 }
-
-TRenderOptions TFormVorda::RenderOptions() const {
-    TRenderOptions options = FPreference.RenderOptions();
-    options.Words = &FDictionary.Words();
-    return options;
-}

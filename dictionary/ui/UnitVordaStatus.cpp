@@ -1,89 +1,49 @@
-// The dictionary window's status line: the kinds of report, the beep and
-// colours of errors, and the click that opens help; the error box, and the
-// posting of the private messages that every part of the window sends.
+// The dictionary window's reports, which its status line shows; the error
+// box; and the posting of the private messages that every part of the
+// window sends.
 
 #include <QAction>
-#include <QApplication>
-#include <QElapsedTimer>
+#include <QCoreApplication>
 
-#include "dictionary/ui/TvkStatusBar.h"
 #include "dictionary/ui/UnitDlgBox.h"
 #include "dictionary/ui/UnitVorda.h"
-#include "dictionary/ui/VordaHelp.h"
+#include "dictionary/ui/VordaStatusLine.h"
 
-namespace {
-
-// Milliseconds since the program started: the status line's clock.
-std::uint32_t Tick() {
-    static QElapsedTimer clock = [] {
-        QElapsedTimer started;
-        started.start();
-        return started;
-    }();
-    // The clock starts at a second, so that the first error beeps.
-    return static_cast<std::uint32_t>(clock.elapsed()) + TErrorBeepRule::kQuietMs;
+TTvkStatusBar& TFormVorda::StatusLine() const {
+    return FStatus->Bar();
 }
 
-}  // namespace
+const TStatusMessage& TFormVorda::LastStatus() const {
+    return FStatus->LastStatus();
+}
 
-void TFormVorda::ShowStatus(TStatusKind kind, const QString& text, int helpContext) {
-    const TStatusMessage message = MakeStatus(kind, text.toStdString(), helpContext);
-    const QString shown = QString::fromStdString(message.Text);
-    if (IsRecordedStatus(kind)) {
-        FLastStatus = message;
-        FLastStatusText = shown;
-    }
-    FStatusBar->ShowMessage(message.Icon, shown, message.HelpContext);
+TBeeper& TFormVorda::Beeper() {
+    return FStatus->Beeper();
 }
 
 void TFormVorda::BeginBusy(const QString& text) {
     for (const auto& [name, action] : FActions) action->setEnabled(false);
-    ShowProgress(text);
+    FStatus->ShowProgress(text);
 }
 
 void TFormVorda::ShowInfo(const QString& text, int helpContext) {
-    ShowStatus(TStatusKind::Info, text, helpContext);
+    FStatus->ShowInfo(text, helpContext);
 }
 
 void TFormVorda::ShowNotice(const QString& text) {
-    ShowStatus(TStatusKind::Notice, text);
+    FStatus->ShowNotice(text);
 }
 
 void TFormVorda::ShowError(const QString& text, int helpContext) {
-    ShowStatus(TStatusKind::Error, text, helpContext);
+    FStatus->ShowError(text, helpContext);
 }
 
 void TFormVorda::ShowInternalError(const QString& text) {
-    ShowStatus(TStatusKind::InternalError, text);
-}
-
-void TFormVorda::ShowProgress(const QString& text) {
-    ShowStatus(TStatusKind::Progress, text);
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    FStatus->ShowInternalError(text);
 }
 
 void TFormVorda::ClearStatus() {
-    ShowStatus(TStatusKind::Clear, QString());
-}
-
-void TFormVorda::StatusDrawn(int icon) {
-    if (FBeepRule.Changed(icon, StatusClock ? StatusClock() : Tick())) {
-        // The desktop's error sound, when asked for, is its beep here too.
-        FBeeper.Beep();
-    }
-    FStatusBar->ShowErrorColours(icon == kErrorIcon, palette());
-}
-
-void TFormVorda::StatusClicked() {
-    if (FStatusBar->HelpContext() > 0)
-        OpenHelpContext(FStatusBar->HelpContext());
-    else
-        ClearStatus();
-}
-
-void TFormVorda::OpenHelpContext(int context) {
-    if (!OpenHelp(FPaths.ProgramFolder, context))
-        ShowError("Не могу открыть справку: " + FPaths.ProgramFolder + "/Help/Vorda.html");
+    FStatus->ClearStatus();
 }
 
 void TFormVorda::PostDictMessage(TDictMessage message, int wParam) {

@@ -24,6 +24,7 @@
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/VordaStatusLine.h"
 #include "dictionary/ui/VordaTestSupport.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
@@ -112,7 +113,7 @@ TEST_F(VordaWindowTest, TypingAGreekWordMovesTheWordListAndEnterOpensTheArticle)
 
 TEST_F(VordaWindowTest, RussianModeTypesRussianLettersWhateverTheKeys) {
     auto window = Fixture.Open();
-    ASSERT_TRUE(TriggerAction(*window, "Russian"));
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
     EXPECT_EQ(StatusText(*window), "Строка поиска подготовлена для ввода русского слова или фразы");
     Type(*window, "ckjdj");  // the keys of "слово" on a Russian keyboard
     EXPECT_EQ(SearchLine(*window).toPlainText(), "слово");
@@ -198,7 +199,7 @@ TEST_F(VordaWindowTest, TheHistoryHoldsOneMoreThanItsLimitAndMovesRevisits) {
 TEST_F(VordaWindowTest, StatusKindsBeepRuleAndHelpClick) {
     auto window = Fixture.Open();
     std::uint32_t now = 100000;
-    window->StatusClock = [&now] { return now; };
+    window->Status().Clock = [&now] { return now; };
     TTvkStatusBar& status = window->StatusLine();
     const QColor background = status.palette().color(QPalette::Window);
     const int beeps = window->Beeper().Count();
@@ -241,12 +242,12 @@ TEST_F(VordaWindowTest, PreferencesOkAppliesAndCancelDiscards) {
         QTest::mouseClick(dialog->findChild<QAbstractButton*>(button), Qt::LeftButton);
     };
     AnswerNextModal([&](QWidget* dialog) { stepFontSize(dialog, "btnCancel"); });
-    ASSERT_TRUE(TriggerAction(*window, "Settings..."));
+    ASSERT_TRUE(TriggerAction(*window, "actVordaPreference"));
     QTRY_VERIFY(QApplication::activeModalWidget() == nullptr);
     EXPECT_EQ(window->Preference().ListFontSize, 14);
 
     AnswerNextModal([&](QWidget* dialog) { stepFontSize(dialog, "btnOk"); });
-    ASSERT_TRUE(TriggerAction(*window, "Settings..."));
+    ASSERT_TRUE(TriggerAction(*window, "actVordaPreference"));
     QTRY_COMPARE(window->Preference().ListFontSize, 18);
     EXPECT_EQ(List(*window, "ListBoxWords").font().pointSize(), 18);
     EXPECT_EQ(List(*window, "ListBoxWords").ItemHeight(),
@@ -290,9 +291,10 @@ TEST_F(VordaWindowTest, ADamagedDictionaryLeavesOnlyExitHelpAndAbout) {
     EXPECT_TRUE(shown.startsWith(QString::fromStdString("Обнаружено изменение файла: " + dic)));
     EXPECT_FALSE(window->Loaded());
     EXPECT_FALSE(window->Busy());
-    for (const char* enabled : {"Exit", "Contents", "About..."})
+    for (const char* enabled : {"actVordaExit", "actHelpContent", "actHelpAbout"})
         EXPECT_TRUE(FindAction(*window, enabled)->isEnabled()) << enabled;
-    for (const char* disabled : {"Settings...", "Search", "Greek", "Russian", "Paste", "Meanings"})
+    for (const char* disabled : {"actVordaPreference", "actSearchText", "actSearchGreek",
+                                 "actSearchRussian", "actSearchPaste", "actViewArticleEnum"})
         EXPECT_FALSE(FindAction(*window, disabled)->isEnabled()) << disabled;
     // Typing does nothing without a dictionary.
     Type(*window, "logo~");

@@ -303,7 +303,7 @@ TEST_F(VordaAutomationTest, VordaSaveKeepsTheStateWithoutClosing) {
     Serve();
     TBusClient client;
     OpenArticle(*Window, "mai");
-    ASSERT_TRUE(TriggerAction(*Window, "Add Bookmark"));
+    ASSERT_TRUE(TriggerAction(*Window, "actBookmarkAdd"));
     Window->resize(700, 500);
     ASSERT_TRUE(
         client.Call("/VordaDictionary", IVordaDictionary::staticInterfaceName(), "VordaSave"));

@@ -1,10 +1,12 @@
-// One dictionary per user: a second start hands over to the running one and
-// ends with 0; a marker whose holder does not answer does not stop a start.
+// One dictionary per user: a second start brings the running window forward
+// and ends with 0; a marker whose holder does not answer does not stop a
+// start from running its own window.
 
 #include <gtest/gtest.h>
 
 #include <QApplication>
 #include <QClipboard>
+#include <QFileInfo>
 #include <QLocalServer>
 #include <QMimeData>
 #include <QProcess>
@@ -24,34 +26,53 @@ namespace {
 class VordaSingleInstanceTest : public ::testing::Test {
 protected:
     void SetUp() override { Fixture.BuildDictionary(); }
-    std::unique_ptr<QProcess> Start() {
+    // Starts the program; with `quitWhenReady` it ends as soon as its own
+    // window has the dictionary ready.
+    std::unique_ptr<QProcess> Start(bool quitWhenReady = false) {
         auto process = std::make_unique<QProcess>();
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("QT_QPA_PLATFORM", "offscreen");
         // Its activation file and its bus are the test's, not the user's.
         environment.insert("XDG_DATA_HOME", QString::fromStdString(Fixture.Folder.File("data")));
         environment.insert("DBUS_SESSION_BUS_ADDRESS", "unix:path=/nonexistent");
+        if (quitWhenReady) environment.insert("VORDA_QUIT_WHEN_READY", "1");
         process->setProcessEnvironment(environment);
         process->start(VORDA_BINARY, {"--dict", QString::fromStdString(Fixture.DictionaryFolder)});
         EXPECT_TRUE(process->waitForStarted());
         return process;
     }
+    // The file each start that runs a window of its own writes.
+    QString ActivationFile() const {
+        return QString::fromStdString(
+            Fixture.Folder.File("data/dbus-1/services/org.quell.Vorda.service"));
+    }
     TVordaFixture Fixture;
 };
 
-TEST_F(VordaSingleInstanceTest, ASecondStartHandsOverAndEnds) {
+TEST_F(VordaSingleInstanceTest, ASecondStartBringsTheRunningWindowForwardAndEnds) {
     const std::string marker = VordaMarkerName().toStdString();
-    auto first = Start();
-    QTRY_VERIFY_WITH_TIMEOUT(TInstanceMarker::IsHeld(marker), 10000);
+    {
+        TTvkSingletonRun guard(VordaMarkerName());
+        int activations = 0;
+        guard.OnActivated = [&activations] { ++activations; };
+        auto window = std::make_unique<TFormVorda>(Fixture.Paths, &guard);
+        window->show();
+        QTRY_VERIFY(window->Loaded());
+        ASSERT_TRUE(guard.Published());
+        window->showMinimized();
 
-    auto second = Start();
-    ASSERT_TRUE(second->waitForFinished(10000));
-    EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(second->exitCode(), 0);
-    EXPECT_EQ(first->state(), QProcess::Running);
-
-    first->terminate();
-    ASSERT_TRUE(first->waitForFinished(10000));
+        auto second = Start();
+        // The running window is asked to come forward, answers, and the
+        // second start ends without a window of its own.
+        QTRY_COMPARE_WITH_TIMEOUT(second->state(), QProcess::NotRunning, 10000);
+        EXPECT_EQ(activations, 1);
+        EXPECT_FALSE(window->isMinimized());
+        EXPECT_TRUE(window->isVisible());
+        EXPECT_EQ(second->exitStatus(), QProcess::NormalExit);
+        EXPECT_EQ(second->exitCode(), 0);
+        EXPECT_FALSE(QFileInfo::exists(ActivationFile()));
+        EXPECT_TRUE(guard.Published());
+    }
     // The marker vanished with its holder: the next start is a first one.
     EXPECT_FALSE(TInstanceMarker::IsHeld(marker));
 }
@@ -60,12 +81,14 @@ TEST_F(VordaSingleInstanceTest, AMarkerWhoseHolderDoesNotAnswerIsNoInstance) {
     QLocalServer silent;
     silent.setSocketOptions(QLocalServer::AbstractNamespaceOption);
     ASSERT_TRUE(silent.listen(VordaMarkerName()));
-    auto start = Start();
-    // It asks, hears nothing, and runs its own window instead of ending.
+    auto start = Start(true);
+    // It asks, hears nothing, and runs its own window instead, which loads
+    // the dictionary (and then ends, as asked).
     QTRY_VERIFY_WITH_TIMEOUT(silent.hasPendingConnections(), 10000);
-    EXPECT_FALSE(start->waitForFinished(4000));
-    start->kill();
-    start->waitForFinished();
+    QTRY_COMPARE_WITH_TIMEOUT(start->state(), QProcess::NotRunning, 20000);
+    EXPECT_EQ(start->exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(start->exitCode(), 0);
+    EXPECT_TRUE(QFileInfo::exists(ActivationFile()));
 }
 
 TEST(VordaSingleInstance, TheMarkerIsTheStoresOwn) {

@@ -10,15 +10,26 @@
 #include <QTest>
 #include <QTimer>
 
-QAction* FindAction(QWidget& window, const QString& text) {
-    for (QAction* action : window.findChildren<QAction*>()) {
-        if (QString(action->text()).remove('&') == text) return action;
-    }
-    return nullptr;
+QAction* FindAction(QWidget& window, const QString& name) {
+    const QList<QAction*> found = window.findChildren<QAction*>(name);
+    return found.size() == 1 ? found.first() : nullptr;
 }
 
-bool TriggerAction(QWidget& window, const QString& text) {
-    QAction* action = FindAction(window, text);
+bool TriggerAction(QWidget& window, const QString& name) {
+    QAction* action = FindAction(window, name);
+    if (action == nullptr || !action->isEnabled()) return false;
+    action->trigger();
+    return true;
+}
+
+bool TriggerMenuItem(QWidget& window, const QString& text) {
+    QAction* action = nullptr;
+    for (QAction* candidate : window.findChildren<QAction*>()) {
+        if (QString(candidate->text()).remove('&') == text) {
+            action = candidate;
+            break;
+        }
+    }
     if (action == nullptr || !action->isEnabled()) return false;
     action->trigger();
     return true;

@@ -1,7 +1,7 @@
 #pragma once
-// Driving a window as a person does: its menu commands by their captions,
-// clicks on table cells, and answers to the modal dialogs a command opens
-// (a file dialog, a message box), given before the command runs.
+// Driving a window as a person does: its commands, clicks on table cells,
+// and answers to the modal dialogs a command opens (a file dialog, a message
+// box), given before the command runs.
 
 #include <QString>
 #include <functional>
@@ -10,12 +10,16 @@ class QAction;
 class QTableWidget;
 class QWidget;
 
-// The action captioned `text` ('&' marks ignored) among the window's
-// children, or nullptr.
-QAction* FindAction(QWidget& window, const QString& text);
-// Triggers the action captioned `text`; false when there is none or it is
+// The action whose object name is `name` (actSearchCopy) among the window's
+// children, or nullptr: found whatever language its caption is in.
+QAction* FindAction(QWidget& window, const QString& name);
+// Triggers the action named `name`; false when there is none or it is
 // disabled.
-bool TriggerAction(QWidget& window, const QString& text);
+bool TriggerAction(QWidget& window, const QString& name);
+// Triggers the menu item captioned `text` ('&' marks ignored), for menus
+// whose items have no names of their own; false when there is none or it
+// is disabled.
+bool TriggerMenuItem(QWidget& window, const QString& text);
 
 // When the next modal dialog comes up, hands it to `answer` (on the event
 // loop, so the command that opened it goes on when `answer` closes it).
