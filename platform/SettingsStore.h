@@ -13,6 +13,7 @@
 // \n (\r for a carriage return), so that reading gives the value back
 // exactly. Key and value names compare without regard to ASCII case, as the
 // registry's do.
+// Format: doc/settings_format.md
 //
 // A save changes only the lines of the values it writes or deletes: every
 // other line (comments, default values, deletion lines, hex values with
@@ -20,8 +21,9 @@
 // understand) stays as it was, with the file's own line ends. A key line
 // without its closing ']' starts a section of its own that no value is read
 // from or written into. A file that is not a REGEDIT4 export at all (a
-// UTF-16 export, garbage) is never written over: the save keeps it as
-// "<name>.bad" and says so in Notice().
+// UTF-16 export, garbage; a first line "Windows Registry Editor Version
+// 5.00" counts as REGEDIT4) is never written over: the save keeps it as
+// "<name>.bad" and says so in Notice(). Reading does not look at it.
 //
 // The file is $QUELL_REGISTRY when that is set, else
 // $XDG_CONFIG_HOME/Quell/registry.reg (~/.config when XDG_CONFIG_HOME is

@@ -2,6 +2,7 @@
 // The bookmarks file "User/<name>.bmr": a record stream "VordaBookmarks",
 // version 1 (0 is read and renumbered), then a list of word descriptors in
 // their stream layout.
+// Format: doc/bookmarks_format.md
 
 #include <cstdint>
 #include <memory>

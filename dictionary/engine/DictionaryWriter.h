@@ -1,6 +1,8 @@
 #pragma once
 // Writing a dictionary: the three data files (and the word table) from a
 // list of article texts, in the format TMainDictionary reads.
+// Format: doc/dictionary_format.md, doc/index_format.md, doc/hints_format.md,
+//         doc/word_table_format.md
 
 #include <string>
 #include <vector>

@@ -6,9 +6,10 @@
 // The build writes it beside the program; vorda-build rewrites it whenever
 // it writes a dictionary, so a reader's own rebuilt dictionary still starts.
 //
-// Format: UTF-8 text, one line per file, "<file name><TAB><size>", in the
-// order vorda, vorda.dic, vorda.idx, vorda.idz; lines starting with '#' are
-// comments. Files that are not there when it is written are left out.
+// Format: doc/manifest_format.md. In short: UTF-8 text, one line per file,
+// "<file name><TAB><size>", in the order vorda, vorda.dic, vorda.idx,
+// vorda.idz; lines starting with '#' are comments. Files that are not there
+// when it is written are left out.
 
 #include <cstdint>
 #include <map>

@@ -14,6 +14,7 @@
 // Strings are bytes of the system's code page, Windows-1251 (so the internal
 // Greek of an ArticleText goes through Windows-1251 too). A save writes a
 // temporary file and replaces the old one only when Commit succeeds.
+// Format: doc/record_stream_format.md
 
 #include <cstdint>
 #include <memory>
@@ -105,8 +106,9 @@ public:
                     std::string signature);
 
     // Reads and checks the signature and the version: throws
-    // kBadStructureMessage for another signature, kBadVersionMessage for a
-    // version newer than MaxVersion. Older versions are accepted.
+    // kBadStructureMessage for another signature (kInvalidValueMessage when
+    // the first value is no string), kBadVersionMessage for a version newer
+    // than MaxVersion. Older versions, negative ones too, are accepted.
     void Header() override;
 
     TValueReader& Reader() { return *FReader; }

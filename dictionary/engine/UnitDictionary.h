@@ -2,7 +2,8 @@
 // The dictionary: the mapped article file, the article table built from the
 // index, the letter table of lookup hints, and headword lookup.
 //
-// File formats (all integers little-endian):
+// Format: doc/dictionary_format.md, doc/index_format.md, doc/hints_format.md,
+//         doc/word_table_format.md. In short (all integers little-endian):
 //
 //   vorda.dic  articles back to back, no header; each is 0x01, the article
 //              text (an ArticleText), 0x02. Articles stand in ascending order
@@ -13,12 +14,15 @@
 //              [0] the first article whose key begins with the letter, and
 //              [1+k] an article at or before the first whose key begins with
 //              the letter followed by 'a'+k (not before the letter's first);
-//              -1 unknown. 2,600 bytes. Hints only: lookups verify them.
+//              -1 unknown. 2,600 bytes. Hints only: values outside the
+//              articles count as unknown, and lookups scan forward from a
+//              hint, so a hint may lie early but not late.
 //   vorda.wrd  optional; the rows of the word table (see UnitConst.h).
 //
-// A headword key is the headword's lower-case Greek letter bytes: 'a'-'z'
-// kept, 'A'-'Y' lowered, diacritic prefixes 0xC0-0xDC and '-', '[', ']', '_',
-// 0xA0 skipped, anything else ends it.
+// A headword key is the headword's lower-case Greek letter bytes, after a
+// leading head mark pair (0x80 and its argument): 'a'-'z' kept, 'A'-'Y'
+// lowered, diacritic prefixes 0xC0-0xDC and '-', '[', ']', '_', 0xA0
+// skipped, anything else ends it.
 //
 // Damaged files never make the dictionary read outside its mappings: the
 // index is checked whole at load and fails with "Нарушена структура данных".

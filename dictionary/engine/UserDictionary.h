@@ -7,7 +7,9 @@
 //   per note: article number (integer >= 0), text (string, an ArticleText),
 //   list end
 //
-// with the notes in ascending article order.
+// with the notes in ascending article order (kept by the writer, not
+// checked on reading).
+// Format: doc/notes_format.md
 //
 // A notes file owns its notes: it alone creates and deletes them, and it
 // alone hangs them on the chain of their article in the dictionary (newest

@@ -4,6 +4,7 @@
 // part of the bookmarks file: Index (integer), Headword (string), InNote
 // (boolean), NoteFile (string), SelStart (integer), SelLength (integer); a
 // hit selection is written as 0, 0.
+// Format: doc/bookmarks_format.md
 
 #include <cstdint>
 #include <memory>

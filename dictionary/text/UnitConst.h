@@ -12,6 +12,7 @@
 // per line in row order, lines ended by LF (a CR before the LF is dropped),
 // exactly 2,161 rows, none empty, no control bytes. Without it only the rows
 // the program carries are known; the others give no text.
+// Format: doc/word_table_format.md
 
 #include <string>
 #include <string_view>
