@@ -40,7 +40,7 @@ TLookupPanel::TLookupPanel(TVordaContext& context, QWidget& parent)
             [this](int flags) { FContext.Post(WM_DICT_LOOKUP, flags); });
     connect(FLine, &TSearchLineEdit::GotoWordsRequested, this,
             [this] { FContext.Post(WM_DICT_GOTOWORDS, 0); });
-    connect(FLine, &TSearchLineEdit::Entered, this, &TLookupPanel::Entered);
+    connect(FLine, &TSearchLineEdit::Entered, this, &TLookupPanel::TakeFocusIn);
     connect(FLine, &TSearchLineEdit::Left, this, [this] { FLine->setPalette(QPalette()); });
     connect(FLine, &TSearchLineEdit::MimeOffered, this, [this](const QMimeData* source) {
         if (PasteSearchWord(true, source))
@@ -57,7 +57,7 @@ void TLookupPanel::SetSearchMode(bool clear, TSearchMode mode, bool switchLayout
         FLine->SetLayout(mode == TSearchMode::Greek ? TKeyLayout::Us : TKeyLayout::Russian);
 }
 
-void TLookupPanel::Entered() {
+void TLookupPanel::TakeFocusIn() {
     emit WordsPageWanted();
     if (FLine->Length() > 0) FLine->selectAll();
     QPalette palette = FLine->palette();

@@ -55,7 +55,7 @@ signals:
     void WordsPageWanted();
 
 private:
-    void Entered();
+    void TakeFocusIn();
     void ShowFailure(const QString& message, int position);
     void WordListRowChanged(int row);
 

@@ -30,7 +30,7 @@ TVordaStatusLine::TVordaStatusLine(QWidget& parent, QString programFolder)
     FBar->SetImages(TTvkStatusBar::StandardImages());
     FBar->ImageHelpIndex = kHelpMarkerIcon;
     FBar->OnDraw = [this](int icon, const QString&) { Drawn(icon); };
-    QObject::connect(FBar, &TTvkStatusBar::Clicked, FBar, [this] { Clicked(); });
+    QObject::connect(FBar, &TTvkStatusBar::Clicked, FBar, [this] { HelpOrClear(); });
 }
 
 TVordaStatusLine::~TVordaStatusLine() {
@@ -93,7 +93,7 @@ void TVordaStatusLine::Drawn(int icon) {
     FBar->ShowErrorColours(icon == kErrorIcon, FBar->window()->palette());
 }
 
-void TVordaStatusLine::Clicked() {
+void TVordaStatusLine::HelpOrClear() {
     if (FBar->HelpContext() > 0)
         OpenHelpContext(FBar->HelpContext());
     else

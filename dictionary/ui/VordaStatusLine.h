@@ -46,7 +46,7 @@ public:
 private:
     void Show(TStatusKind kind, const QString& text, int helpContext = 0);
     void Drawn(int icon);
-    void Clicked();
+    void HelpOrClear();
 
     TTvkStatusBar* FBar;
     QString FProgramFolder;
