@@ -27,10 +27,11 @@ test: build
 # Every fuzz target under libFuzzer with ASan and UBSan, FUZZ_SECONDS apiece,
 # FUZZ_JOBS at a time; new inputs gather in build-fuzz/corpus, findings in
 # build-fuzz/findings (a finding becomes a file of fuzz/regressions/TARGET).
+# The targets are those fuzz/CMakeLists.txt lists; FUZZ_TARGETS="ini render"
+# runs only some of them.
 FUZZ_SECONDS ?= 60
 FUZZ_JOBS ?= 1
-FUZZ_TARGETS := rtf_reader render dictionary_files search_word record_streams ini calendar_data \
-	settings_store letterport greek_unicode source_parser dumper
+FUZZ_TARGETS ?=
 fuzz: bootstrap
 	@CC=clang CXX=clang++ cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
 		-DQUELL_SANITIZE=ON -DQUELL_FUZZ=ON >/dev/null

@@ -121,12 +121,15 @@ def build(face, style, suffix, source, glyphs, output):
     font.save(output)
 
 
-def main():
-    table = read_table(sys.argv[1])
-    folder = sys.argv[2]
+def write_fonts(table, folder):
+    """Every style of both faces of the glyph table `table`, into `folder`."""
     for style, suffix, serif, sans in STYLES:
         build("Vorda000", style, suffix, serif, table["Vorda000"], f"{folder}/Vorda000{suffix}.ttf")
         build("Vorda001", style, suffix, sans, table["Vorda001"], f"{folder}/Vorda001{suffix}.ttf")
+
+
+def main():
+    write_fonts(read_table(sys.argv[1]), sys.argv[2])
 
 
 if __name__ == "__main__":

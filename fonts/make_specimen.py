@@ -14,9 +14,8 @@ CELL_W, CELL_H, COLUMNS = 58, 70, 16
 LABEL_FONT = "/usr/share/fonts/truetype/dejavu/DejaVuSans.ttf"
 
 
-def main():
-    table = read_table(sys.argv[1])
-    folder, output = sys.argv[2], sys.argv[3]
+def draw(table, folder, output):
+    """The specimen of the glyph table `table` with the fonts in `folder`, as the PNG `output`."""
     rows = (0x100 - 0x20) // COLUMNS
     block_h = 40 + rows * CELL_H
     image = Image.new("RGB", (COLUMNS * CELL_W + 20, 2 * block_h + 20), "white")
@@ -37,6 +36,10 @@ def main():
             if has:
                 draw.text((x + CELL_W / 2, y + 44), chr(code), font=glyph_font, fill="black", anchor="mm")
     image.save(output)
+
+
+def main():
+    draw(read_table(sys.argv[1]), sys.argv[2], sys.argv[3])
 
 
 if __name__ == "__main__":

@@ -394,14 +394,6 @@ void CalendarState::dateForDayNumber(std::int32_t n) {
     weekday = static_cast<std::int16_t>(weekdayOf(n));
 }
 
-CalendarSnapshot CalendarState::takeSnapshot() const {
-    return *this;
-}
-
-void CalendarState::restoreSnapshot(const CalendarSnapshot& snapshot) {
-    static_cast<CalendarSnapshot&>(*this) = snapshot;
-}
-
 int CalendarState::toneOfDay() const {
     auto b = static_cast<std::int16_t>(dayNumber - easter);
     if ((b >= -7 && b < 7) || (b > 48 && b < 56)) return 0;

@@ -57,9 +57,8 @@ struct StyleDate {
     std::int16_t day = 1;
 };
 
-// The part of the state that describes the day: what a report walk saves
-// and restores. The state is built on it, so the fields exist once.
-struct CalendarSnapshot {
+// The part of the state that describes the day; the state is built on it.
+struct CalendarDay {
     std::array<StyleDate, 3> dates;
     std::int16_t paschalYear = 0;
     std::int32_t easter = 0;
@@ -115,7 +114,7 @@ int civilMonth(CalendarStyle style, int month);
 
 // The program's one calendar state: the current day in all three styles, its
 // year, month and week data, Easter and the movable cycle.
-class CalendarState : public CalendarSnapshot {
+class CalendarState : public CalendarDay {
 public:
     CalendarState();
 
@@ -135,8 +134,6 @@ public:
     void goToDate(CalendarStyle s, int day, int month, int year);
     // Sets the day without recomputing year data (report walks).
     void dateForDayNumber(std::int32_t dayNumber);
-    CalendarSnapshot takeSnapshot() const;
-    void restoreSnapshot(const CalendarSnapshot& snapshot);
 
     // The record of a style, and of the current one.
     StyleDate& date(CalendarStyle s) { return dates[StyleIndex(s)]; }
@@ -160,8 +157,8 @@ public:
     void computeYearData();
     void recomputeWeekOfYear();
 
-    // The day's fields are CalendarSnapshot's; the style and the range are
-    // the state's own.
+    // The day's fields are CalendarDay's; the style and the range are the
+    // state's own.
     CalendarStyle style = CalendarStyle::New;
     std::array<std::int16_t, 3> minYear{};
     std::array<std::int16_t, 3> maxYear{};

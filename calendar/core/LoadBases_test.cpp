@@ -10,6 +10,7 @@
 #include "calendar/core/DayTexts.h"
 #include "calendar/core/ReportText.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/TextOrder.h"
 
 namespace {
 
@@ -147,7 +148,7 @@ TEST_F(BasesTest, DayTextsAndRedDays) {
     const std::string text = days.ComposeDayTexts(state, red);
     EXPECT_TRUE(red);
     // On Easter the movable group-0 text comes before the month file's.
-    EXPECT_LT(text.find("Easter"), text.find("Feast"));
+    EXPECT_TRUE(AppearInOrder(text, {"Easter", "Feast"}));
     EXPECT_EQ(text.find("\\par\r\n\\f1 (+)\\f0  Easter"), 0u);
     // "red=0" makes the report's day red but not the grid's.
     state = At(9, 3, 2011);

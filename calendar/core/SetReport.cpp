@@ -97,16 +97,16 @@ std::string TReportBuilder::Header() const {
     return header;
 }
 
-std::string TReportBuilder::IndictionLine() const {
+std::string TReportBuilder::IndictionLine(const CalendarState& day) const {
     if (!FSettings.Indiction) return {};
-    const TIndiction indiction = FState.indiction();
+    const TIndiction indiction = day.indiction();
     return kPar + std::string(kIndent) + std::to_string(indiction.YearInCycle) + Cp("-й год ") +
            std::to_string(indiction.Cycle) + Cp("-го индиктиона") + kPar;
 }
 
-std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
-    const CalendarStyle s = FState.style;
-    const StyleDate& r = FState.current();
+std::string TReportBuilder::DateLine(const CalendarState& day, bool showYear, bool showEra) const {
+    const CalendarStyle s = day.style;
+    const StyleDate& r = day.current();
     std::string line =
         kPar + std::string(kIndent) + std::to_string(r.day) + " " + GenitiveMonth(s, r.month);
     if (showYear || FSettings.AllStyles) line += " " + std::to_string(r.year) + Cp(" года");
@@ -117,7 +117,7 @@ std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
                                             {CalendarStyle::New, CalendarStyle::World},
                                             {CalendarStyle::Old, CalendarStyle::World}};
         for (const CalendarStyle o : others[StyleIndex(s)]) {
-            const StyleDate& d = FState.date(o);
+            const StyleDate& d = day.date(o);
             line += kIndent + std::to_string(d.day) + " " + GenitiveMonth(o, d.month) + " " +
                     std::to_string(d.year) + Cp(" года") + Era(o) + kPar;
         }
@@ -125,9 +125,9 @@ std::string TReportBuilder::DateLine(bool showYear, bool showEra) const {
     return line + kPar;
 }
 
-std::string TReportBuilder::WeekdayLine() {
+std::string TReportBuilder::WeekdayLine(const CalendarState& day) {
     std::vector<std::string> replacingNames, appendedNames;
-    FDays.WeekdayLineNames(FState, FRed, replacingNames, appendedNames);
+    FDays.WeekdayLineNames(day, FRed, replacingNames, appendedNames);
     std::string replacing, appended;
     for (const std::string& name : replacingNames) {
         if (!replacing.empty()) replacing += " ";
@@ -140,34 +140,33 @@ std::string TReportBuilder::WeekdayLine() {
     std::string line;
     if (!replacing.empty()) line = kIndent + replacing;
     if (replacing.empty() || !appendedNames.empty()) {
-        line += kIndent + Cp(kChurchWeekdayNames[static_cast<std::size_t>(FState.weekday - 1)]) +
-                " " + Cp(FState.dayWeekName());
+        line += kIndent + Cp(kChurchWeekdayNames[static_cast<std::size_t>(day.weekday - 1)]) + " " +
+                Cp(day.dayWeekName());
     }
     if (!appendedNames.empty()) {
         if (!line.empty() && line.back() == '.') line.pop_back();
         line += appended;
     }
-    if (const int tone = FState.toneOfDay())
-        line += Cp(" Глас ") + std::to_string(tone) + Cp("-й.");
+    if (const int tone = day.toneOfDay()) line += Cp(" Глас ") + std::to_string(tone) + Cp("-й.");
     return line + kPar;
 }
 
-std::string TReportBuilder::DayBlock(bool withIndiction, bool showYear, bool showEra) {
+std::string TReportBuilder::DayBlock(const CalendarState& day, bool withIndiction, bool showYear,
+                                     bool showEra) {
     FRed = false;
-    std::string block = (withIndiction ? IndictionLine() : std::string()) +
-                        DateLine(showYear, showEra) + WeekdayLine();
-    block += FDays.ComposeDayTexts(FState, FRed);
+    std::string block = (withIndiction ? IndictionLine(day) : std::string()) +
+                        DateLine(day, showYear, showEra) + WeekdayLine(day);
+    block += FDays.ComposeDayTexts(day, FRed);
     return (FRed ? "\\cf2 " : "\\cf1 ") + block;
 }
 
-bool TReportBuilder::WalkTo(std::int32_t n, int startYear) {
-    FState.dateForDayNumber(n);
-    if (FState.current().year == startYear) return false;
-    if (n < FState.current().yearStart || n > FState.current().yearEnd) {
-        FState.computeYearData();
+void TReportBuilder::WalkTo(CalendarState& walker, std::int32_t n, int startYear) {
+    walker.dateForDayNumber(n);
+    if (walker.current().year == startYear) return;
+    if (n < walker.current().yearStart || n > walker.current().yearEnd) {
+        walker.computeYearData();
     }
-    FState.recomputeWeekOfYear();
-    return true;
+    walker.recomputeWeekOfYear();
 }
 
 std::string TReportBuilder::Title(int day, int month, int year) const {
@@ -176,82 +175,79 @@ std::string TReportBuilder::Title(int day, int month, int year) const {
 }
 
 std::string TReportBuilder::DayView() {
-    return Header() + DayBlock(true, true, true) + "\\par\r\n}";
+    return Header() + DayBlock(FState, true, true, true) + "\\par\r\n}";
 }
 
 std::string TReportBuilder::WeekView() {
-    const CalendarSnapshot snapshot = FState.takeSnapshot();
-    const StyleDate start = FState.current();
+    const StyleDate& start = FState.current();
     const bool showYear =
         FSettings.AllStyles || start.weekStart < start.yearStart || start.weekEnd > start.yearEnd;
     std::string title, blocks;
-    bool enteredOtherYear = false;
+    CalendarState day = FState;
     for (std::int32_t n = start.weekStart; n <= start.weekEnd; ++n) {
-        enteredOtherYear = WalkTo(n, start.year) || enteredOtherYear;
-        const StyleDate& r = FState.current();
+        WalkTo(day, n, start.year);
+        const StyleDate& r = day.current();
         if (n == start.weekStart) {
             title = kPar + std::string(kIndent) + Cp("Седмица") + kPar + kIndent + Cp("с ") +
                     Title(r.day, r.month, r.year) + kPar;
         }
-        const bool firstOfWorldYear = FState.date(CalendarStyle::World).month == 1 &&
-                                      FState.date(CalendarStyle::World).day == 1;
-        blocks += DayBlock(n == start.weekStart || firstOfWorldYear, showYear, false) +
+        const bool firstOfWorldYear =
+            day.date(CalendarStyle::World).month == 1 && day.date(CalendarStyle::World).day == 1;
+        blocks += DayBlock(day, n == start.weekStart || firstOfWorldYear, showYear, false) +
                   "\\cf1 \r\n" + kPar + Rule();
     }
-    const StyleDate& last = FState.current();
+    const StyleDate& last = day.current();
     title += kIndent + Cp("по ") + Title(last.day, last.month, last.year) + Era(FState.style) +
              kPar + Rule();
-    FState.restoreSnapshot(snapshot);
     return Header() + "\\cf1 " + title + blocks + "\\par\r\n}";
 }
 
 std::string TReportBuilder::MonthView() {
-    const CalendarSnapshot snapshot = FState.takeSnapshot();
-    const StyleDate start = FState.current();
+    const StyleDate& start = FState.current();
     std::string doc = Header() + "\\cf1 " + kPar + kIndent +
                       NominativeMonth(FState.style, start.month) + " " +
                       std::to_string(start.year) + Cp(" года") + Era(FState.style) + kPar + Rule();
+    CalendarState day = FState;
     for (std::int32_t n = start.monthStart; n <= start.monthEnd; ++n) {
-        FState.dateForDayNumber(n);
-        FState.recomputeWeekOfYear();
-        const bool firstOfWorldYear = FState.date(CalendarStyle::World).month == 1 &&
-                                      FState.date(CalendarStyle::World).day == 1;
-        doc += DayBlock(n == start.monthStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar +
-               Rule();
+        day.dateForDayNumber(n);
+        day.recomputeWeekOfYear();
+        const bool firstOfWorldYear =
+            day.date(CalendarStyle::World).month == 1 && day.date(CalendarStyle::World).day == 1;
+        doc += DayBlock(day, n == start.monthStart || firstOfWorldYear, false, false) + "\\cf1 " +
+               kPar + Rule();
     }
-    FState.restoreSnapshot(snapshot);
     return doc + "\\par\r\n}";
 }
 
 std::string TReportBuilder::YearView() {
-    const CalendarSnapshot snapshot = FState.takeSnapshot();
-    const StyleDate start = FState.current();
+    const StyleDate& start = FState.current();
     std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) +
                       Cp(" год") + Era(FState.style) + kPar + Rule();
     int previousMonth = 0;
+    CalendarState day = FState;
     for (std::int32_t n = start.yearStart; n <= start.yearEnd; ++n) {
-        FState.dateForDayNumber(n);
-        FState.recomputeWeekOfYear();
-        const StyleDate& r = FState.current();
+        day.dateForDayNumber(n);
+        day.recomputeWeekOfYear();
+        const StyleDate& r = day.current();
         if (r.month != previousMonth) {
             doc += "\\cf1 " + std::string(kPar) + kIndent + NominativeMonth(FState.style, r.month) +
                    kPar + Rule();
             previousMonth = r.month;
         }
-        const bool firstOfWorldYear = FState.date(CalendarStyle::World).month == 1 &&
-                                      FState.date(CalendarStyle::World).day == 1;
-        doc += DayBlock(n == start.yearStart || firstOfWorldYear, false, false) + "\\cf1 " + kPar +
-               Rule();
+        const bool firstOfWorldYear =
+            day.date(CalendarStyle::World).month == 1 && day.date(CalendarStyle::World).day == 1;
+        doc += DayBlock(day, n == start.yearStart || firstOfWorldYear, false, false) + "\\cf1 " +
+               kPar + Rule();
     }
-    FState.restoreSnapshot(snapshot);
     return doc + "\\par\r\n}";
 }
 
-std::string TReportBuilder::PlaceDate(int day, int month, std::int32_t& key) {
-    const StyleDate& r = FState.current();
+std::string TReportBuilder::PlaceDate(CalendarState& walker, int day, int month,
+                                      std::int32_t& key) {
+    const StyleDate& r = walker.current();
     const std::int32_t yearStart = r.yearStart;
     const std::int32_t yearEnd = r.yearEnd;
-    int year = FState.date(CalendarStyle::Old).year;
+    int year = walker.date(CalendarStyle::Old).year;
     std::int32_t n = dayNumberOf(CalendarStyle::Old, day, month, year);
     if (n < yearStart)
         n = dayNumberOf(CalendarStyle::Old, day, month, year + 1);
@@ -261,43 +257,42 @@ std::string TReportBuilder::PlaceDate(int day, int month, std::int32_t& key) {
         key = 0;
         return {};
     }
-    FState.dateForDayNumber(n);
-    FState.computeYearData();
+    walker.dateForDayNumber(n);
+    walker.computeYearData();
     key = n;
-    return DateLine(false, false) + WeekdayLine() + kPar;
+    return DateLine(walker, false, false) + WeekdayLine(walker) + kPar;
 }
 
 std::string TReportBuilder::FeastsView() {
-    const CalendarSnapshot snapshot = FState.takeSnapshot();
-    const StyleDate start = FState.current();
+    const StyleDate& start = FState.current();
     std::string doc = Header() + "\\cf1 " + kPar + kIndent + std::to_string(start.year) +
                       Cp(" год") + Era(FState.style) + kPar + Rule();
-    FState.dateForDayNumber(FState.easter);
-    doc += "\\cf2 " + DateLine(false, false) + kIndent +
+    CalendarState day = FState;
+    day.dateForDayNumber(FState.easter);
+    doc += "\\cf2 " + DateLine(day, false, false) + kIndent +
            Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА.") + "\\cf1 " + kPar + kPar + Rule() + kPar;
     doc += kIndent + std::string("\\cf2 ") + Cp("Двунадесятые переходящие праздники") + "\\cf1 " +
            kPar + Rule();
     const std::pair<int, const char*> movable[] = {{-7, "ВХОД ГОСПОДЕНЬ В ИЕРУСАЛИМ."},
                                                    {39, "ВОЗНЕСЕНИЕ ГОСПОДНЕ."},
                                                    {49, "ДЕНЬ СВЯТОЙ ТРОИЦЫ. ПЯТИДЕСЯТНИЦА."}};
-    const std::int32_t easter = FState.easter;
     for (const auto& [offset, title] : movable) {
-        FState.dateForDayNumber(easter + offset);
-        FState.recomputeWeekOfYear();
-        doc += DateLine(false, false) + WeekdayLine() + kPar + kIndent + Cp(title) + kPar + kPar +
-               Rule();
+        day.dateForDayNumber(FState.easter + offset);
+        day.recomputeWeekOfYear();
+        doc += DateLine(day, false, false) + WeekdayLine(day) + kPar + kIndent + Cp(title) + kPar +
+               kPar + Rule();
     }
     doc += kPar;
     const auto table = [&](const auto& feasts) {
         std::vector<std::pair<std::int32_t, std::string>> entries;
         for (const TFixedFeast& feast : feasts) {
-            FState.restoreSnapshot(snapshot);
+            CalendarState feastDay = FState;
             std::int32_t key = 0;
-            const std::string datePart = PlaceDate(feast.Day, feast.Month, key);
+            const std::string datePart = PlaceDate(feastDay, feast.Day, feast.Month, key);
             if (key == 0) continue;
             // The feast carries the rank sign its day's texts give it.
             bool red = false;
-            const std::string marker = HighestRankMarker(FDays.ComposeDayTexts(FState, red));
+            const std::string marker = HighestRankMarker(FDays.ComposeDayTexts(feastDay, red));
             entries.emplace_back(key, datePart + ConvertTextLine(marker + Cp(feast.Title)));
         }
         std::stable_sort(entries.begin(), entries.end(),
@@ -310,7 +305,6 @@ std::string TReportBuilder::FeastsView() {
     doc +=
         kPar + std::string(kIndent) + "\\cf2 " + Cp("Великие праздники") + "\\cf1 " + kPar + Rule();
     table(kGreatFixed);
-    FState.restoreSnapshot(snapshot);
     return doc + "\\par\r\n}";
 }
 
@@ -359,14 +353,14 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
     const std::string typed = Utf8ToWindows1251(term);
     const std::string s = LowerCase1251(typed);
     if (s.find_first_not_of(' ') == std::string::npos) return {};
-    const CalendarSnapshot snapshot = FState.takeSnapshot();
-    const StyleDate start = FState.current();
+    const StyleDate& start = FState.current();
     struct TEntry {
         std::int32_t Key;
         std::string DatePart;
         std::string TextPart;
     };
     std::vector<TEntry> entries;
+    CalendarState movableDay = FState;
     const auto addMovable = [&](std::int32_t date, const TTextSlots& slots) {
         if (date == 0 || date < start.yearStart || date > start.yearEnd) return;
         for (const std::string* slot :
@@ -378,9 +372,11 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
                 entries.back().TextPart += highlighted;
                 continue;
             }
-            FState.dateForDayNumber(date);
-            FState.recomputeWeekOfYear();
-            entries.push_back({date, DateLine(true, false) + WeekdayLine() + kPar, highlighted});
+            movableDay.dateForDayNumber(date);
+            movableDay.recomputeWeekOfYear();
+            entries.push_back({date,
+                               DateLine(movableDay, true, false) + WeekdayLine(movableDay) + kPar,
+                               highlighted});
         }
     };
     const TCalendarBases& bases = FDays.Bases();
@@ -395,7 +391,7 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
             addMovable((*dated)[i].PreviousDate, (*records)[i].Slots);
         }
     }
-    const int oldYearLength = snapshot.dates[StyleIndex(CalendarStyle::Old)].yearLength;
+    const int oldYearLength = FState.date(CalendarStyle::Old).yearLength;
     for (int month = 1; month <= 12; ++month) {
         const std::string file = monthFileFor(month, oldYearLength);
         for (int day = 1; day <= 31; ++day) {
@@ -405,9 +401,9 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
                 if (key.size() != 1 || key[0] < '0' || key[0] > '4') continue;
                 const std::string line = ConvertTextLine(value);
                 if (!FragmentHasHit(line, s, wholeWord)) continue;
-                FState.restoreSnapshot(snapshot);
+                CalendarState fixedDay = FState;
                 std::int32_t n = 0;
-                std::string datePart = PlaceDate(day, month, n);
+                std::string datePart = PlaceDate(fixedDay, day, month, n);
                 if (n == 0) continue;
                 entries.push_back(
                     {n, std::move(datePart), HighlightFragmentHits(line, s, wholeWord)});
@@ -429,6 +425,5 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
                       kPar + kPar;
     for (const TEntry& entry : merged) doc += Rule() + entry.DatePart + entry.TextPart + kPar;
     if (merged.empty()) doc += Rule() + kPar + kIndent + Cp("Ничего не найдено") + kPar + kPar;
-    FState.restoreSnapshot(snapshot);
     return doc + Rule() + "\\par\r\n}";
 }

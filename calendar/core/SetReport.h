@@ -32,8 +32,9 @@ enum class TReportView { Day = 0, Week = 1, Month = 2, Year = 3, Feasts = 4 };
 
 class TReportBuilder {
 public:
-    // Reports on `state`, which walks and comes back, from the shared `bases`.
-    TReportBuilder(CalendarState& state, const TCalendarBases& bases)
+    // Reports on `state` from the shared `bases`. The state is only read: a
+    // view of many days walks a copy of it.
+    TReportBuilder(const CalendarState& state, const TCalendarBases& bases)
         : FState(state), FDays(bases) {}
 
     // Changing the settings makes every cached view out of date.
@@ -46,32 +47,42 @@ public:
     // The selection view for `term` (as typed), over the current year.
     std::string RunSelection(const std::string& term, bool wholeWord);
 
-    // The line builders.
+    // The line builders, of the current day.
     std::string Header() const;
-    std::string IndictionLine() const;
-    std::string DateLine(bool showYear, bool showEra) const;
-    std::string WeekdayLine();
+    std::string IndictionLine() const { return IndictionLine(FState); }
+    std::string DateLine(bool showYear, bool showEra) const {
+        return DateLine(FState, showYear, showEra);
+    }
+    std::string WeekdayLine() { return WeekdayLine(FState); }
     // The current day's block (indiction line as asked), its colour word first.
-    std::string DayBlock(bool withIndiction, bool showYear, bool showEra);
+    std::string DayBlock(bool withIndiction, bool showYear, bool showEra) {
+        return DayBlock(FState, withIndiction, showYear, showEra);
+    }
 
     // Whether the day described last is red.
     bool Red() const { return FRed; }
 
 private:
+    // The line builders of `day`: the state itself or a copy walking a view.
+    std::string IndictionLine(const CalendarState& day) const;
+    std::string DateLine(const CalendarState& day, bool showYear, bool showEra) const;
+    std::string WeekdayLine(const CalendarState& day);
+    std::string DayBlock(const CalendarState& day, bool withIndiction, bool showYear, bool showEra);
+
     std::string DayView();
     std::string WeekView();
     std::string MonthView();
     std::string YearView();
     std::string FeastsView();
     std::string Title(int day, int month, int year) const;
-    // Sets the state to `n`; recomputes the year data on entering another
-    // year of the current style. Answers whether it did.
-    bool WalkTo(std::int32_t n, int startYear);
+    // Moves `walker` to day `n` of a week walk begun in year `startYear` of
+    // its style; in another year it takes that year's data and week number.
+    static void WalkTo(CalendarState& walker, std::int32_t n, int startYear);
     // The date part of an entry for a fixed old-style date placed in the
-    // current year (key 0 when it has no place in it); moves the state there.
-    std::string PlaceDate(int day, int month, std::int32_t& key);
+    // year of `walker` (key 0 when it has no place in it); moves `walker` there.
+    std::string PlaceDate(CalendarState& walker, int day, int month, std::int32_t& key);
 
-    CalendarState& FState;
+    const CalendarState& FState;
     TDayTexts FDays;
     TReportSettings FSettings;
     bool FRed = false;

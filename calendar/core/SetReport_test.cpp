@@ -8,6 +8,7 @@
 
 #include "platform/CodePage.h"
 #include "testsupport/TestSupport.h"
+#include "testsupport/TextOrder.h"
 
 namespace {
 
@@ -136,9 +137,9 @@ TEST_F(ReportTest, MainFeastsInTheNewStyle) {
                           Cp("СВЕТЛОЕ ХРИСТОВО ВОСКРЕСЕНИЕ. ПАСХА.")),
               std::string::npos);
     // The Nativity (25 December old style) falls on 7 January and comes first.
-    EXPECT_LT(feasts.find(Cp("РОЖДЕСТВО ГОСПОДА")), feasts.find(Cp("КРЕЩЕНИЕ")));
-    EXPECT_NE(feasts.find(Cp("7 января")), std::string::npos);
-    EXPECT_LT(feasts.find(Cp("ВХОД ГОСПОДЕНЬ")), feasts.find(Cp("ВОЗНЕСЕНИЕ")));
+    EXPECT_TRUE(AppearInOrder(
+        feasts, {kIndent + Cp("7 января") + kPar, Cp("РОЖДЕСТВО ГОСПОДА"), Cp("КРЕЩЕНИЕ")}));
+    EXPECT_TRUE(AppearInOrder(feasts, {Cp("ВХОД ГОСПОДЕНЬ"), Cp("ВОЗНЕСЕНИЕ")}));
 }
 
 TEST_F(ReportTest, Selection) {

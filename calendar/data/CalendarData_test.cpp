@@ -180,6 +180,7 @@ TEST(CalendarData, IcsTitlesOf2026) {
     const auto title = [&unfolded](const std::string& date) {
         const std::size_t event = unfolded.find("DTSTART;VALUE=DATE:" + date);
         const std::size_t summary = unfolded.find("SUMMARY:", event);
+        if (summary == std::string::npos) return std::string("(no such day)");
         return unfolded.substr(summary + 8, unfolded.find("\r\n", summary) - summary - 8);
     };
     const struct {

@@ -66,7 +66,9 @@ private:
 
     // frmNestrelFile.cpp
     void SaveAsDialog();
-    bool SaveCurrentView(const QString& path, bool asText);
+    // Writes the current view to `path` as RTF or plain text; throws a
+    // std::exception saying why it could not.
+    void SaveCurrentView(const QString& path, bool asText);
     void ExportIcsDialog();
     void CopyView(bool whole);
     void PrintView();

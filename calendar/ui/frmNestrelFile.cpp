@@ -5,6 +5,7 @@
 #include <QPrinter>
 #include <QTextDocumentFragment>
 #include <QTextEdit>
+#include <exception>
 
 #include "calendar/core/ReportFileName.h"
 #include "calendar/core/ReportText.h"
@@ -25,6 +26,12 @@ void WriteFileAtomically(const std::string& path, const std::string& content) {
     writer.Commit();
 }
 
+// What the user is told when the file `path` could not be written: the
+// window's message, and on the next line why.
+QString WriteFailedMessage(const QString& path, const std::exception& reason) {
+    return "Не удалось записать файл " + path + "\n" + QString::fromUtf8(reason.what());
+}
+
 }  // namespace
 
 void frmNestrel::SaveAsDialog() {
@@ -36,21 +43,17 @@ void frmNestrel::SaveAsDialog() {
     const bool asText = dialog.selectedNameFilter().startsWith("Text");
     QString path = dialog.selectedFiles().front();
     if (QFileInfo(path).suffix().isEmpty()) path += asText ? ".TXT" : ".RTF";
-    if (SaveCurrentView(path, asText))
+    try {
+        SaveCurrentView(path, asText);
         FSettings.LastDir = QFileInfo(path).absolutePath().toStdString() + "/";
-    else
-        QMessageBox::warning(this, kNestrelCaption, "Не удалось записать файл " + path);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, kNestrelCaption, WriteFailedMessage(path, e));
+    }
 }
 
-bool frmNestrel::SaveCurrentView(const QString& path, bool asText) {
+void frmNestrel::SaveCurrentView(const QString& path, bool asText) {
     const std::string rtf = View(CurrentPage())->property("rtf").toByteArray().toStdString();
-    const std::string content = asText ? PlainTextOfReport(rtf) : rtf;
-    try {
-        WriteFileAtomically(path.toStdString(), content);
-        return true;
-    } catch (...) {
-        return false;
-    }
+    WriteFileAtomically(path.toStdString(), asText ? PlainTextOfReport(rtf) : rtf);
 }
 
 void frmNestrel::ExportIcsDialog() {
@@ -67,8 +70,8 @@ void frmNestrel::ExportIcsDialog() {
     }
     try {
         WriteFileAtomically(path.toStdString(), *ics);
-    } catch (...) {
-        QMessageBox::warning(this, kNestrelCaption, "Не удалось записать файл " + path);
+    } catch (const std::exception& e) {
+        QMessageBox::warning(this, kNestrelCaption, WriteFailedMessage(path, e));
     }
 }
 

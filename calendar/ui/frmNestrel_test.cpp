@@ -371,15 +371,30 @@ TEST_F(NestrelWindowTest, SaveAsRtfAndText) {
     const std::string text = ReadWholeFile(folder + "/year.txt").value_or("");
     EXPECT_NE(text.find("12 апреля"), std::string::npos);
     EXPECT_EQ(text.find("\\par"), std::string::npos);
+}
 
-    // A folder that is not there: the user is told, naming the file.
-    QString message;
-    AnswerNextFileDialog(QString::fromStdString(folder + "/missing/day.rtf"),
-                         "Rich Text Format (*.RTF)", &proposed);
-    AnswerNextMessageBox(&message);
-    ASSERT_TRUE(TriggerMenuItem(*window, "Сохранить как..."));
-    QTRY_COMPARE(message,
-                 QString::fromStdString("Не удалось записать файл " + folder + "/missing/day.rtf"));
+// A folder that is not there: the user is told, naming the file and, on the
+// next line, why it could not be written.
+TEST_F(NestrelWindowTest, AFileThatCannotBeWrittenIsReportedWithTheReason) {
+    TCalendarSettings settings = NewStyle();
+    settings.LastDir = folder + "/";  // where the file dialogs open
+    auto window = Open(settings);
+    const struct {
+        const char* Action;
+        std::string Path;
+        QString Filter;
+    } cases[] = {
+        {"Сохранить как...", folder + "/missing/day.rtf", "Rich Text Format (*.RTF)"},
+        {"Экспорт в iCalendar…", folder + "/missing/2026.ics", QString()},
+    };
+    for (const auto& c : cases) {
+        QString message;
+        AnswerNextFileDialog(QString::fromStdString(c.Path), c.Filter);
+        AnswerNextMessageBox(&message);
+        ASSERT_TRUE(TriggerMenuItem(*window, c.Action)) << c.Action;
+        QTRY_COMPARE(message, QString::fromStdString("Не удалось записать файл " + c.Path +
+                                                     "\nCannot create file " + c.Path));
+    }
 }
 
 TEST_F(NestrelWindowTest, FindAndTheSelectionPage) {

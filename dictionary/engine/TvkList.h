@@ -1,6 +1,7 @@
 #pragma once
-// A list of object pointers that may own its items: an owning list frees
-// them when they are deleted from it or when it is cleared or destroyed.
+// A list of object pointers that owns its items: it frees them when they are
+// deleted from it or when it is cleared or destroyed. Remove hands an item
+// back to the caller without freeing it.
 
 #include <algorithm>
 #include <cstddef>
@@ -9,7 +10,7 @@
 template <typename T>
 class TTvkObjectList {
 public:
-    explicit TTvkObjectList(bool ownsObjects = true) : OwnsObjects(ownsObjects) {}
+    TTvkObjectList() = default;
     ~TTvkObjectList() { Clear(); }
     TTvkObjectList(const TTvkObjectList&) = delete;
     TTvkObjectList& operator=(const TTvkObjectList&) = delete;
@@ -18,11 +19,12 @@ public:
     T* operator[](int index) const { return FItems[static_cast<std::size_t>(index)]; }
     T* Get(int index) const { return (*this)[index]; }
 
-    // Appends `item` and answers its index.
+    // Appends `item`, which the list now owns, and answers its index.
     int Add(T* item) {
         FItems.push_back(item);
         return Count() - 1;
     }
+    // Puts `item`, which the list now owns, at `index`.
     void Insert(int index, T* item) { FItems.insert(FItems.begin() + index, item); }
 
     // Index of `item`, or -1.
@@ -31,29 +33,27 @@ public:
         return it == FItems.end() ? -1 : static_cast<int>(it - FItems.begin());
     }
 
-    // Takes `item` out of the list without freeing it; answers its old index.
+    // Takes `item` out of the list without freeing it (the caller owns it
+    // again); answers its old index.
     int Remove(const T* item) {
         const int index = IndexOf(item);
         if (index >= 0) FItems.erase(FItems.begin() + index);
         return index;
     }
 
-    // Takes the item at `index` out and frees it when the list owns it; an
-    // index outside the list is ignored. The item is out of the list before
-    // it is freed, so its destructor may look for itself in the list.
+    // Takes the item at `index` out and frees it; an index outside the list
+    // is ignored. The item is out of the list before it is freed, so its
+    // destructor may look for itself in the list.
     void DeleteItem(int index) {
         if (index < 0 || index >= Count()) return;
         T* item = FItems[static_cast<std::size_t>(index)];
         FItems.erase(FItems.begin() + index);
-        if (OwnsObjects) delete item;
+        delete item;
     }
 
-    // Empties the list, freeing owned items from the last to the first.
+    // Empties the list, freeing the items from the last to the first.
     void Clear() {
-        if (OwnsObjects) {
-            while (!FItems.empty()) DeleteItem(Count() - 1);
-        }
-        FItems.clear();
+        while (!FItems.empty()) DeleteItem(Count() - 1);
     }
 
     // Sorts with `less(a, b)`; equal items keep their order.
@@ -64,8 +64,6 @@ public:
 
     auto begin() const { return FItems.begin(); }
     auto end() const { return FItems.end(); }
-
-    bool OwnsObjects;
 
 private:
     std::vector<T*> FItems;

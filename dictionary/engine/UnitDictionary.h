@@ -178,7 +178,7 @@ public:
     std::string NotesFolder;
     // The loaded notes files, in the order of loading. Each hangs its notes
     // on the chains of the article table (TArticleEntry::FirstNote).
-    TTvkObjectList<TUserDictionary> NoteFiles{true};
+    TTvkObjectList<TUserDictionary> NoteFiles;
 
     // Loads every *.not file of NotesFolder (in name order); damaged files
     // are reported through the error box and loading goes on.

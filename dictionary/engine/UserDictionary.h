@@ -96,7 +96,7 @@ private:
     void Unlink(TUserArticle* note);
 
     INoteHost* FDictionary;
-    TTvkObjectList<TUserArticle> FNotes{true};
+    TTvkObjectList<TUserArticle> FNotes;
     std::string FName;
     bool FAttached;
     std::string FFolder;

@@ -2,11 +2,14 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "dictionary/text/TypedText.h"
 #include "dictionary/text/UnitConst.h"
 #include "dictionary/text/UnitVorda000Greek.h"
 #include "dictionary/text/UnitVorda000Import.h"
 #include "dictionary/text/UnitVorda000Render.h"
+#include "platform/CodePage.h"
 #include "richtext/RichTextView.h"
 #include "richtext/RtfReader.h"
 #include "testsupport/TestSupport.h"
@@ -139,6 +142,38 @@ TEST(NoteText, WhatTheConventionsRefuseIsNamedWithItsPlace) {
         } catch (const TNoteTextException& e) {
             EXPECT_EQ(e.what(), c.Message);
             EXPECT_EQ(e.Position, c.Position) << c.Message;
+        }
+    }
+}
+
+// The note editor's sign lists insert an author in plain Latin with its
+// blanks made unbreakable, a designation in italic in its language; each
+// must read back as the row its text stands for.
+TEST(NoteText, EverySignTheListsInsertReadsBackAsItsRow) {
+    const struct {
+        const char* Name;
+        const std::vector<TArticleSign>& Rows;
+        unsigned char Escape;
+        TPiece Format;
+    } lists[] = {
+        {"authors", AuthorSigns(), mkAuthor, {'L', 'p', kNavy, ""}},
+        {"Russian signs", RussianSigns(), mkRussianSign, {'R', 'i', kGreen, ""}},
+        {"Latin signs", LatinSigns(), mkLatinSign, {'L', 'i', kGreen, ""}},
+    };
+    for (const auto& list : lists) {
+        for (const TArticleSign& sign : list.Rows) {
+            TPiece piece = list.Format;
+            piece.Text =
+                piece.Run == 'R' ? Windows1251ToUtf8(sign.Abbreviation) : sign.Abbreviation;
+            if (list.Escape == mkAuthor)
+                std::replace(piece.Text.begin(), piece.Text.end(), ' ', '\xA0');
+            try {
+                EXPECT_EQ(HexBytes(Convert({piece})),
+                          HexBytes(Row(list.Escape, list.Rows, sign.Abbreviation)))
+                    << list.Name << " " << piece.Text;
+            } catch (const TNoteTextException& e) {
+                ADD_FAILURE() << list.Name << " " << piece.Text << ": " << e.what();
+            }
         }
     }
 }

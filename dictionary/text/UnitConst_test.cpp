@@ -2,7 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include <set>
+#include <string>
+#include <vector>
 
 #include "dictionary/text/UnitVorda000Markup.h"
 #include "platform/CodePage.h"
@@ -38,26 +39,79 @@ TEST(SignTables, SizesAndTellingRows) {
     EXPECT_EQ(QuantityNotes()[3], "");
 }
 
-TEST(SignTables, CommentsArePresentExactlyWhereTheTablesHaveThem) {
-    std::set<int> authorsWith;
-    for (int i = 0; i < 141; ++i) {
-        if (!AuthorSigns()[i].Comment.empty()) authorsWith.insert(i);
+// The tables of signs and the escape code whose arguments index each.
+struct TSignTable {
+    const char* Name;
+    unsigned char Code;
+    const std::vector<TArticleSign>& (*Rows)();
+};
+const TSignTable kSignTables[] = {
+    {"head marks", mkHeadMark, HeadMarks},
+    {"authors", mkAuthor, AuthorSigns},
+    {"Russian signs", mkRussianSign, RussianSigns},
+    {"Latin signs", mkLatinSign, LatinSigns},
+};
+
+TEST(SignTables, EveryRowShowsATextThroughItsEscape) {
+    for (const TSignTable& table : kSignTables) {
+        const std::vector<TArticleSign>& rows = table.Rows();
+        // Each row takes an argument byte of its own, 0x40 + row.
+        ASSERT_LE(rows.size(), 0x100u - 0x40) << table.Name;
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const auto argument = static_cast<unsigned char>(0x40 + row);
+            EXPECT_EQ(EscapeRow(table.Code, argument), static_cast<int>(row))
+                << table.Name << " " << row;
+            EXPECT_FALSE(EscapeText(table.Code, argument).empty()) << table.Name << " " << row;
+        }
+        if (rows.size() < 0x100u - 0x40) {
+            EXPECT_EQ(EscapeText(table.Code, static_cast<unsigned char>(0x40 + rows.size())), "")
+                << table.Name;
+        }
     }
-    std::set<int> expected;
-    for (int i = 0; i <= 54; ++i) expected.insert(i);
-    expected.insert(139);
-    EXPECT_EQ(authorsWith, expected);
-    const std::set<int> russianWithout = {
-        41,  50,  53,  54,  63,  64,  73,  75,  76,  77,  78,  79,  80,  81,  82,  83,  84,
-        85,  86,  87,  88,  89,  90,  91,  92,  93,  94,  95,  96,  97,  98,  104, 109, 123,
-        124, 126, 127, 143, 144, 145, 146, 147, 148, 149, 150, 151, 152, 153, 154, 155, 156,
-        157, 158, 159, 160, 161, 163, 166, 168, 171, 176, 182, 183, 185, 187, 191};
-    for (int i = 0; i < 192; ++i)
-        EXPECT_EQ(RussianSigns()[i].Comment.empty(), russianWithout.count(i) == 1) << i;
-    const std::set<int> latinWithout = {68, 69, 70, 71, 72, 73, 74, 75, 78, 79, 80,
-                                        81, 82, 83, 84, 86, 87, 88, 89, 90, 91, 92};
-    for (int i = 0; i < 93; ++i)
-        EXPECT_EQ(LatinSigns()[i].Comment.empty(), latinWithout.count(i) == 1) << i;
+}
+
+TEST(SignTables, TextsAreWholeWindows1251Words) {
+    for (const TSignTable& table : kSignTables) {
+        for (const TArticleSign& sign : table.Rows()) {
+            const std::string& text = sign.Abbreviation;
+            // A sign is read back from a note as one run: no blank at its ends.
+            EXPECT_FALSE(text.empty()) << table.Name;
+            EXPECT_NE(text.front(), ' ') << table.Name << " " << text;
+            EXPECT_NE(text.back(), ' ') << table.Name << " " << text;
+            // '?' is what a character Windows-1251 lacks turned into.
+            EXPECT_EQ(text.find('?'), std::string::npos) << table.Name << " " << text;
+            EXPECT_EQ(sign.Comment.find('?'), std::string::npos) << table.Name << " " << text;
+        }
+    }
+    // A head mark is written before the headword as its mark spaced out.
+    for (const TArticleSign& mark : HeadMarks()) {
+        std::string unspaced = mark.Comment;
+        std::erase(unspaced, ' ');
+        EXPECT_EQ(unspaced, mark.Abbreviation);
+    }
+}
+
+TEST(SignTables, LookupByTextFindsTheFirstRowOfEveryText) {
+    for (const TSignTable& table : kSignTables) {
+        const std::vector<TArticleSign>& rows = table.Rows();
+        for (std::size_t row = 0; row < rows.size(); ++row) {
+            const int found = FindSign(rows, rows[row].Abbreviation);
+            ASSERT_GE(found, 0) << table.Name << " " << row;
+            ASSERT_LE(found, static_cast<int>(row)) << table.Name << " " << row;
+            EXPECT_EQ(rows[static_cast<std::size_t>(found)].Abbreviation, rows[row].Abbreviation);
+            for (int before = 0; before < found; ++before)
+                EXPECT_NE(rows[static_cast<std::size_t>(before)].Abbreviation,
+                          rows[row].Abbreviation)
+                    << table.Name << " " << row;
+        }
+    }
+    // Texts that two rows share answer the first of them.
+    EXPECT_EQ(FindSign(RussianSigns(), Cp("воен.")), 12);
+    EXPECT_EQ(FindSign(RussianSigns(), Cp("род.")), 166);
+    EXPECT_EQ(FindSign(LatinSigns(), "aor."), 67);
+    EXPECT_EQ(FindSign(AuthorSigns(), "Hom."), 25);
+    EXPECT_EQ(FindSign(AuthorSigns(), "Homer"), -1);
+    EXPECT_EQ(FindSign(AuthorSigns(), ""), -1);
 }
 
 TEST(SignTables, EscapeRows) {
@@ -84,14 +138,6 @@ TEST(SignTables, EscapeRows) {
     EXPECT_EQ(EscapeText(0x85, 0x41), Cp("на"));
     EXPECT_EQ(EscapeText(0x86, 0x40), "");  // a row only the dictionary's list knows
     EXPECT_EQ(EscapeText(mkLatinSign, 0x9D), "");
-}
-
-TEST(SignTables, LookupByTextFindsTheFirstRow) {
-    EXPECT_EQ(FindSign(RussianSigns(), Cp("воен.")), 12);
-    EXPECT_EQ(FindSign(RussianSigns(), Cp("род.")), 166);
-    EXPECT_EQ(FindSign(LatinSigns(), "aor."), 67);
-    EXPECT_EQ(FindSign(AuthorSigns(), "Hom."), 25);
-    EXPECT_EQ(FindSign(AuthorSigns(), "Homer"), -1);
 }
 
 TEST(RussianWordTable, FileContentRules) {
