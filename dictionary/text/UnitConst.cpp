@@ -75,3 +75,11 @@ int FindSign(const std::vector<TArticleSign>& table, std::string_view abbreviati
     }
     return -1;
 }
+
+int FindExplainedSign(const std::vector<TArticleSign>& table, std::string_view abbreviation) {
+    for (std::size_t i = 0; i < table.size(); ++i) {
+        if (table[i].Abbreviation == abbreviation && !table[i].Comment.empty())
+            return static_cast<int>(i);
+    }
+    return -1;
+}

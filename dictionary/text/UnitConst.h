@@ -82,3 +82,6 @@ std::string EscapeText(unsigned char code, unsigned char argument,
 
 // The first row of `table` whose abbreviation is `abbreviation`, or -1.
 int FindSign(const std::vector<TArticleSign>& table, std::string_view abbreviation);
+// The first row of `table` that explains `abbreviation` (has a comment), or
+// -1. A table may hold an abbreviation twice, once only as a sign to show.
+int FindExplainedSign(const std::vector<TArticleSign>& table, std::string_view abbreviation);

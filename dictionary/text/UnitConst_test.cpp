@@ -114,6 +114,34 @@ TEST(SignTables, LookupByTextFindsTheFirstRowOfEveryText) {
     EXPECT_EQ(FindSign(AuthorSigns(), ""), -1);
 }
 
+// An abbreviation is explained by the first of its rows that has a comment:
+// where the first row is only a sign to show, the explanation comes after.
+TEST(SignTables, TheExplanationOfATextIsItsFirstRowWithAComment) {
+    const struct {
+        const std::vector<TArticleSign>& Rows;
+        std::string Text;
+        int Row;
+    } cases[] = {
+        {RussianSigns(), Cp("род."), 170},       // 166 has no comment
+        {RussianSigns(), Cp("эп.-поэт."), 140},  // 92 has none
+        {RussianSigns(), Cp("воен."), 12},       // the first explains already
+        {AuthorSigns(), "Hom.", 25},
+        {AuthorSigns(), "Homer", -1},
+    };
+    for (const auto& c : cases) {
+        const int row = FindExplainedSign(c.Rows, c.Text);
+        EXPECT_EQ(row, c.Row) << c.Text;
+        if (row >= 0) EXPECT_FALSE(c.Rows[static_cast<std::size_t>(row)].Comment.empty());
+    }
+    // Every abbreviation that some row explains is explained.
+    for (const TSignTable& table : kSignTables) {
+        const std::vector<TArticleSign>& rows = table.Rows();
+        for (const TArticleSign& sign : rows)
+            if (!sign.Comment.empty())
+                EXPECT_GE(FindExplainedSign(rows, sign.Abbreviation), 0) << table.Name;
+    }
+}
+
 TEST(SignTables, EscapeRows) {
     const struct {
         int code;

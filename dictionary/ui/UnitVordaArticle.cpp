@@ -39,7 +39,7 @@ std::uint32_t NowTick() {
 
 // The explanation of `word` in `table`, "" when it has none.
 QString Explanation(const std::vector<TArticleSign>& table, const std::string& word) {
-    const int row = FindSign(table, word);
+    const int row = FindExplainedSign(table, word);
     if (row < 0) return {};
     const TArticleSign& sign = table[static_cast<std::size_t>(row)];
     return QString::fromStdString(Windows1251ToUtf8(sign.Abbreviation) + ": " +
