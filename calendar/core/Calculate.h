@@ -57,8 +57,9 @@ struct StyleDate {
     std::int16_t day = 1;
 };
 
-// The part of the state that describes the day; the state is built on it.
-struct CalendarDay {
+// The part of the state that describes the day: what a report copies when it
+// walks over many days. The state is built on it.
+struct CalendarSnapshot {
     std::array<StyleDate, 3> dates;
     std::int16_t paschalYear = 0;
     std::int32_t easter = 0;
@@ -114,7 +115,7 @@ int civilMonth(CalendarStyle style, int month);
 
 // The program's one calendar state: the current day in all three styles, its
 // year, month and week data, Easter and the movable cycle.
-class CalendarState : public CalendarDay {
+class CalendarState : public CalendarSnapshot {
 public:
     CalendarState();
 
@@ -157,7 +158,7 @@ public:
     void computeYearData();
     void recomputeWeekOfYear();
 
-    // The day's fields are CalendarDay's; the style and the range are the
+    // The day's fields are CalendarSnapshot's; the style and the range are the
     // state's own.
     CalendarStyle style = CalendarStyle::New;
     std::array<std::int16_t, 3> minYear{};
