@@ -1,7 +1,8 @@
 #pragma once
-// A list of object pointers that owns its items: it frees them when they are
-// deleted from it or when it is cleared or destroyed. Remove hands an item
-// back to the caller without freeing it.
+// A list of object pointers that, when it owns its items (the usual case,
+// fixed when it is made), frees them when they are deleted from it or when
+// it is cleared or destroyed. Remove hands an item back to the caller
+// without freeing it.
 
 #include <algorithm>
 #include <cstddef>
@@ -10,21 +11,23 @@
 template <typename T>
 class TTvkObjectList {
 public:
-    TTvkObjectList() = default;
+    // A list that owns its items unless `ownsObjects` is false.
+    explicit TTvkObjectList(bool ownsObjects = true) : FOwnsObjects(ownsObjects) {}
     ~TTvkObjectList() { Clear(); }
     TTvkObjectList(const TTvkObjectList&) = delete;
     TTvkObjectList& operator=(const TTvkObjectList&) = delete;
 
+    bool OwnsObjects() const { return FOwnsObjects; }
     int Count() const { return static_cast<int>(FItems.size()); }
     T* operator[](int index) const { return FItems[static_cast<std::size_t>(index)]; }
     T* Get(int index) const { return (*this)[index]; }
 
-    // Appends `item`, which the list now owns, and answers its index.
+    // Appends `item` (which an owning list now owns) and answers its index.
     int Add(T* item) {
         FItems.push_back(item);
         return Count() - 1;
     }
-    // Puts `item`, which the list now owns, at `index`.
+    // Puts `item` (which an owning list now owns) at `index`.
     void Insert(int index, T* item) { FItems.insert(FItems.begin() + index, item); }
 
     // Index of `item`, or -1.
@@ -41,17 +44,17 @@ public:
         return index;
     }
 
-    // Takes the item at `index` out and frees it; an index outside the list
-    // is ignored. The item is out of the list before it is freed, so its
-    // destructor may look for itself in the list.
+    // Takes the item at `index` out and, when the list owns it, frees it;
+    // an index outside the list is ignored. The item is out of the list
+    // before it is freed, so its destructor may look for itself in the list.
     void DeleteItem(int index) {
         if (index < 0 || index >= Count()) return;
         T* item = FItems[static_cast<std::size_t>(index)];
         FItems.erase(FItems.begin() + index);
-        delete item;
+        if (FOwnsObjects) delete item;
     }
 
-    // Empties the list, freeing the items from the last to the first.
+    // Empties the list, freeing (when owning) from the last to the first.
     void Clear() {
         while (!FItems.empty()) DeleteItem(Count() - 1);
     }
@@ -66,5 +69,6 @@ public:
     auto end() const { return FItems.end(); }
 
 private:
+    const bool FOwnsObjects;
     std::vector<T*> FItems;
 };

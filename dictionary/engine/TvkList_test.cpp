@@ -43,6 +43,25 @@ TEST(TvkObjectList, FreesWhatItHoldsFromTheLastToTheFirst) {
     EXPECT_EQ(freed, (std::vector<int>{5, 6}));
 }
 
+TEST(TvkObjectList, AListMadeNotOwningLeavesItsItemsToTheirOwner) {
+    std::vector<int> freed;
+    TTracked first(1, freed), second(2, freed);
+    {
+        TTvkObjectList<TTracked> view(false);
+        EXPECT_FALSE(view.OwnsObjects());
+        view.Add(&first);
+        view.Add(&second);
+        view.DeleteItem(0);
+        EXPECT_EQ(view.Count(), 1);
+        EXPECT_EQ(view[0], &second);
+        view.Clear();
+        EXPECT_EQ(view.Count(), 0);
+        view.Add(&first);
+    }
+    EXPECT_TRUE(freed.empty());
+    EXPECT_TRUE(TTvkObjectList<TTracked>().OwnsObjects());
+}
+
 TEST(TvkObjectList, AnItemIsOutOfTheListBeforeItIsFreed) {
     std::vector<int> freed;
     TTvkObjectList<TTracked> list;
