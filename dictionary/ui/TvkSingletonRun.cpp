@@ -12,6 +12,10 @@
 namespace {
 
 constexpr char kShowRequest[] = "show\n";
+// The longest request line ("show", "message N") is a few bytes: a
+// connection that sends more without ending its line is dropped, so that a
+// peer cannot make the window hold what it sends.
+constexpr qint64 kMaxRequestLine = 4096;
 
 // Whether the process at the other end of `descriptor` runs as this user.
 bool PeerIsThisUser(qintptr descriptor) {
@@ -94,7 +98,13 @@ void TTvkSingletonRun::Answer() {
             socket->abort();
             continue;
         }
+        socket->setReadBufferSize(kMaxRequestLine);
         connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
+            if (!socket->canReadLine() && socket->bytesAvailable() >= kMaxRequestLine) {
+                socket->abort();
+                socket->deleteLater();
+                return;
+            }
             while (socket->canReadLine()) {
                 const QByteArray line = socket->readLine();
                 if (line.startsWith("message ")) {

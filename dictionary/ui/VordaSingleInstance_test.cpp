@@ -8,6 +8,7 @@
 #include <QClipboard>
 #include <QFileInfo>
 #include <QLocalServer>
+#include <QLocalSocket>
 #include <QMimeData>
 #include <QProcess>
 #include <atomic>
@@ -156,6 +157,37 @@ TEST_F(VordaOuterMessageTest, ASearchMessageLooksUpTheClipboardAndOpensTheArticl
     ASSERT_TRUE(Send(4125));
     QTRY_VERIFY(opened);
     EXPECT_TRUE(Send(1));
+}
+
+// A peer that sends a line without end is dropped before the window holds
+// much of it; the marker answers the next peer as before.
+TEST_F(VordaOuterMessageTest, AnEndlessRequestLineIsDropped) {
+    TTvkSingletonRun guard(VordaMarkerName());
+    QWidget window;
+    guard.Publish(&window);
+    ASSERT_TRUE(guard.Published());
+    std::vector<int> taken;
+    guard.OnMessage = [&taken](int message) { taken.push_back(message); };
+
+    QLocalSocket flood;
+    flood.setSocketOptions(QLocalSocket::AbstractNamespaceOption);
+    flood.connectToServer(VordaMarkerName());
+    ASSERT_TRUE(flood.waitForConnected(5000));
+    const QByteArray chunk(64 * 1024, 'x');
+    qint64 sent = 0;
+    // Sends until the marker hangs up; a marker that kept reading would take
+    // all 16 MB.
+    while (flood.state() == QLocalSocket::ConnectedState && sent < 16 * 1024 * 1024) {
+        sent += flood.write(chunk);
+        flood.flush();
+        QCoreApplication::processEvents();
+    }
+    QTRY_COMPARE(flood.state(), QLocalSocket::UnconnectedState);
+    EXPECT_LT(sent, 16 * 1024 * 1024);
+    EXPECT_TRUE(taken.empty());
+
+    ASSERT_TRUE(Send(1));
+    EXPECT_EQ(taken, std::vector<int>{1});
 }
 
 TEST_F(VordaOuterMessageTest, WithoutARunningDictionaryTheMessageHasNoTaker) {
