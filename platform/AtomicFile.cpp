@@ -26,6 +26,11 @@ mode_t TargetMode(const std::string& fileName) {
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : FFileName(std::move(fileName)) {
+    // A file its owner made read-only stays as it is: a rename would replace
+    // it all the same.
+    struct stat st {};
+    if (stat(FFileName.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0)
+        throw TException("Файл только для чтения, он не перезаписан: " + FFileName);
     std::vector<char> pattern(FFileName.begin(), FFileName.end());
     const std::string suffix = ".tmp-XXXXXX";
     pattern.insert(pattern.end(), suffix.begin(), suffix.end());

@@ -11,7 +11,9 @@
 class TAtomicFileWriter {
 public:
     // Creates the temporary file beside `fileName`.
-    // Throws TException("Cannot create file <fileName>") when it cannot.
+    // Throws TException("Cannot create file <fileName>") when it cannot, and
+    // TException("Файл только для чтения, он не перезаписан: <fileName>")
+    // when the file exists without its owner's write permission.
     explicit TAtomicFileWriter(std::string fileName);
     ~TAtomicFileWriter();
     TAtomicFileWriter(const TAtomicFileWriter&) = delete;

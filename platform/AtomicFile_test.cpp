@@ -62,4 +62,18 @@ TEST_F(AtomicFileTest, AMissingFolderIsReportedWithTheFileName) {
     }
 }
 
+TEST_F(AtomicFileTest, AReadOnlyFileIsRefusedAndKept) {
+    std::ofstream(target) << "old";
+    fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    try {
+        TAtomicFileWriter writer(target);
+        FAIL() << "a writer was made for a read-only file";
+    } catch (const TException& e) {
+        EXPECT_EQ(std::string(e.what()), "Файл только для чтения, он не перезаписан: " + target);
+    }
+    EXPECT_EQ(Read(target), "old");
+    EXPECT_EQ(EntriesInFolder(), 1u);
+    EXPECT_EQ(fs::status(target).permissions() & fs::perms::owner_write, fs::perms::none);
+}
+
 }  // namespace

@@ -11,6 +11,7 @@
 #include "dictionary/engine/TestDictionary.h"
 #include "dictionary/engine/UserDictionary.h"
 #include "platform/SettingsStore.h"
+#include "platform/WholeFile.h"
 
 namespace {
 
@@ -288,6 +289,18 @@ TEST_F(CliTest, ANoteDraftedInAWordProcessorIsCheckedShownAndStored) {
     const TResult notes = RunCli({"--dict", dic, "notes", folder.File("User/Черновики.not")});
     EXPECT_EQ(notes.Status, 0) << notes.Err;
     EXPECT_NE(notes.Out.find("речь"), std::string::npos) << notes.Out;
+
+    // A notes file its owner made read-only is refused, named, and kept.
+    const std::string file = folder.File("User/Черновики.not");
+    const std::string before = ReadWholeFile(file).value_or("");
+    std::filesystem::permissions(file, std::filesystem::perms::owner_read);
+    const TResult refused = RunCli({"--dict", dic, "note", rtf, "--add", "2", "--to", "Черновики"});
+    EXPECT_EQ(refused.Status, 1);
+    EXPECT_NE(refused.Err.find("Файл только для чтения, он не перезаписан: " + file),
+              std::string::npos)
+        << refused.Err;
+    EXPECT_EQ(refused.Out.find("записана"), std::string::npos) << refused.Out;
+    EXPECT_EQ(ReadWholeFile(file).value_or(""), before);
 }
 
 TEST_F(CliTest, ANoteTheConventionsRefuseGivesTheEditorsMessage) {
