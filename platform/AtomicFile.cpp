@@ -6,6 +6,7 @@
 
 #include <cerrno>
 #include <cstdio>
+#include <cstring>
 #include <optional>
 #include <vector>
 
@@ -21,6 +22,11 @@ mode_t TargetMode(const std::string& fileName) {
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
+}
+
+// The platform's write failure, naming the file and the system's reason.
+TException WriteError(const std::string& fileName, int error) {
+    return TException("Stream write error: " + fileName + ": " + std::strerror(error));
 }
 
 }  // namespace
@@ -46,12 +52,12 @@ TAtomicFileWriter::~TAtomicFileWriter() {
 }
 
 void TAtomicFileWriter::Write(std::string_view bytes) {
-    if (FHandle < 0) throw TException("Stream write error");
+    if (FHandle < 0) throw WriteError(FFileName, EBADF);
     while (!bytes.empty()) {
         const ssize_t n = ::write(FHandle, bytes.data(), bytes.size());
         if (n < 0) {
             if (errno == EINTR) continue;
-            throw TException("Stream write error");
+            throw WriteError(FFileName, errno);
         }
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
@@ -59,13 +65,14 @@ void TAtomicFileWriter::Write(std::string_view bytes) {
 
 void TAtomicFileWriter::Commit() {
     if (FCommitted) return;
-    if (FHandle < 0) throw TException("Stream write error");
-    const bool synced = fsync(FHandle) == 0;
-    const bool closed = ::close(FHandle) == 0;
+    if (FHandle < 0) throw WriteError(FFileName, EBADF);
+    int error = fsync(FHandle) == 0 ? 0 : errno;
+    if (::close(FHandle) != 0 && error == 0) error = errno;
     FHandle = -1;
-    if (!synced || !closed || std::rename(FTempName.c_str(), FFileName.c_str()) != 0) {
+    if (error == 0 && std::rename(FTempName.c_str(), FFileName.c_str()) != 0) error = errno;
+    if (error != 0) {
         Discard();
-        throw TException("Stream write error");
+        throw WriteError(FFileName, error);
     }
     FCommitted = true;
     // Make the rename itself durable.

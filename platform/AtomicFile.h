@@ -19,11 +19,12 @@ public:
     TAtomicFileWriter(const TAtomicFileWriter&) = delete;
     TAtomicFileWriter& operator=(const TAtomicFileWriter&) = delete;
 
-    // Appends bytes. Throws TException("Stream write error") on failure.
+    // Appends bytes. Throws TException("Stream write error: <fileName>:
+    // <the system's reason>") on failure.
     void Write(std::string_view bytes);
 
     // Flushes, closes and renames the temporary file over the target.
-    // Throws TException("Stream write error") on failure (the target is then
+    // Throws the same write error on failure (the target is then
     // untouched). Calling it twice is an error of the caller and is ignored.
     void Commit();
 

@@ -62,6 +62,22 @@ TEST_F(AtomicFileTest, AMissingFolderIsReportedWithTheFileName) {
     }
 }
 
+// A failed commit names the file and the system's reason, and leaves
+// nothing behind.
+TEST_F(AtomicFileTest, AFailedCommitSaysWhichFileAndWhy) {
+    fs::create_directories(folder / "file.dat" / "inside");  // a rename cannot replace it
+    TAtomicFileWriter writer(target);
+    writer.Write("content");
+    try {
+        writer.Commit();
+        FAIL() << "a folder was replaced by a file";
+    } catch (const TException& e) {
+        EXPECT_EQ(std::string(e.what()), "Stream write error: " + target + ": Is a directory");
+    }
+    EXPECT_TRUE(fs::is_directory(target));
+    EXPECT_EQ(EntriesInFolder(), 1u);
+}
+
 TEST_F(AtomicFileTest, AReadOnlyFileIsRefusedAndKept) {
     std::ofstream(target) << "old";
     fs::permissions(target, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
