@@ -5,8 +5,10 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <chrono>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <optional>
 #include <vector>
 
@@ -27,6 +29,27 @@ mode_t TargetMode(const std::string& fileName) {
 // The platform's write failure, naming the file and the system's reason.
 TException WriteError(const std::string& fileName, int error) {
     return TException("Stream write error: " + fileName + ": " + std::strerror(error));
+}
+
+// Removes what writers of `fileName` killed before their commit left beside
+// it: temporary files of our naming untouched for ten minutes (a writer
+// still at work keeps its own fresh).
+void RemoveStaleTemporaries(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    constexpr auto kStale = std::chrono::minutes(10);
+    const fs::path target(fileName);
+    const std::string prefix = target.filename().string() + ".tmp-";
+    std::error_code error;
+    const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
+    const auto now = fs::file_time_type::clock::now();
+    for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
+        const std::string name = entry.path().filename().string();
+        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+            continue;
+        if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
+        const auto written = entry.last_write_time(error);
+        if (!error && now - written > kStale) fs::remove(entry.path(), error);
+    }
 }
 
 }  // namespace
@@ -83,6 +106,7 @@ void TAtomicFileWriter::Commit() {
         fsync(dir);
         ::close(dir);
     }
+    RemoveStaleTemporaries(FFileName);
 }
 
 void TAtomicFileWriter::Discard() noexcept {

@@ -3,7 +3,8 @@
 // goes to a temporary file beside the target, which is renamed over the
 // target only once everything has been written and flushed to disk. A
 // writer dropped before `Commit` removes its temporary file and leaves the
-// old file as it was.
+// old file as it was; what a killed writer left is removed by the next
+// successful commit of the same file.
 
 #include <string>
 #include <string_view>

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -64,6 +65,26 @@ TEST_F(AtomicFileTest, AMissingFolderIsReportedWithTheFileName) {
 
 // A failed commit names the file and the system's reason, and leaves
 // nothing behind.
+// A killed writer's temporary file goes with the next successful save of the
+// same file; one still being written, and other files, stay.
+TEST_F(AtomicFileTest, TheNextCommitRemovesWhatAKilledWriterLeft) {
+    const auto write = [](const fs::path& path) { std::ofstream(path) << "x"; };
+    const fs::path stale = folder / "file.dat.tmp-AbC123";
+    const fs::path fresh = folder / "file.dat.tmp-XyZ789";
+    const fs::path other = folder / "other.dat.tmp-AbC123";
+    const fs::path longer = folder / "file.dat.tmp-AbC1234";
+    for (const fs::path& path : {stale, fresh, other, longer}) write(path);
+    const auto hourAgo = fs::file_time_type::clock::now() - std::chrono::hours(1);
+    for (const fs::path& path : {stale, other, longer}) fs::last_write_time(path, hourAgo);
+
+    TAtomicFileWriter writer(target);
+    writer.Write("content");
+    writer.Commit();
+    EXPECT_FALSE(fs::exists(stale));
+    for (const fs::path& path : {fresh, other, longer}) EXPECT_TRUE(fs::exists(path)) << path;
+    EXPECT_EQ(Read(target), "content");
+}
+
 TEST_F(AtomicFileTest, AFailedCommitSaysWhichFileAndWhy) {
     fs::create_directories(folder / "file.dat" / "inside");  // a rename cannot replace it
     TAtomicFileWriter writer(target);
