@@ -94,6 +94,12 @@ std::string Utf8ToCodePage(TCodePage page, std::string_view utf8) {
     return out;
 }
 
+std::optional<std::string> Utf8ToWindows1251Exactly(std::string_view utf8) {
+    std::string out = Utf8ToWindows1251(utf8);
+    if (Windows1251ToUtf8(out) != utf8) return std::nullopt;
+    return out;
+}
+
 std::string LowerCase1251(std::string text) {
     for (char& c : text) {
         const auto b = static_cast<unsigned char>(c);

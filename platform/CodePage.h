@@ -9,6 +9,7 @@
 // 0x98. Going the other way, a character the code page cannot hold becomes
 // '?', the system's default character.
 
+#include <optional>
 #include <string>
 #include <string_view>
 
@@ -34,6 +35,11 @@ inline std::string Windows1251ToUtf8(std::string_view bytes) {
 inline std::string Utf8ToWindows1251(std::string_view utf8) {
     return Utf8ToCodePage(TCodePage::Windows1251, utf8);
 }
+// `utf8` in Windows-1251 when the page holds every character of it (and the
+// text is valid UTF-8); nullopt otherwise, where Utf8ToWindows1251 would put
+// '?' in. For names that must come back as they were given.
+std::optional<std::string> Utf8ToWindows1251Exactly(std::string_view utf8);
+
 inline std::string Windows1253ToUtf8(std::string_view bytes) {
     return CodePageToUtf8(TCodePage::Windows1253, bytes);
 }

@@ -46,6 +46,16 @@ TEST(CodePage, WhatThePageCannotHoldBecomesAQuestionMark) {
     EXPECT_EQ(Utf8ToWindows1253("Жα"), "?\xE1");
 }
 
+// A name is converted only when it comes back as it was given.
+TEST(CodePage, ExactConversionRefusesWhatThePageCannotHold) {
+    EXPECT_EQ(Utf8ToWindows1251Exactly("Мои заметки-2"),
+              "\xCC\xEE\xE8 \xE7\xE0\xEC\xE5\xF2\xEA\xE8-2");
+    EXPECT_EQ(Utf8ToWindows1251Exactly("Что?"), "\xD7\xF2\xEE?");
+    EXPECT_EQ(Utf8ToWindows1251Exactly(""), "");
+    for (const char* refused : {"λόγος", "日本", "Мои λ", "\xFF\xFE"})
+        EXPECT_EQ(Utf8ToWindows1251Exactly(refused), std::nullopt) << refused;
+}
+
 TEST(CodePage, MalformedUtf8IsReplacedWithoutOverrun) {
     // Each malformed piece becomes '?' byte by byte; the valid ones survive.
     const struct {

@@ -46,6 +46,12 @@ int RunNoteCommand(const std::string& dictionaryFile, const std::vector<std::str
     if (!notesName.empty() &&
         (notesName.find('/') != std::string::npos || notesName == "." || notesName == ".."))
         throw TUsageError{"Имя файла заметок — без папки: " + notesName};
+    // Notes files are named in Windows-1251: a name it cannot hold would be
+    // stored as question marks, the same for other such names.
+    const std::optional<std::string> storedName = Utf8ToWindows1251Exactly(notesName);
+    if (!storedName)
+        throw TUsageError{"Имя файла заметок должно быть русскими или латинскими буквами: " +
+                          notesName};
 
     const auto rtf = ReadWholeFile(source);
     if (!rtf) throw TException("Не могу прочитать файл " + source);
@@ -80,7 +86,7 @@ int RunNoteCommand(const std::string& dictionaryFile, const std::vector<std::str
     const std::string folder =
         UserDataFolder(std::filesystem::path(dictionaryFile).parent_path().string());
     std::filesystem::create_directories(folder);
-    TUserDictionary file(&dictionary, Utf8ToWindows1251(notesName), true, folder);
+    TUserDictionary file(&dictionary, *storedName, true, folder);
     if (std::filesystem::exists(file.Path())) file.Load();
     TUserArticle* stored = file.FindNote(*article);
     if (!stored) stored = file.CreateNote(*article);

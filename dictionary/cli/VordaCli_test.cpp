@@ -301,6 +301,16 @@ TEST_F(CliTest, ANoteDraftedInAWordProcessorIsCheckedShownAndStored) {
         << refused.Err;
     EXPECT_EQ(refused.Out.find("записана"), std::string::npos) << refused.Out;
     EXPECT_EQ(ReadWholeFile(file).value_or(""), before);
+
+    // A name Windows-1251 cannot hold is refused before anything is written.
+    for (const char* name : {"λόγος", "日本"}) {
+        const TResult odd = RunCli({"--dict", dic, "note", rtf, "--add", "3", "--to", name});
+        EXPECT_EQ(odd.Status, 2) << name;
+        EXPECT_NE(odd.Err.find(std::string("русскими или латинскими буквами: ") + name),
+                  std::string::npos)
+            << odd.Err;
+    }
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.File("User")), {}), 1);
 }
 
 TEST_F(CliTest, ANoteTheConventionsRefuseGivesTheEditorsMessage) {

@@ -186,7 +186,8 @@ public:
     // Loads one notes file, named by its file name.
     void LoadNoteFile(const std::string& fileName);
     // The current notes file's note on article n, created when missing;
-    // nullptr when there is no current notes file.
+    // nullptr when there is no current notes file. Throws TException when
+    // Windows-1251 cannot hold the notes file's name.
     TUserArticle* GetOrCreateNote(int n);
     // The first note on article n from an attached file, or nullptr.
     TUserArticle* FirstNoteOf(int n) const;

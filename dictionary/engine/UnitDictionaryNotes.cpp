@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <optional>
 #include <vector>
 
 #include "dictionary/engine/ErrorBox.h"
@@ -82,8 +83,13 @@ void TMainDictionary::LoadNoteFile(const std::string& fileName) {
 }
 
 TUserArticle* TMainDictionary::GetOrCreateNote(int n) {
-    const std::string current = Utf8ToWindows1251(Preference().CurrentNoteFile);
-    if (current.empty() || n < 0 || n >= ArticleCount()) return nullptr;
+    const std::string& name = Preference().CurrentNoteFile;
+    if (name.empty() || n < 0 || n >= ArticleCount()) return nullptr;
+    // A name Windows-1251 cannot hold would be stored as question marks.
+    const std::optional<std::string> stored = Utf8ToWindows1251Exactly(name);
+    if (!stored)
+        throw TException("Имя файла заметок должно быть русскими или латинскими буквами: " + name);
+    const std::string& current = *stored;
     TUserDictionary* file = nullptr;
     for (TUserDictionary* candidate : NoteFiles) {
         if (candidate->Name() == current) {

@@ -77,6 +77,24 @@ TEST_F(NotesTest, VersionZeroIsRenumberedAndMarkedModified) {
     EXPECT_EQ(file.LoadedVersion(), 0);
 }
 
+// A notes file is named in Windows-1251: a current name it cannot hold is
+// refused, never stored as question marks (two such names would share one).
+TEST_F(NotesTest, ACurrentNotesFileNameWindows1251CannotHoldIsRefused) {
+    for (const char* name : {"λόγος", "日本"}) {
+        preference.CurrentNoteFile = name;
+        try {
+            dictionary.GetOrCreateNote(3);
+            ADD_FAILURE() << "a note was made in " << name;
+        } catch (const TException& e) {
+            EXPECT_EQ(std::string(e.what()),
+                      std::string("Имя файла заметок должно быть русскими или латинскими "
+                                  "буквами: ") +
+                          name);
+        }
+    }
+    EXPECT_EQ(dictionary.NoteFiles.Count(), 0);
+}
+
 TEST_F(NotesTest, ChainsAndTheCurrentNotesFile) {
     EXPECT_EQ(dictionary.GetOrCreateNote(3), nullptr);  // no current notes file
     EXPECT_EQ(dictionary.NoteFiles.Count(), 0);

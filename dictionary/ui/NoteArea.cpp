@@ -118,7 +118,14 @@ void TNoteArea::UpdateHeader() {
 void TNoteArea::AddNote(int article) {
     if (!FContext.Ready() || article < 0 || FContext.Preference.CurrentNoteFile.empty()) return;
     FContext.Status.ClearStatus();
-    if (TUserArticle* note = FContext.Dictionary.GetOrCreateNote(article)) OpenEditor(note);
+    TUserArticle* note = nullptr;
+    try {
+        note = FContext.Dictionary.GetOrCreateNote(article);
+    } catch (const std::exception& e) {
+        FContext.Status.ShowError(QString::fromStdString(e.what()));
+        return;
+    }
+    if (note) OpenEditor(note);
 }
 
 void TNoteArea::EditNote() {

@@ -196,6 +196,21 @@ TEST_F(NoteEditorTest, ANewNoteWithGreekPastedAsUnicode) {
     EXPECT_EQ(StoredNote("Мои", "μαι"), "\x07" + Cp("другая"));         // the other note kept
 }
 
+// A current notes file whose name Windows-1251 cannot hold: Add Note says so
+// in the status line and opens no editor.
+TEST_F(NoteEditorTest, ANotesFileNameOutsideWindows1251IsRefusedInTheStatusLine) {
+    auto window = Fixture.Open();
+    window->Preference().CurrentNoteFile = "λόγος";
+    OpenArticle(*window, "legw");
+    QTRY_VERIFY(FindAction(*window, "actNoteAdd")->isEnabled());
+    ASSERT_TRUE(TriggerAction(*window, "actNoteAdd"));
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+    EXPECT_EQ(StatusText(*window),
+              "Имя файла заметок должно быть русскими или латинскими буквами: λόγος");
+    EXPECT_EQ(window->StatusLine().Icon(), 2);
+    EXPECT_EQ(window->Dictionary().NoteFiles.Count(), 0);
+}
+
 TEST_F(NoteEditorTest, AnUntouchedNoteSavesTheSameBytesWhateverTheReadersColours) {
     WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
     auto window = Fixture.Open();
