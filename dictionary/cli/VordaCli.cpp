@@ -299,9 +299,11 @@ private:
                      : "Поиск дошел до конца словаря.\n");
         store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(outcome.LastFound));
-        // The place to continue from is kept; a save that failed says so.
-        store.Save();
+        // The place to continue from is kept; a save that failed says so,
+        // and is a failure: --continue would not go on from here.
+        const bool saved = store.Save();
         if (!store.Notice().empty()) FErr << store.Notice() << '\n';
+        if (!saved) return kExitFailed;
         return list.Count() > 0 ? kExitDone : kExitFailed;  // nothing found, like grep
     }
 

@@ -194,6 +194,21 @@ TEST_F(CliSearchTest, AStoredPlaceOutsideTheDictionaryStartsFromTheTop) {
     }
 }
 
+// The place to go on from could not be kept: the hits are shown, the reason
+// is said, and the exit status is a failure.
+TEST_F(CliSearchTest, ASettingsSaveThatFailedIsAFailure) {
+    const std::string settings = folder.File("read-only.reg");
+    TScopedEnv store("QUELL_REGISTRY", settings);
+    ASSERT_EQ(RunCli({"--dict", dic, "search", "--raw", "речь"}).Status, 0);
+    std::filesystem::permissions(settings, std::filesystem::perms::owner_read);
+    const TResult r = RunCli({"--dict", dic, "search", "--raw", "--max", "1", "речь"});
+    EXPECT_EQ(r.Status, 1);
+    EXPECT_EQ(r.Out, "0\tλογος\t7\t4\t\n");
+    EXPECT_NE(r.Err.find("Файл настроек только для чтения, настройки не сохранены: " + settings),
+              std::string::npos)
+        << r.Err;
+}
+
 TEST_F(CliSearchTest, NamedPipesAreRefusedNotWaitedOn) {
     ASSERT_EQ(mkfifo(folder.File("pipe.not").c_str(), 0600), 0);
     ASSERT_EQ(mkfifo(folder.File("pipe.bmr").c_str(), 0600), 0);
