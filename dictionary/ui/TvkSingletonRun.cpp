@@ -36,7 +36,11 @@ QByteArray WindowIds(QWidget* window) {
 }  // namespace
 
 QString VordaMarkerName() {
-    QString name = "VordaDictionaryByQuellmark";
+    // The abstract namespace is the whole machine's: each user has a marker
+    // of their own, so that another user's dictionary is not taken for one's
+    // own (the peer check would then refuse it, and this start would run
+    // without a marker).
+    QString name = "VordaDictionaryByQuellmark-u" + QString::number(getuid());
     if (const char* store = std::getenv("QUELL_REGISTRY"); store && *store)
         name += "-" + QCryptographicHash::hash(store, QCryptographicHash::Sha1).toHex().left(16);
     return name;

@@ -62,8 +62,8 @@ private:
     QWidget* FMainWindow = nullptr;
 };
 
-// The marker of this user's dictionary: "VordaDictionaryByQuellmark", and,
-// when QUELL_REGISTRY names a settings store of its own (a test, a second
-// profile), a suffix made from that path so that each store has its own
-// instance.
+// The marker of this user's dictionary: "VordaDictionaryByQuellmark-u"
+// and the user's id, and, when QUELL_REGISTRY names a settings store of its
+// own (a test, a second profile), a suffix made from that path so that each
+// store has its own instance.
 QString VordaMarkerName();

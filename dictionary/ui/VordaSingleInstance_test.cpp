@@ -3,6 +3,7 @@
 // start from running its own window.
 
 #include <gtest/gtest.h>
+#include <unistd.h>
 
 #include <QApplication>
 #include <QClipboard>
@@ -92,13 +93,14 @@ TEST_F(VordaSingleInstanceTest, AMarkerWhoseHolderDoesNotAnswerIsNoInstance) {
     EXPECT_TRUE(QFileInfo::exists(ActivationFile()));
 }
 
-TEST(VordaSingleInstance, TheMarkerIsTheStoresOwn) {
+TEST(VordaSingleInstance, TheMarkerIsTheUsersAndTheStoresOwn) {
+    const QString user = "VordaDictionaryByQuellmark-u" + QString::number(getuid());
     const QString name = VordaMarkerName();
-    EXPECT_TRUE(name.startsWith("VordaDictionaryByQuellmark-"));
+    EXPECT_TRUE(name.startsWith(user + "-")) << name.toStdString();
     TScopedEnv other("QUELL_REGISTRY", "/tmp/another.reg");
     EXPECT_NE(VordaMarkerName(), name);
     TScopedEnv none("QUELL_REGISTRY", std::nullopt);
-    EXPECT_EQ(VordaMarkerName(), "VordaDictionaryByQuellmark");
+    EXPECT_EQ(VordaMarkerName(), user);
 }
 
 }  // namespace
