@@ -52,22 +52,37 @@ void RemoveStaleTemporaries(const std::string& fileName) {
     }
 }
 
+// The file a chain of symbolic links from `fileName` ends at (the name
+// itself when it is no link): a rename over a link would replace the link.
+std::string LinkTarget(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target = fileName;
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        const fs::path link = fs::read_symlink(target, error);
+        if (error) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target.string();
+}
+
 }  // namespace
 
-TAtomicFileWriter::TAtomicFileWriter(std::string fileName) : FFileName(std::move(fileName)) {
+TAtomicFileWriter::TAtomicFileWriter(std::string fileName)
+    : FFileName(std::move(fileName)), FTargetName(LinkTarget(FFileName)) {
     // A file its owner made read-only stays as it is: a rename would replace
     // it all the same.
     struct stat st {};
-    if (stat(FFileName.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0)
+    if (stat(FTargetName.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0)
         throw TException("Файл только для чтения, он не перезаписан: " + FFileName);
-    std::vector<char> pattern(FFileName.begin(), FFileName.end());
+    std::vector<char> pattern(FTargetName.begin(), FTargetName.end());
     const std::string suffix = ".tmp-XXXXXX";
     pattern.insert(pattern.end(), suffix.begin(), suffix.end());
     pattern.push_back('\0');
     FHandle = mkstemp(pattern.data());
     if (FHandle < 0) throw TException("Cannot create file " + FFileName);
     FTempName = pattern.data();
-    fchmod(FHandle, TargetMode(FFileName));
+    fchmod(FHandle, TargetMode(FTargetName));
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {
@@ -92,21 +107,21 @@ void TAtomicFileWriter::Commit() {
     int error = fsync(FHandle) == 0 ? 0 : errno;
     if (::close(FHandle) != 0 && error == 0) error = errno;
     FHandle = -1;
-    if (error == 0 && std::rename(FTempName.c_str(), FFileName.c_str()) != 0) error = errno;
+    if (error == 0 && std::rename(FTempName.c_str(), FTargetName.c_str()) != 0) error = errno;
     if (error != 0) {
         Discard();
         throw WriteError(FFileName, error);
     }
     FCommitted = true;
     // Make the rename itself durable.
-    const auto slash = FFileName.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : FFileName.substr(0, slash + 1);
+    const auto slash = FTargetName.rfind('/');
+    const std::string folder = slash == std::string::npos ? "." : FTargetName.substr(0, slash + 1);
     const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
     if (dir >= 0) {
         fsync(dir);
         ::close(dir);
     }
-    RemoveStaleTemporaries(FFileName);
+    RemoveStaleTemporaries(FTargetName);
 }
 
 void TAtomicFileWriter::Discard() noexcept {

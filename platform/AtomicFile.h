@@ -4,7 +4,8 @@
 // target only once everything has been written and flushed to disk. A
 // writer dropped before `Commit` removes its temporary file and leaves the
 // old file as it was; what a killed writer left is removed by the next
-// successful commit of the same file.
+// successful commit of the same file. A file reached through symbolic links
+// is written where the links lead, and the links stay.
 
 #include <string>
 #include <string_view>
@@ -35,6 +36,7 @@ private:
     void Discard() noexcept;
 
     std::string FFileName;
+    std::string FTargetName;  // where the links from FFileName lead
     std::string FTempName;
     int FHandle = -1;
     bool FCommitted = false;

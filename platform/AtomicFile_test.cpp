@@ -85,6 +85,23 @@ TEST_F(AtomicFileTest, TheNextCommitRemovesWhatAKilledWriterLeft) {
     EXPECT_EQ(Read(target), "content");
 }
 
+// A file kept elsewhere behind a link (a dotfiles folder) is written there;
+// the link stays a link.
+TEST_F(AtomicFileTest, AFileBehindLinksIsWrittenWhereTheyLead) {
+    fs::create_directories(folder / "dotfiles");
+    const fs::path real = folder / "dotfiles" / "real.dat";
+    std::ofstream(real) << "old";
+    fs::create_symlink("dotfiles/middle.dat", target);
+    fs::create_symlink("real.dat", folder / "dotfiles" / "middle.dat");
+    TAtomicFileWriter writer(target);
+    writer.Write("new");
+    writer.Commit();
+    EXPECT_TRUE(fs::is_symlink(target));
+    EXPECT_EQ(Read(real.string()), "new");
+    EXPECT_EQ(Read(target), "new");
+    EXPECT_EQ(EntriesInFolder(), 2u);  // the link and the folder: no litter
+}
+
 TEST_F(AtomicFileTest, AFailedCommitSaysWhichFileAndWhy) {
     fs::create_directories(folder / "file.dat" / "inside");  // a rename cannot replace it
     TAtomicFileWriter writer(target);

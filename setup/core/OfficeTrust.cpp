@@ -88,7 +88,13 @@ std::string WithTrustedLocation(const std::string& text, const std::string& url,
 }
 
 void SetTrustedLocation(const std::string& settingsFile, const std::string& url, bool trusted) {
-    const std::string text = ReadWholeFile(settingsFile).value_or("");
+    // A file that is there but cannot be read is left alone: taking it for
+    // empty would replace all the word processor's settings.
+    const std::optional<std::string> read = ReadWholeFile(settingsFile);
+    std::error_code missing;
+    if (!read && std::filesystem::exists(settingsFile, missing))
+        throw TException("Не удалось прочитать файл: " + settingsFile);
+    const std::string text = read.value_or("");
     std::string changed;
     try {
         changed = WithTrustedLocation(text, url, trusted);

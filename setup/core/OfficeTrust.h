@@ -19,6 +19,7 @@ std::string FolderUrl(const std::string& folder);
 std::string WithTrustedLocation(const std::string& text, const std::string& url, bool trusted);
 
 // The same on the file `settingsFile` (created, with its folder, when
-// missing), written atomically and only when it changes. Throws TException
-// naming the file.
+// missing), written atomically, through its links, and only when it
+// changes. Throws TException naming the file, also for a file that is there
+// but cannot be read (it is left as it is).
 void SetTrustedLocation(const std::string& settingsFile, const std::string& url, bool trusted);

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "platform/Exception.h"
 #include "testsupport/TestSupport.h"
 
@@ -80,6 +82,33 @@ TEST(OfficeTrust, TheSettingsFileIsWrittenOnlyWhenItChanges) {
         EXPECT_EQ(std::string(e.what()), "Это не файл настроек LibreOffice: " + damaged);
     }
     EXPECT_EQ(folder.Read("damaged.xcu"), "garbage");  // left as it was
+}
+
+// Settings kept in a dotfiles folder behind a link are changed there, and
+// the link stays; settings that cannot be read are left alone.
+TEST(OfficeTrust, TheSettingsFileIsWrittenThroughItsLinkAndAnUnreadableOneIsKept) {
+    TTempFolder folder;
+    const std::string real = folder.File("dotfiles/registrymodifications.xcu");
+    SetTrustedLocation(real, kUrl, true);   // a settings file, made
+    SetTrustedLocation(real, kUrl, false);  // and without the folder again
+    ASSERT_EQ(folder.Read("dotfiles/registrymodifications.xcu").find(kUrl), std::string::npos);
+    const std::string linked = folder.File("user/registrymodifications.xcu");
+    std::filesystem::create_directories(folder.File("user"));
+    std::filesystem::create_symlink(real, linked);
+    SetTrustedLocation(linked, kUrl, true);
+    EXPECT_TRUE(std::filesystem::is_symlink(linked));
+    EXPECT_NE(folder.Read("dotfiles/registrymodifications.xcu").find(kUrl), std::string::npos);
+
+    // A folder where the file should be: there, but no text to read.
+    const std::string unreadable = folder.File("odd/registrymodifications.xcu");
+    std::filesystem::create_directories(unreadable);
+    try {
+        SetTrustedLocation(unreadable, kUrl, true);
+        ADD_FAILURE() << "no failure";
+    } catch (const TException& e) {
+        EXPECT_EQ(std::string(e.what()), "Не удалось прочитать файл: " + unreadable);
+    }
+    EXPECT_TRUE(std::filesystem::is_directory(unreadable));
 }
 
 }  // namespace
