@@ -52,20 +52,6 @@ void RemoveStaleTemporaries(const std::string& fileName) {
     }
 }
 
-// The file a chain of symbolic links from `fileName` ends at (the name
-// itself when it is no link): a rename over a link would replace the link.
-std::string LinkTarget(const std::string& fileName) {
-    namespace fs = std::filesystem;
-    std::error_code error;
-    fs::path target = fileName;
-    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
-        const fs::path link = fs::read_symlink(target, error);
-        if (error) break;
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
-    return target.string();
-}
-
 }  // namespace
 
 TAtomicFileWriter::TAtomicFileWriter(std::string fileName)
@@ -130,6 +116,18 @@ void TAtomicFileWriter::Discard() noexcept {
         FHandle = -1;
     }
     if (!FTempName.empty()) unlink(FTempName.c_str());
+}
+
+std::string LinkTarget(const std::string& fileName) {
+    namespace fs = std::filesystem;
+    std::error_code error;
+    fs::path target = fileName;
+    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
+        const fs::path link = fs::read_symlink(target, error);
+        if (error) break;
+        target = link.is_absolute() ? link : target.parent_path() / link;
+    }
+    return target.string();
 }
 
 void CopyFileAtomically(const std::string& from, const std::string& to) {

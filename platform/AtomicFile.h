@@ -42,6 +42,11 @@ private:
     bool FCommitted = false;
 };
 
+// The file a chain of symbolic links from `fileName` ends at (the name itself
+// when it is no link; at most 40 links are followed). A rename over a link
+// would replace the link, so whoever replaces a file writes there.
+std::string LinkTarget(const std::string& fileName);
+
 // Replaces (or creates) `to` with the bytes of `from` through a
 // TAtomicFileWriter. Throws TException("Не удалось прочитать файл: <from>")
 // or TException("Не удалось записать файл: <to>").

@@ -311,13 +311,9 @@ bool TSettingsStore::Save() {
     FNotice.clear();
     namespace fs = std::filesystem;
     std::error_code error;
-    // Through a symbolic link to the file it names, written in its folder.
-    fs::path target = FFileName;
-    for (int hops = 0; hops < 40 && fs::is_symlink(target, error); ++hops) {
-        const fs::path link = fs::read_symlink(target, error);
-        if (error) break;
-        target = link.is_absolute() ? link : target.parent_path() / link;
-    }
+    // Through a symbolic link to the file it names, written in its folder
+    // (its lock file too).
+    const fs::path target = LinkTarget(FFileName);
     const std::string targetName = target.string();
     const fs::path folder = target.parent_path();
     if (!folder.empty()) fs::create_directories(folder, error);
