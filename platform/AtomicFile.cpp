@@ -17,10 +17,15 @@
 
 namespace {
 
-// Mode for the new file: the old file's, or what a plain create would give.
-mode_t TargetMode(const std::string& fileName) {
-    struct stat st {};
-    if (stat(fileName.c_str(), &st) == 0) return st.st_mode & 07777;
+// What a temporary file's name adds to its target's: the suffix, then the
+// six characters mkstemp fills in.
+constexpr char kTempSuffix[] = ".tmp-";
+constexpr std::size_t kTempUniqueLength = 6;
+
+// Mode for the new file: the old file's (`old`, when there is one), or what
+// a plain create would give.
+mode_t TargetMode(const struct stat* old) {
+    if (old != nullptr) return old->st_mode & 07777;
     const mode_t mask = umask(0);
     umask(mask);
     return 0666 & ~mask;
@@ -38,13 +43,14 @@ void RemoveStaleTemporaries(const std::string& fileName) {
     namespace fs = std::filesystem;
     constexpr auto kStale = std::chrono::minutes(10);
     const fs::path target(fileName);
-    const std::string prefix = target.filename().string() + ".tmp-";
+    const std::string prefix = target.filename().string() + kTempSuffix;
     std::error_code error;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const auto now = fs::file_time_type::clock::now();
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
         const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + 6 || name.compare(0, prefix.size(), prefix) != 0)
+        if (name.size() != prefix.size() + kTempUniqueLength ||
+            name.compare(0, prefix.size(), prefix) != 0)
             continue;
         if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
         const auto written = entry.last_write_time(error);
@@ -59,16 +65,17 @@ TAtomicFileWriter::TAtomicFileWriter(std::string fileName)
     // A file its owner made read-only stays as it is: a rename would replace
     // it all the same.
     struct stat st {};
-    if (stat(FTargetName.c_str(), &st) == 0 && (st.st_mode & S_IWUSR) == 0)
+    const bool exists = stat(FTargetName.c_str(), &st) == 0;
+    if (exists && (st.st_mode & S_IWUSR) == 0)
         throw TException("Файл только для чтения, он не перезаписан: " + FFileName);
     std::vector<char> pattern(FTargetName.begin(), FTargetName.end());
-    const std::string suffix = ".tmp-XXXXXX";
+    const std::string suffix = kTempSuffix + std::string(kTempUniqueLength, 'X');
     pattern.insert(pattern.end(), suffix.begin(), suffix.end());
     pattern.push_back('\0');
     FHandle = mkstemp(pattern.data());
     if (FHandle < 0) throw TException("Cannot create file " + FFileName);
     FTempName = pattern.data();
-    fchmod(FHandle, TargetMode(FTargetName));
+    fchmod(FHandle, TargetMode(exists ? &st : nullptr));
 }
 
 TAtomicFileWriter::~TAtomicFileWriter() {

@@ -21,7 +21,6 @@ public:
     TBookmarksPanel(TVordaContext& context, QWidget& parent);
 
     TDescriptorListBox& List() const { return *FList; }
-    bool Modified() const { return FModified; }
     // The bookmarks file: the user data folder and the preference's name
     // with ".bmr"; empty when the preference is empty.
     QString Path() const;

@@ -26,7 +26,6 @@ public:
               TFormCharTable& charTable);
 
     QTextEdit& View() const { return *FView; }
-    const TNoteHeader& Header() const { return *FHeader; }
     // The note shown, or null.
     const TUserArticle* Current() const { return FCurrent; }
     // The height the area opens with: the last height the reader gave it.
