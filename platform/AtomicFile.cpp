@@ -36,45 +36,48 @@ TException WriteError(const std::string& fileName, int error) {
     return TException("Stream write error: " + fileName + ": " + std::strerror(error));
 }
 
-// Removes what writers of `fileName` killed before their commit left beside
-// it: temporary files of our naming untouched for ten minutes (a writer
-// still at work keeps its own fresh).
+}  // namespace
+
+bool IsTemporaryOf(const std::string& name, const std::string& target) {
+    const std::string prefix = target + kTempSuffix;
+    return name.size() == prefix.size() + kTempUniqueLength &&
+           name.compare(0, prefix.size(), prefix) == 0;
+}
+
+std::string FolderOf(const std::string& fileName) {
+    const auto slash = fileName.rfind('/');
+    return slash == std::string::npos ? "." : fileName.substr(0, slash + 1);
+}
+
 void RemoveStaleTemporaries(const std::string& fileName) {
     namespace fs = std::filesystem;
     constexpr auto kStale = std::chrono::minutes(10);
     const fs::path target(fileName);
-    const std::string prefix = target.filename().string() + kTempSuffix;
+    const std::string targetName = target.filename().string();
     std::error_code error;
     const fs::path folder = target.has_parent_path() ? target.parent_path() : fs::path(".");
     const auto now = fs::file_time_type::clock::now();
     for (const fs::directory_entry& entry : fs::directory_iterator(folder, error)) {
-        const std::string name = entry.path().filename().string();
-        if (name.size() != prefix.size() + kTempUniqueLength ||
-            name.compare(0, prefix.size(), prefix) != 0)
-            continue;
+        if (!IsTemporaryOf(entry.path().filename().string(), targetName)) continue;
         if (!entry.is_regular_file(error) || entry.is_symlink(error)) continue;
         const auto written = entry.last_write_time(error);
         if (!error && now - written > kStale) fs::remove(entry.path(), error);
     }
 }
 
-}  // namespace
-
-TAtomicFileWriter::TAtomicFileWriter(std::string fileName)
-    : FFileName(std::move(fileName)), FTargetName(LinkTarget(FFileName)) {
+TAtomicFileWriter::TAtomicFileWriter(std::string fileName, IFileOps& ops)
+    : FOps(ops), FFileName(std::move(fileName)), FTargetName(LinkTarget(FFileName)) {
     // A file its owner made read-only stays as it is: a rename would replace
     // it all the same.
     struct stat st {};
     const bool exists = stat(FTargetName.c_str(), &st) == 0;
     if (exists && (st.st_mode & S_IWUSR) == 0)
         throw TException("Файл только для чтения, он не перезаписан: " + FFileName);
-    std::vector<char> pattern(FTargetName.begin(), FTargetName.end());
-    const std::string suffix = kTempSuffix + std::string(kTempUniqueLength, 'X');
-    pattern.insert(pattern.end(), suffix.begin(), suffix.end());
-    pattern.push_back('\0');
-    FHandle = mkstemp(pattern.data());
+    std::string pattern = FTargetName + kTempSuffix + std::string(kTempUniqueLength, 'X');
+    int error = 0;
+    FHandle = FOps.CreateTemporary(pattern, error);
     if (FHandle < 0) throw TException("Cannot create file " + FFileName);
-    FTempName = pattern.data();
+    FTempName = pattern;
     fchmod(FHandle, TargetMode(exists ? &st : nullptr));
 }
 
@@ -85,44 +88,54 @@ TAtomicFileWriter::~TAtomicFileWriter() {
 void TAtomicFileWriter::Write(std::string_view bytes) {
     if (FHandle < 0) throw WriteError(FFileName, EBADF);
     while (!bytes.empty()) {
-        const ssize_t n = ::write(FHandle, bytes.data(), bytes.size());
+        int error = 0;
+        const long n = FOps.Write(FHandle, bytes.data(), bytes.size(), error);
         if (n < 0) {
-            if (errno == EINTR) continue;
-            throw WriteError(FFileName, errno);
+            if (error == EINTR) continue;
+            throw WriteError(FFileName, error);
         }
+        if (n == 0) throw WriteError(FFileName, EIO);
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
 }
 
+void TAtomicFileWriter::Prepare() {
+    if (FPrepared || FCommitted) return;
+    if (FHandle < 0) throw WriteError(FFileName, EBADF);
+    int error = FOps.Sync(FHandle);
+    const int closed = FOps.Close(FHandle);
+    if (error == 0) error = closed;
+    FHandle = -1;
+    if (error != 0) {
+        Discard();
+        throw WriteError(FFileName, error);
+    }
+    FPrepared = true;
+}
+
 void TAtomicFileWriter::Commit() {
     if (FCommitted) return;
-    if (FHandle < 0) throw WriteError(FFileName, EBADF);
-    int error = fsync(FHandle) == 0 ? 0 : errno;
-    if (::close(FHandle) != 0 && error == 0) error = errno;
-    FHandle = -1;
-    if (error == 0 && std::rename(FTempName.c_str(), FTargetName.c_str()) != 0) error = errno;
-    if (error != 0) {
+    Prepare();
+    if (const int error = FOps.Rename(FTempName, FTargetName); error != 0) {
         Discard();
         throw WriteError(FFileName, error);
     }
     FCommitted = true;
     // Make the rename itself durable.
-    const auto slash = FTargetName.rfind('/');
-    const std::string folder = slash == std::string::npos ? "." : FTargetName.substr(0, slash + 1);
-    const int dir = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dir >= 0) {
-        fsync(dir);
-        ::close(dir);
-    }
+    FOps.SyncFolder(FolderOf(FTargetName));
     RemoveStaleTemporaries(FTargetName);
+}
+
+void TAtomicFileWriter::Release() {
+    FCommitted = true;
 }
 
 void TAtomicFileWriter::Discard() noexcept {
     if (FHandle >= 0) {
-        ::close(FHandle);
+        FOps.Close(FHandle);
         FHandle = -1;
     }
-    if (!FTempName.empty()) unlink(FTempName.c_str());
+    if (!FTempName.empty()) FOps.Remove(FTempName);
 }
 
 std::string LinkTarget(const std::string& fileName) {

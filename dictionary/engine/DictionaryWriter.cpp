@@ -3,13 +3,15 @@
 #include <algorithm>
 #include <array>
 #include <cstdint>
-#include <memory>
+#include <filesystem>
+#include <map>
 #include <utility>
 
 #include "dictionary/engine/HeadwordKey.h"
+#include "dictionary/engine/ReleaseManifest.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/text/UnitConst.h"
-#include "platform/AtomicFile.h"
+#include "platform/FileSetCommit.h"
 #include "platform/ProgramFolder.h"
 
 namespace {
@@ -66,20 +68,50 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
     return image;
 }
 
-void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage& image,
-                          const std::vector<std::string>* words) {
-    // Every file is written in full before any replaces the old one, so a
-    // failure leaves the old dictionary as it was.
+namespace {
+
+// The files of an image: each name with its bytes.
+std::vector<std::pair<std::string, std::string>> ImageFiles(const std::string& dicFileName,
+                                                            const TDictionaryImage& image,
+                                                            const std::vector<std::string>* words) {
     std::vector<std::pair<std::string, std::string>> files = {
         {dicFileName, image.Dic},
         {ChangeFileExt(dicFileName, ".idx"), image.Idx},
         {ChangeFileExt(dicFileName, ".idz"), image.Idz}};
     if (words != nullptr)
         files.emplace_back(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
-    std::vector<std::unique_ptr<TAtomicFileWriter>> writers;
-    for (const auto& [name, bytes] : files) {
-        writers.push_back(std::make_unique<TAtomicFileWriter>(name));
-        writers.back()->Write(bytes);
-    }
-    for (const auto& writer : writers) writer->Commit();
+    return files;
+}
+
+void CommitFiles(const std::string& dicFileName,
+                 const std::vector<std::pair<std::string, std::string>>& files, IFileOps& ops) {
+    TFileSetWriter writer(DictionaryJournal(dicFileName), ops);
+    for (const auto& [name, bytes] : files) writer.Add(name, bytes);
+    writer.Commit();
+}
+
+}  // namespace
+
+void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage& image,
+                          const std::vector<std::string>* words, IFileOps& ops) {
+    CommitFiles(dicFileName, ImageFiles(dicFileName, image, words), ops);
+}
+
+void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& image,
+                           const std::vector<std::string>& words, IFileOps& ops) {
+    const std::string dicFileName = folder + "/vorda.dic";
+    auto files = ImageFiles(dicFileName, image, &words);
+    std::map<std::string, std::uint64_t> sizes;
+    for (const auto& [name, bytes] : files)
+        sizes[std::filesystem::path(name).filename().string()] = bytes.size();
+    files.emplace_back(folder + "/" + kReleaseManifestName, FormatReleaseManifest(folder, sizes));
+    CommitFiles(dicFileName, files, ops);
+}
+
+std::string DictionaryJournal(const std::string& dicFileName) {
+    return ChangeFileExt(dicFileName, ".commit");
+}
+
+bool CompleteDictionaryWrite(const std::string& dicFileName) {
+    return CompleteFileSetCommit(DictionaryJournal(dicFileName));
 }

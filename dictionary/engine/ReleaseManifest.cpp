@@ -36,17 +36,26 @@ std::optional<std::map<std::string, std::uint64_t>> ReadReleaseManifest(const st
     return sizes;
 }
 
-void WriteReleaseManifest(const std::string& folder) {
+std::string FormatReleaseManifest(const std::string& folder,
+                                  const std::map<std::string, std::uint64_t>& coming) {
     std::string text = "# Vorda: the sizes of the installed files, for the start-up check\n";
     for (const char* name : kReleaseFiles) {
+        if (const auto size = coming.find(name); size != coming.end()) {
+            text += std::string(name) + "\t" + std::to_string(size->second) + "\n";
+            continue;
+        }
         std::error_code error;
         const std::string path = folder + "/" + name;
         if (!std::filesystem::is_regular_file(path, error)) continue;
         const auto size = std::filesystem::file_size(path, error);
         if (!error) text += std::string(name) + "\t" + std::to_string(size) + "\n";
     }
+    return text;
+}
+
+void WriteReleaseManifest(const std::string& folder) {
     TAtomicFileWriter file(folder + "/" + kReleaseManifestName);
-    file.Write(text);
+    file.Write(FormatReleaseManifest(folder));
     file.Commit();
 }
 

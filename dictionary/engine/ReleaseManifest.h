@@ -24,6 +24,11 @@ inline constexpr const char* kReleaseManifestName = "vorda.manifest";
 // it cannot be read. Lines that do not parse are skipped.
 std::optional<std::map<std::string, std::uint64_t>> ReadReleaseManifest(const std::string& folder);
 
+// The manifest of `folder`: the sizes in `coming` for the files about to be
+// written, and those of the files found there for the others.
+std::string FormatReleaseManifest(const std::string& folder,
+                                  const std::map<std::string, std::uint64_t>& coming = {});
+
 // Writes the manifest of `folder` from the files found there (atomically).
 // Throws TException when it cannot be written.
 void WriteReleaseManifest(const std::string& folder);

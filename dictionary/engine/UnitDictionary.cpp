@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <cstring>
 
+#include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/ExtendedSearch.h"
 #include "dictionary/engine/HeadwordKey.h"
@@ -56,6 +57,9 @@ void TMainDictionary::Fail(const char* message) {
 }
 
 void TMainDictionary::Open(const std::string& fileName) {
+    // A write of the files cut short after the new ones were all on disk is
+    // finished first; one that cannot be finished leaves what is there.
+    CompleteDictionaryWrite(fileName);
     struct stat st {};
     if (stat(fileName.c_str(), &st) != 0) Fail(kMissingDictionaryMessage);
     TTvkMapFile::Open(fileName, true, TCreationDisposition::OpenExisting);

@@ -6,8 +6,10 @@
 #include "dictionary/engine/OldNumbering.h"
 #include "dictionary/engine/TvkStream.h"
 #include "dictionary/text/UnitVorda000Greek.h"
+#include "platform/AtomicFile.h"
 #include "platform/CodePage.h"
 #include "platform/Exception.h"
+#include "platform/FolderLock.h"
 
 namespace {
 
@@ -61,13 +63,19 @@ void TUserDictionary::Unlink(TUserArticle* note) {
     note->FLinked = false;
 }
 
-TUserArticle* TUserDictionary::CreateNote(std::int32_t n) {
-    auto* note = new TUserArticle(this, n, ArticleText());
+TUserArticle* TUserDictionary::InsertNote(std::int32_t n, ArticleText text) {
+    auto* note = new TUserArticle(this, n, std::move(text));
     const auto place = std::upper_bound(
         FNotes.begin(), FNotes.end(), n,
         [](std::int32_t index, const TUserArticle* other) { return index < other->Index(); });
     FNotes.Insert(static_cast<int>(place - FNotes.begin()), note);
     Link(note);
+    return note;
+}
+
+TUserArticle* TUserDictionary::CreateNote(std::int32_t n) {
+    TUserArticle* note = InsertNote(n, ArticleText());
+    FTouched.insert(n);
     Modified = true;
     return note;
 }
@@ -75,6 +83,7 @@ TUserArticle* TUserDictionary::CreateNote(std::int32_t n) {
 void TUserDictionary::DeleteNote(TUserArticle* note) {
     const int index = FNotes.IndexOf(note);
     if (index < 0) return;
+    FTouched.insert(note->Index());
     Unlink(note);
     FNotes.DeleteItem(index);
     Modified = true;
@@ -93,6 +102,13 @@ TUserArticle* TUserDictionary::FindNote(std::int32_t n) const {
 }
 
 void TUserDictionary::Load() {
+    TFolderLock lock(FolderOf(Path()));
+    FStamp = StampOf(Path());
+    FTouched.clear();
+    LoadLocked();
+}
+
+void TUserDictionary::LoadLocked() {
     FOrphanIndex = -1;
     TFileLoadStream stream(Path(), kBufferSize, kVersion, kSignature);
     stream.Header();
@@ -120,8 +136,38 @@ void TUserDictionary::Load() {
     Modified = stream.Version != kVersion;
 }
 
+void TUserDictionary::MergeFromDisk() {
+    TUserDictionary disk(nullptr, FName, FAttached, FFolder);
+    disk.SetPath(Path());
+    disk.LoadLocked();
+    std::set<std::int32_t> onDisk;
+    for (const TUserArticle* theirs : disk.FNotes) {
+        onDisk.insert(theirs->Index());
+        if (FTouched.count(theirs->Index()) != 0) continue;
+        if (TUserArticle* mine = FindNote(theirs->Index()))
+            mine->FText = theirs->FText;
+        else
+            InsertNote(theirs->Index(), theirs->FText);
+    }
+    for (int i = 0; i < FNotes.Count(); ++i) {
+        TUserArticle* mine = FNotes[i];
+        if (mine->Index() < 0 || onDisk.count(mine->Index()) != 0 ||
+            FTouched.count(mine->Index()) != 0)
+            continue;
+        // Removed by another program: unwritten from now on, and first in
+        // the order as its article number now says.
+        Unlink(mine);
+        mine->FIndex = -1;
+        FNotes.Remove(mine);
+        FNotes.Insert(0, mine);
+    }
+}
+
 void TUserDictionary::Save() {
     if (!Modified) return;
+    TFolderLock lock(FolderOf(Path()));
+    const std::optional<TFileStamp> now = StampOf(Path());
+    if (now.has_value() && now != FStamp) MergeFromDisk();
     TFileSaveStream stream(Path(), kBufferSize, kVersion, kSignature);
     stream.Header();
     TValueWriter& writer = stream.Writer();
@@ -131,11 +177,14 @@ void TUserDictionary::Save() {
     writer.WriteListEnd();
     stream.Commit();
     Modified = false;
+    FStamp = StampOf(Path());
+    FTouched.clear();
 }
 
 void TUserArticle::SetText(const ArticleText& text) {
     if (text == FText) return;
     FText = text;
+    FOwner->FTouched.insert(FIndex);
     FOwner->Modified = true;
 }
 

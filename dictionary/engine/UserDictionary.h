@@ -11,16 +11,24 @@
 // checked on reading).
 // Format: doc/notes_format.md
 //
+// Other programs may write the same file meanwhile (vorda-cli adds notes
+// while the window runs): reading and writing hold the lock of the file's
+// folder, and a save finds what others wrote since this object last read or
+// wrote the file and keeps it, with this program's own changes on top.
+//
 // A notes file owns its notes: it alone creates and deletes them, and it
 // alone hangs them on the chain of their article in the dictionary (newest
 // file first) and takes them off again, so a note never outlives its file
 // or dangles on a chain.
 
 #include <cstdint>
+#include <optional>
+#include <set>
 #include <string>
 
 #include "dictionary/engine/TvkList.h"
 #include "dictionary/text/UnitVorda000Markup.h"
+#include "platform/FileStamp.h"
 
 class TUserArticle;
 class TValueReader;
@@ -61,7 +69,13 @@ public:
     // stay. Notes on articles the dictionary does not have are kept (a save
     // writes them back) but hang on no chain; OrphanIndex() names the first.
     void Load();
-    // Writes the file when Modified, atomically. Throws TException.
+    // Writes the file when Modified, atomically. The notes other programs
+    // added, changed or removed in the file since it was last read or
+    // written here are taken over first, except where this program changed
+    // the same article's note; a note removed so is taken off its chain and
+    // out of the order, and lives on unwritten (article -1) for whoever
+    // still holds it. Throws TException (a file that others changed and
+    // that no longer reads is not overwritten).
     void Save();
 
     int Count() const { return FNotes.Count(); }
@@ -91,6 +105,15 @@ public:
     INoteHost* Dictionary() const { return FDictionary; }
 
 private:
+    friend class TUserArticle;
+
+    // Load without taking the lock (the caller holds it).
+    void LoadLocked();
+    // Takes over what others wrote in the file since FStamp (see Save).
+    void MergeFromDisk();
+    // Puts a new note on article n into its place in the order and its
+    // chain.
+    TUserArticle* InsertNote(std::int32_t n, ArticleText text);
     // Hangs a note on its article's chain, or records it as an orphan.
     void Link(TUserArticle* note);
     void Unlink(TUserArticle* note);
@@ -103,6 +126,11 @@ private:
     std::string FPath;
     std::int32_t FLoadedVersion = 1;
     std::int32_t FOrphanIndex = -1;
+    // The file as this object last read or wrote it (none: not there).
+    std::optional<TFileStamp> FStamp;
+    // The articles whose notes this program created, changed or deleted
+    // since then.
+    std::set<std::int32_t> FTouched;
 };
 
 // One note: its article, its text, and its place on the article's chain.

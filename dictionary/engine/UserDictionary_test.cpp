@@ -1,6 +1,8 @@
 #include "dictionary/engine/UserDictionary.h"
 
 #include <gtest/gtest.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 
@@ -193,6 +195,102 @@ TEST_F(NotesTest, AFileTakesItsNotesOffTheChainsWhenItGoes) {
     older->Clear();
     EXPECT_EQ(dictionary.FirstNoteOf(4), nullptr);
     EXPECT_EQ(dictionary.FirstNoteOf(2), nullptr);
+}
+
+// The window holds a notes file while vorda-cli writes the same file: each
+// save keeps what the other wrote, its own changes on top.
+TEST_F(NotesTest, ASaveKeepsWhatAnotherWriterSavedMeanwhile) {
+    {
+        TUserDictionary seed(nullptr, "par", true, notes);
+        for (const std::int32_t n : {1, 2, 3})
+            seed.CreateNote(n)->SetText("seed " + std::to_string(n));
+        seed.Save();
+    }
+    auto* window = new TUserDictionary(&dictionary, "par", true, notes);
+    dictionary.NoteFiles.Add(window);
+    window->Load();
+    TUserArticle* removedByOther = window->FindNote(3);
+    ASSERT_NE(removedByOther, nullptr);
+
+    TUserDictionary other(nullptr, "par", true, notes);
+    other.Load();
+    other.CreateNote(7)->SetText("other's new");
+    other.FindNote(1)->SetText("other's change");
+    other.FindNote(2)->SetText("other's change lost to the window's");
+    other.DeleteNote(other.FindNote(3));
+    other.Save();
+
+    window->FindNote(2)->SetText("window's change");
+    window->CreateNote(5)->SetText("window's new");
+    window->Save();
+
+    TUserDictionary reread(nullptr, "par", true, notes);
+    reread.Load();
+    std::vector<std::pair<std::int32_t, std::string>> found;
+    for (int i = 0; i < reread.Count(); ++i)
+        found.emplace_back(reread.Note(i)->Index(), reread.Note(i)->Text());
+    const std::vector<std::pair<std::int32_t, std::string>> expected = {
+        {1, "other's change"}, {2, "window's change"}, {5, "window's new"}, {7, "other's new"}};
+    EXPECT_EQ(found, expected);
+    // The window sees the other's notes too; the removed one hangs nowhere.
+    ASSERT_NE(dictionary.FirstNoteOf(7), nullptr);
+    EXPECT_EQ(dictionary.FirstNoteOf(7)->Text(), "other's new");
+    EXPECT_EQ(dictionary.FirstNoteOf(3), nullptr);
+    EXPECT_EQ(removedByOther->Index(), -1);
+    EXPECT_EQ(window->IndexOf(removedByOther), 0);
+    // And a save with nothing new from others writes just its own.
+    window->FindNote(1)->SetText("window again");
+    window->Save();
+    reread.Clear();
+    reread.Load();
+    EXPECT_EQ(reread.Count(), 4);
+    EXPECT_EQ(reread.FindNote(1)->Text(), "window again");
+}
+
+// Twenty programs each adding a note to the same file at once: every note
+// is there afterwards.
+TEST_F(NotesTest, ParallelWritersLoseNoNote) {
+    std::vector<pid_t> children;
+    for (int n = 10; n < 30; ++n) {
+        const pid_t child = fork();
+        ASSERT_GE(child, 0);
+        if (child == 0) {
+            int status = 0;
+            try {
+                TUserDictionary file(nullptr, "par", true, notes);
+                if (std::filesystem::exists(file.Path())) file.Load();
+                file.CreateNote(n)->SetText("note " + std::to_string(n));
+                file.Save();
+            } catch (...) {
+                status = 1;
+            }
+            _exit(status);
+        }
+        children.push_back(child);
+    }
+    for (const pid_t child : children) {
+        int status = -1;
+        ASSERT_EQ(waitpid(child, &status, 0), child);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0);
+    }
+    TUserDictionary file(nullptr, "par", true, notes);
+    file.Load();
+    ASSERT_EQ(file.Count(), 20);
+    for (int n = 10; n < 30; ++n) {
+        ASSERT_NE(file.FindNote(n), nullptr) << n;
+        EXPECT_EQ(file.FindNote(n)->Text(), "note " + std::to_string(n));
+    }
+}
+
+// A file others changed that no longer reads is not written over.
+TEST_F(NotesTest, ASaveLeavesAFileOthersDamagedAlone) {
+    TUserDictionary file(nullptr, "par", true, notes);
+    file.CreateNote(1)->SetText("mine");
+    file.Save();
+    folder.Write("User/par.not", "damaged by someone");
+    file.CreateNote(2)->SetText("more");
+    EXPECT_THROW(file.Save(), TException);
+    EXPECT_EQ(folder.Read("User/par.not"), "damaged by someone");
 }
 
 }  // namespace

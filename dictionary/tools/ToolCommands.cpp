@@ -97,8 +97,7 @@ int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::o
         std::filesystem::create_directories(line.Output, error);
         if (error)
             throw TException("Не могу создать папку " + line.Output + ": " + error.message());
-        WriteDictionaryImage(line.Output + "/vorda.dic", image, &compiled.Words);
-        WriteReleaseManifest(line.Output);
+        WriteDictionaryFolder(line.Output, image, compiled.Words);
         return kExitDone;
     });
 }

@@ -9,6 +9,7 @@
 #include <QTextEdit>
 #include <exception>
 
+#include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/ReleaseManifest.h"
 #include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
@@ -108,6 +109,7 @@ void TFormVorda::OnLoad() {
         BeginBusy("Выполняется загрузка словаря");
         try {
             const std::string dictionary = FPaths.DictionaryPath.toStdString();
+            CompleteDictionaryWrite(dictionary);  // before the files are measured
             for (const std::string& file :
                  {FPaths.ProgramPath.toStdString(), dictionary, ChangeFileExt(dictionary, ".idx"),
                   ChangeFileExt(dictionary, ".idz")})

@@ -1,0 +1,18 @@
+#include "platform/FolderLock.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
+
+TFolderLock::TFolderLock(const std::string& folder)
+    : FHandle(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC)) {
+    if (FHandle < 0) return;
+    while (flock(FHandle, LOCK_EX) != 0 && errno == EINTR) {
+    }
+}
+
+TFolderLock::~TFolderLock() {
+    if (FHandle >= 0) ::close(FHandle);
+}
