@@ -76,45 +76,39 @@ TEST(FileSetCommitTest, ACommitReplacesEveryFileAndLeavesNothingBeside) {
 // A failure or a kill at every single call a commit makes: a reader then
 // finds one whole set, never a mix, once it has completed what the writer
 // left. A failure is reported naming the file, unless it came after the
-// new set was whole (a folder that could not be flushed); a failure (not a kill) leaves nothing
-// beside the set.
+// new set was whole (a folder that could not be flushed); a failure (not a
+// kill) leaves nothing beside the set.
 TEST(FileSetCommitTest, EveryFailingOrKilledCallLeavesOneWholeSet) {
     TFaultyFileOps counting;
     TSetFolder dry;
     ASSERT_EQ(dry.CommitNewSet(counting), "");
-    int cases = 0;
-    for (const TFileCall call : {TFileCall::CreateTemporary, TFileCall::Write, TFileCall::Sync,
-                                 TFileCall::Close, TFileCall::Rename, TFileCall::SyncFolder}) {
-        for (int ordinal = 1; ordinal <= counting.Count(call); ++ordinal) {
-            for (const TFault fault : {TFault::Fail, TFault::Kill}) {
-                SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" +
-                             std::to_string(ordinal) + (fault == TFault::Kill ? " kill" : " fail"));
-                TSetFolder folder;
-                TFaultyFileOps ops(call, ordinal, fault);
-                const std::string outcome = folder.CommitNewSet(ops);
-                ASSERT_TRUE(ops.Struck());
-                ASSERT_TRUE(CompleteFileSetCommit(folder.Journal()));
-                const std::string after = folder.WhichSet();
-                EXPECT_TRUE(after == "old" || after == "new") << after;
-                if (fault == TFault::Kill) {
-                    EXPECT_EQ(outcome, "kill");
-                } else {
-                    if (outcome.empty())
-                        EXPECT_EQ(after, "new");
-                    else
-                        EXPECT_NE(outcome.find(folder.temp.Path()), std::string::npos) << outcome;
-                    EXPECT_TRUE(folder.HoldsOnlyTheSet());
-                }
-                ++cases;
-            }
+    const std::vector<TFaultCase> faults = EveryFault(counting);
+    for (const TFaultCase& fault : faults) {
+        SCOPED_TRACE(fault.Name());
+        TSetFolder folder;
+        TFaultyFileOps ops(fault);
+        const std::string outcome = folder.CommitNewSet(ops);
+        ASSERT_TRUE(ops.Struck());
+        ASSERT_TRUE(CompleteFileSetCommit(folder.Journal()));
+        const std::string after = folder.WhichSet();
+        EXPECT_TRUE(after == "old" || after == "new") << after;
+        if (fault.Fault == TFault::Kill) {
+            EXPECT_EQ(outcome, "kill");
+        } else {
+            if (outcome.empty())
+                EXPECT_EQ(after, "new");
+            else
+                EXPECT_NE(outcome.find(folder.temp.Path()), std::string::npos) << outcome;
+            EXPECT_TRUE(folder.HoldsOnlyTheSet());
         }
     }
-    EXPECT_GT(cases, 30);
+    EXPECT_GT(faults.size(), 30u);
 }
 
 TEST(FileSetCommitTest, TheNextCommitFinishesAKilledOneFirst) {
     TSetFolder folder;
-    TFaultyFileOps killer(TFileCall::Rename, 3, TFault::Kill);  // journal, first file, then
+    // Dies at the third rename: the journal and the first file are in place.
+    TFaultyFileOps killer(TFileCall::Rename, 3, TFault::Kill);
     ASSERT_EQ(folder.CommitNewSet(killer), "kill");
     ASSERT_EQ(folder.temp.Read("set.a"), "new set.a");
     ASSERT_EQ(folder.temp.Read("set.b"), "old set.b");

@@ -66,3 +66,22 @@ int TFaultyFileOps::SyncFolder(const std::string& folder) {
     if (FKilled || Strikes(TFileCall::SyncFolder)) return EIO;
     return SystemFileOps().SyncFolder(folder);
 }
+
+std::string TFaultCase::Name() const {
+    static const char* const kNames[] = {"create", "write",  "fsync",
+                                         "close",  "rename", "fsync folder"};
+    return std::string(kNames[static_cast<int>(Call)]) + " #" + std::to_string(Ordinal) +
+           (Fault == TFault::Kill ? " kill" : " fail");
+}
+
+std::vector<TFaultCase> EveryFault(const TFaultyFileOps& counting) {
+    std::vector<TFaultCase> faults;
+    for (const TFileCall call : {TFileCall::CreateTemporary, TFileCall::Write, TFileCall::Sync,
+                                 TFileCall::Close, TFileCall::Rename, TFileCall::SyncFolder}) {
+        for (int ordinal = 1; ordinal <= counting.Count(call); ++ordinal) {
+            for (const TFault fault : {TFault::Fail, TFault::Kill})
+                faults.push_back({call, ordinal, fault});
+        }
+    }
+    return faults;
+}

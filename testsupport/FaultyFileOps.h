@@ -18,11 +18,22 @@ enum class TFault { Fail, Kill };
 // Thrown at the call where a TFaultyFileOps kills the program.
 struct TSimulatedKill {};
 
+// One fault: `Fault` at the `Ordinal`-th (from 1) call of kind `Call`.
+struct TFaultCase {
+    TFileCall Call = TFileCall::Write;
+    int Ordinal = 0;
+    TFault Fault = TFault::Fail;
+    // For test traces: "rename #2 kill".
+    std::string Name() const;
+};
+
 class TFaultyFileOps final : public IFileOps {
 public:
     // Puts `fault` at the `ordinal`-th (from 1) call of kind `call`; with
     // ordinal 0 no call goes wrong and the calls are only counted.
     TFaultyFileOps(TFileCall call = TFileCall::Write, int ordinal = 0, TFault fault = TFault::Fail);
+    explicit TFaultyFileOps(const TFaultCase& fault)
+        : TFaultyFileOps(fault.Call, fault.Ordinal, fault.Fault) {}
 
     int CreateTemporary(std::string& pattern, int& error) override;
     long Write(int handle, const char* bytes, std::size_t size, int& error) override;
@@ -50,3 +61,7 @@ private:
     bool FStruck = false;
     bool FKilled = false;
 };
+
+// Every fault a write that made the calls `counting` counted can meet: at
+// each of those calls, a failure and a kill.
+std::vector<TFaultCase> EveryFault(const TFaultyFileOps& counting);

@@ -74,30 +74,22 @@ TEST(DictionaryWriter, AWriteCutShortAtAnyCallLeavesOneWholeDictionary) {
         TTempFolder dry;
         WriteDictionaryFolder(dry.Path(), image, kNew.Words, counting);
     }
-    int cases = 0;
-    for (const TFileCall call : {TFileCall::CreateTemporary, TFileCall::Write, TFileCall::Sync,
-                                 TFileCall::Close, TFileCall::Rename, TFileCall::SyncFolder}) {
-        for (int ordinal = 1; ordinal <= counting.Count(call); ++ordinal) {
-            for (const TFault fault : {TFault::Fail, TFault::Kill}) {
-                SCOPED_TRACE("call " + std::to_string(static_cast<int>(call)) + " #" +
-                             std::to_string(ordinal) + (fault == TFault::Kill ? " kill" : " fail"));
-                TTempFolder folder;
-                WriteDictionaryFolder(folder.Path(), BuildDictionaryImage(kOld.Articles),
-                                      kOld.Words);
-                TFaultyFileOps ops(call, ordinal, fault);
-                try {
-                    WriteDictionaryFolder(folder.Path(), image, kNew.Words, ops);
-                } catch (const TException&) {
-                } catch (const TSimulatedKill&) {
-                }
-                ASSERT_TRUE(ops.Struck());
-                const std::string found = WhatAReaderFinds(folder.Path());
-                EXPECT_TRUE(found == "old" || found == "new") << found;
-                ++cases;
-            }
+    const std::vector<TFaultCase> faults = EveryFault(counting);
+    for (const TFaultCase& fault : faults) {
+        SCOPED_TRACE(fault.Name());
+        TTempFolder folder;
+        WriteDictionaryFolder(folder.Path(), BuildDictionaryImage(kOld.Articles), kOld.Words);
+        TFaultyFileOps ops(fault);
+        try {
+            WriteDictionaryFolder(folder.Path(), image, kNew.Words, ops);
+        } catch (const TException&) {
+        } catch (const TSimulatedKill&) {
         }
+        ASSERT_TRUE(ops.Struck());
+        const std::string found = WhatAReaderFinds(folder.Path());
+        EXPECT_TRUE(found == "old" || found == "new") << found;
     }
-    EXPECT_GT(cases, 50);
+    EXPECT_GT(faults.size(), 50u);
 }
 
 }  // namespace
