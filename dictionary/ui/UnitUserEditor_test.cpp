@@ -101,6 +101,35 @@ TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
     QTRY_VERIFY(window->findChild<QTextEdit*>("RichEditNote")->toPlainText().contains("и слово"));
 }
 
+// vorda-cli stores a note into the same file while the editor is open: the
+// editor's save keeps it.
+TEST_F(NoteEditorTest, ANoteAnotherProgramStoredMeanwhileOutlivesTheEditorsSave) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
+        {
+            TMainDictionary dictionary;
+            dictionary.Open(Fixture.DictionaryFolder + "/vorda.dic");
+            dictionary.LoadIndex();
+            TUserDictionary other(&dictionary, Utf8ToWindows1251("Мои"), true,
+                                  Fixture.Paths.UserFolder.toStdString());
+            other.Load();
+            const int article =
+                dictionary.FindNearest(TMainDictionary::NormalizeKey(TypedGreek("λέγω"))).Article;
+            ASSERT_GE(article, 0);
+            other.CreateNote(article)->SetText("\x07" + Cp("чужая"));
+            other.Save();
+        }
+        TypeAtEnd(editor, " b ckjdj");
+        FindAction(editor, "actArticleSave")->trigger();
+        QTRY_COMPARE(editor.StatusLine().Text(), QString(" Текст сохранен"));
+        FindAction(editor, "actArticleExit")->trigger();
+    });
+    EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка. и слово"));
+    EXPECT_EQ(StoredNote("Мои", "λέγω"), "\x07" + Cp("чужая"));
+}
+
 TEST_F(NoteEditorTest, ClosingAChangedNoteAsksAndAWrongTextStaysOpen) {
     WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
     auto window = Fixture.Open();
