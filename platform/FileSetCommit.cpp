@@ -42,8 +42,7 @@ std::optional<std::vector<TJournalEntry>> ParseJournal(const std::string& text) 
         if (tab == std::string::npos) return std::nullopt;
         TJournalEntry entry{line.substr(0, tab), line.substr(tab + 1)};
         if (entry.Target.empty() || entry.Target[0] != '/' ||
-            !IsTemporaryOf(entry.Temporary, entry.Target) ||
-            entry.Temporary.find('\t') != std::string::npos)
+            !IsTemporaryOf(entry.Temporary, entry.Target))
             return std::nullopt;
         entries.push_back(std::move(entry));
     }
@@ -87,8 +86,7 @@ void TFileSetWriter::Commit() {
     // A set a killed writer left half renamed is finished first, so that
     // this one starts from a whole set.
     if (!CompleteLocked(FJournalName, FOps))
-        throw TException("Stream write error: " + FJournalName + ": " +
-                         "не удалось завершить прерванную запись");
+        throw TException("Не удалось завершить прерванную запись файлов: " + FJournalName);
 
     std::string journal = std::string(kJournalHeader) + "\n";
     for (const auto& file : FFiles) {

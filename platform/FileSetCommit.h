@@ -34,7 +34,10 @@ public:
     // leaves every old file as it was and no temporary file behind; a
     // failure after it is thrown all the same, and the next
     // CompleteFileSetCommit finishes the new set. Throws
-    // TException("Stream write error: <file>: <the system's reason>").
+    // TException("Stream write error: <file>: <the system's reason>"), and
+    // TException("Не удалось завершить прерванную запись файлов: <journal>")
+    // when a journal a killed writer left cannot be finished (the old set
+    // then stays as that writer left it).
     void Commit();
 
 private:

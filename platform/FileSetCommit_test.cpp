@@ -134,6 +134,17 @@ TEST(FileSetCommitTest, AJournalNotOfOurMakingIsNotObeyed) {
         EXPECT_EQ(temp.Read("victim"), "keep me");
         EXPECT_TRUE(fs::exists(temp.File("set.commit")));
     }
+    // A writer does not put its set over one it cannot finish.
+    TFileSetWriter writer(temp.File("set.commit"));
+    writer.Add(temp.File("victim"), "new");
+    try {
+        writer.Commit();
+        FAIL() << "committed over a journal it could not finish";
+    } catch (const TException& e) {
+        EXPECT_EQ(std::string(e.what()),
+                  "Не удалось завершить прерванную запись файлов: " + temp.File("set.commit"));
+    }
+    EXPECT_EQ(temp.Read("victim"), "keep me");
 }
 
 TEST(FileSetCommitTest, NoJournalIsNothingToDo) {
