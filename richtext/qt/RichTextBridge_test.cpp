@@ -124,6 +124,17 @@ TEST(Bridge, ModelSurvivesAQtDocument) {
     EXPECT_NE(qt.toPlainText().indexOf(QString::fromUtf8("слово")), -1);
 }
 
+// A byte the Latin character set shows as a control character is a
+// character like any other: what follows it in its run is kept.
+TEST(Bridge, EveryByteOfALatinRunIsKept) {
+    const std::string bytes("a\0b\xE9", 4);
+    TRichDocument document;
+    for (const char c : bytes) document.Append({"Arial", 0}, c);
+    QTextDocument qt;
+    FillTextDocument(qt, document);
+    EXPECT_EQ(DocumentOfTextDocument(qt).PlainText(), bytes);
+}
+
 TEST(Bridge, PastedUnicodeTakesTheCharacterSetOfItsScript) {
     QTextDocument qt;
     qt.setPlainText(QString::fromUtf8("λόγος слово"));
