@@ -217,4 +217,25 @@ TEST_F(VordaSearchTest, RichTextInAStandardFaceIsReadByItsCharacterSet) {
     QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
 }
 
+// Ctrl+V takes the first word of a clipboard however large or damaged the
+// rest: what follows the word is not read at all.
+TEST_F(VordaSearchTest, APasteReadsTheClipboardOnlyToTheWordsEnd) {
+    auto window = Fixture.Open();
+    auto* data = new QMimeData;
+    // λέγω in Times New Roman with the Greek character set, then more groups
+    // than any reading accepts.
+    data->setData("text/rtf", QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Times New "
+                                         "Roman;}{\\f1 Arial;}}\\f0 \\'eb\\'dd\\'e3\\'f9{\\f1 x}") +
+                                  QByteArray(5000, '{'));
+    data->setText("λέγω x");
+    QApplication::clipboard()->setMimeData(data);
+    SearchLine(*window).setFocus();
+    QTest::keyClick(&SearchLine(*window), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "λέγω");
+    EXPECT_EQ(SearchLine(*window).DefaultCharset(), 161);
+    EXPECT_EQ(StatusText(*window), "Текст из буфера обмена вставлен в строку поиска");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+}
+
 }  // namespace

@@ -86,6 +86,10 @@ unsigned char ByteOf(QChar c, const TRichFormat& format) {
 void FillTextDocument(QTextDocument& target, const TRichDocument& document) {
     target.clear();
     QTextCursor cursor(&target);
+    InsertRichDocument(cursor, document);
+}
+
+void InsertRichDocument(QTextCursor& cursor, const TRichDocument& document) {
     for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
         if (p > 0) cursor.insertBlock();
         for (const TRichRun& run : document.Paragraphs[p].Runs)
