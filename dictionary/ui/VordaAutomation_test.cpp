@@ -11,6 +11,7 @@
 #include <QDBusMessage>
 #include <QMimeData>
 #include <QProcess>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <chrono>
 #include <csignal>
@@ -239,6 +240,42 @@ TEST_F(VordaAutomationTest, BeforeTheLoadAndWhileBusyTheLookupsDoNothing) {
     PutTextOnClipboard("logoi");
     EXPECT_EQ(client.WordSearch2(2), 1);
     EXPECT_EQ(whileBusy, -1);
+}
+
+// Lookups for other programs leave nothing behind: 1,000 of them, in the
+// three ways those programs ask, with an article's RTF on the clipboard,
+// and the window holds the same objects as before.
+TEST_F(VordaAutomationTest, AThousandOuterLookupsKeepNothing) {
+    Serve();
+    TBusClient client;
+    PutTextOnClipboard("λόγος");
+    ASSERT_EQ(client.WordSearch2(0), 2);
+    ASSERT_TRUE(client.GetArticle());  // the article's RTF on the clipboard
+    ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
+    const auto lookUp = [&](int n) {
+        bool served = false;
+        switch (n % 3) {
+            case 0:
+                served = client.WordSearch2(0) > 0;
+                break;
+            case 1:
+                served = client.WordSearch();
+                break;
+            default:
+                served = client.OuterMessage(4124);
+                break;
+        }
+        QCoreApplication::sendPostedEvents();  // what the last two posted
+        return served;
+    };
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(lookUp(n));
+    const auto documents = Window->findChildren<QTextDocument*>().size();
+    const auto objects = Window->findChildren<QObject*>().size();
+    for (int n = 0; n < 1000; ++n) ASSERT_TRUE(lookUp(n)) << n;
+    // Once the tool bars' moving animations (which delete themselves) end.
+    QTRY_COMPARE(Window->findChildren<QObject*>().size(), objects);
+    EXPECT_EQ(Window->findChildren<QTextDocument*>().size(), documents);
+    EXPECT_EQ(Window->CurrentArticle(), ArticleOf(*Window, "λόγος"));
 }
 
 TEST_F(VordaAutomationTest, TheFirstInterfacesLookupMovesTheListOnly) {
