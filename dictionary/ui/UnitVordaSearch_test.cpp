@@ -238,4 +238,23 @@ TEST_F(VordaSearchTest, APasteReadsTheClipboardOnlyToTheWordsEnd) {
     QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
 }
 
+// Other programs' lookups that arrive before the window has served them run
+// as one, with the latest request's flags: here the first interface's
+// WordSearch, which only moves the word list, after three messages 4124.
+TEST_F(VordaSearchTest, OuterLookupsThatArriveTogetherRunOnceWithTheLatestFlags) {
+    auto window = Fixture.Open();
+    auto* data = new QMimeData;
+    data->setText("λόγος");
+    QApplication::clipboard()->setMimeData(data);
+    for (int i = 0; i < 3; ++i) window->OuterMessage(4124);
+    window->RequestOuterLookup(LF_CLIPBOARD);
+    QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->CurrentArticle(), -1);  // no article opened
+
+    // Served, the next request is a lookup of its own.
+    window->OuterMessage(4124);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λόγος"));
+}
+
 }  // namespace
