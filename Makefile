@@ -62,6 +62,8 @@ bench: build
 	$(BUILD_DIR)/bin/vorda-window-bench
 	$(BUILD_DIR)/bin/morphology-bench
 	$(BUILD_DIR)/bin/growth-bench
+	$(BUILD_DIR)/bin/vorda-clipboard-bench
+	BUILD_DIR=$(BUILD_DIR) bench/outer-lookup-soak
 
 # The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
 bench-data: build

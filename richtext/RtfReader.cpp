@@ -47,13 +47,14 @@ bool IsSkippedDestination(std::string_view word) {
 
 class TRtfReader {
 public:
-    explicit TRtfReader(std::string_view rtf) : FRtf(rtf) {}
+    TRtfReader(std::string_view rtf, const std::function<bool(const TRichDocument&)>* more)
+        : FRtf(rtf), FMore(more) {}
 
     TRichDocument Run() {
         if (FRtf.substr(0, 5) != "{\\rtf") throw TException(kNotRtfMessage);
         FDocument.NewParagraph();
         FStack.push_back(TGroup());
-        while (FPos < FRtf.size()) {
+        while (FPos < FRtf.size() && !FStopped) {
             const char c = FRtf[FPos++];
             switch (c) {
                 case '{':
@@ -89,6 +90,20 @@ public:
 private:
     TGroup& Top() { return FStack.back(); }
 
+    // Every character of the text goes through these two, which ask
+    // whether to go on.
+    void Append(const TRichFormat& format, char code) {
+        FDocument.Append(format, code);
+        Added();
+    }
+    void NewParagraph() {
+        FDocument.NewParagraph();
+        Added();
+    }
+    void Added() {
+        if (FMore != nullptr && !(*FMore)(FDocument)) FStopped = true;
+    }
+
     // A character of the text, or of a table being read.
     void Text(unsigned char c) {
         if (FSkipCount > 0) {
@@ -97,7 +112,7 @@ private:
         }
         switch (Top().Destination) {
             case TDestination::Text:
-                FDocument.Append(TextFormat(), static_cast<char>(c));
+                Append(TextFormat(), static_cast<char>(c));
                 break;
             case TDestination::FontEntry:
             case TDestination::FontTable:
@@ -173,7 +188,7 @@ private:
         } else {
             byte = '?';
         }
-        FDocument.Append(format, byte);
+        Append(format, byte);
     }
 
     void Control() {
@@ -299,11 +314,11 @@ private:
             group.Format = TRichFormat();
             SelectFont(FDefaultFont);
         } else if (word == "par") {
-            FDocument.NewParagraph();
+            NewParagraph();
         } else if (word == "line") {
-            FDocument.Append(TextFormat(), '\v');
+            Append(TextFormat(), '\v');
         } else if (word == "tab") {
-            FDocument.Append(TextFormat(), '\t');
+            Append(TextFormat(), '\t');
         } else if (word == "uc") {
             group.UnicodeSkip = std::max(0, value);
         } else if (word == "u") {
@@ -321,6 +336,8 @@ private:
     }
 
     std::string_view FRtf;
+    const std::function<bool(const TRichDocument&)>* FMore;  // null: to the end
+    bool FStopped = false;
     std::size_t FPos = 0;
     std::vector<TGroup> FStack;
     TRichDocument FDocument;
@@ -337,5 +354,10 @@ private:
 }  // namespace
 
 TRichDocument ReadRtf(std::string_view rtf) {
-    return TRtfReader(rtf).Run();
+    return TRtfReader(rtf, nullptr).Run();
+}
+
+TRichDocument ReadRtfWhile(std::string_view rtf,
+                           const std::function<bool(const TRichDocument&)>& more) {
+    return TRtfReader(rtf, &more).Run();
 }

@@ -7,6 +7,7 @@
 // TException with a clear message; nothing is read outside the input and
 // nothing recurses, so no input can crash or hang the reader.
 
+#include <functional>
 #include <string_view>
 
 #include "richtext/RichDocument.h"
@@ -18,3 +19,12 @@ inline constexpr const char* kRtfTooDeepMessage = "Текст RTF вложен �
 // not begin with "{\rtf", TException(kRtfTooDeepMessage) beyond 2,000 nested
 // groups.
 TRichDocument ReadRtf(std::string_view rtf);
+
+// The document of the beginning of `rtf`: after each character added to
+// the document (a paragraph break counting as one, as in the rich-text
+// view) `more` is asked whether to go on, and reading stops as soon as it
+// answers false, so its time grows with what comes before that character
+// and never with what follows. Throws as ReadRtf, but only for what it has
+// read.
+TRichDocument ReadRtfWhile(std::string_view rtf,
+                           const std::function<bool(const TRichDocument&)>& more);

@@ -104,6 +104,47 @@ TEST(RtfReader, BrokenInputGivesADocumentOrAMessage) {
     }
 }
 
+// Reading that goes on while the document holds fewer than `n` characters.
+TRichDocument ReadFirst(std::string_view rtf, int n) {
+    return ReadRtfWhile(
+        rtf, [n](const TRichDocument& read) { return TRichDocumentView(read).Length() < n; });
+}
+
+TEST(RtfReader, ReadingStopsWhereTheCallerSays) {
+    const std::string rtf = "{\\rtf1\\uc1 {\\b ab}\\par c\\u955?\\line d\\par\\par e}";
+    // (characters, what the document holds): a paragraph break counts one.
+    const std::pair<int, std::string> cases[] = {
+        {1, "a"},
+        {2, "ab"},
+        {3, "ab\r"},
+        {5, "ab\rc\xEB"},
+        {6, "ab\rc\xEB\v"},
+        {9, "ab\rc\xEB\vd\r\r"},
+        {10, "ab\rc\xEB\vd\r\re"},
+        {1000, "ab\rc\xEB\vd\r\re"},
+    };
+    EXPECT_EQ(ReadRtf(rtf).PlainText(), "ab\rc\xEB\vd\r\re");
+    for (const auto& [characters, expected] : cases)
+        EXPECT_EQ(ReadFirst(rtf, characters).PlainText(), expected) << characters;
+    // The format of what was read is the whole reading's.
+    EXPECT_TRUE(ReadFirst(rtf, 2).Paragraphs[0].Runs[0].Format.Bold);
+    // Asked after every character, in order.
+    std::string seen;
+    ReadRtfWhile(rtf, [&seen](const TRichDocument& read) {
+        seen += read.PlainText().back();
+        return true;
+    });
+    EXPECT_EQ(seen, "ab\rc\xEB\vd\r\re");
+}
+
+TEST(RtfReader, ReadingStoppedReadsNothingAfterwards) {
+    const std::string damaged = "{\\rtf1 word" + std::string(5000, '{');
+    EXPECT_EQ(Failure(damaged), "Текст RTF вложен слишком глубоко");
+    EXPECT_EQ(ReadFirst(damaged, 4).PlainText(), "word");
+    EXPECT_THROW(ReadFirst(damaged, 5), TException);
+    EXPECT_THROW(ReadFirst("word", 4), TException);  // not RTF at all
+}
+
 TEST(RichDocumentView, CharactersParagraphsAndSelection) {
     const TRichDocument document = ReadRtf("{\\rtf1 {\\b ab}\\par c}");
     TRichDocumentView view(document);

@@ -4,7 +4,7 @@
 #include <QClipboard>
 #include <QMimeData>
 #include <QScrollBar>
-#include <QTextDocumentFragment>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <exception>
 
@@ -12,15 +12,15 @@
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/VordaStatusLine.h"
-#include "richtext/RtfReader.h"
+#include "dictionary/ui/rules/ClipboardWord.h"
 #include "richtext/qt/RichTextBridge.h"
 
 namespace {
 
-// The RTF a mime source offers, or "".
-std::string RtfOf(const QMimeData& source) {
+// The RTF a mime source offers, or an empty array.
+QByteArray RtfOf(const QMimeData& source) {
     for (const char* type : {"text/rtf", "application/rtf", "text/richtext"})
-        if (source.hasFormat(type)) return source.data(type).toStdString();
+        if (source.hasFormat(type)) return source.data(type);
     return {};
 }
 
@@ -85,8 +85,13 @@ ArticleText TLookupPanel::ReadSearchLine(int flags, bool keepSpaces) {
     }
     if (flags & LF_CLIPBOARD) PasteSearchWord(false);
     FLine->setFocus();
-    // The reading works on a copy, so that the line keeps its caret.
+    // The reading works on a copy, so that the line keeps its caret. The box
+    // deletes only the document of its own making, so the previous copy goes
+    // here, once the box holds the new one: each lookup would keep one.
+    QTextDocument* const previous = FScratch->document();
+    const bool previousIsACopy = previous->parent() == FScratch;
     FScratch->setDocument(FLine->document()->clone(FScratch));
+    if (previousIsACopy) delete previous;
     const std::string plain = FLine->toPlainText().toStdString();
     try {
         switch (ChooseSearchLineReader(FLine->DefaultFace().toStdString(), FLine->DefaultCharset(),
@@ -122,29 +127,29 @@ bool TLookupPanel::PasteSearchWord(bool keepSpaces, const QMimeData* source) {
         if (!source) source = QApplication::clipboard()->mimeData();
         FLine->setFocus();
         FLine->clear();
-        FScratch->clear();
-        const std::string rtf = source ? RtfOf(*source) : std::string();
-        if (!rtf.empty()) {
-            FillTextDocument(*FScratch->document(), ReadRtf(rtf));
-            TTextEditView view(*FScratch);
-            const int taken = TakenSearchWordLength(view, keepSpaces);
-            TRichChar first;
-            if (taken > 0 && view.CharAt(0, first)) {
-                QTextCursor from(FScratch->document());
-                from.setPosition(taken, QTextCursor::KeepAnchor);
-                FLine->SetDefaultFont(QString::fromStdString(first.Format.Face),
-                                      first.Format.Charset);
+        // Only the first word is read, however large the clipboard.
+        const QByteArray rtf = source ? RtfOf(*source) : QByteArray();
+        if (!rtf.isEmpty()) {
+            const TRichDocument word = RichClipboardWord(
+                std::string_view(rtf.constData(), static_cast<std::size_t>(rtf.size())),
+                keepSpaces);
+            if (!word.Paragraphs.empty()) {
+                const TRichFormat& first = word.Paragraphs.front().Runs.front().Format;
+                // Text without a face of its own is in the widgets' font.
+                FLine->SetDefaultFont(first.Face.empty() ? FScratch->font().family()
+                                                         : QString::fromStdString(first.Face),
+                                      first.Charset);
                 FLine->SetLayout(std::nullopt);
-                FLine->textCursor().insertFragment(from.selection());
+                QTextCursor cursor = FLine->textCursor();
+                InsertRichDocument(cursor, word);
             }
         } else if (source && source->hasText()) {
             // Plain text from any program: Greek and Russian as they are,
             // Latin letters as the Vorda000 transcription.
-            const std::string text = source->text().toStdString();
-            const int taken = TakenPlainWordLength(text, keepSpaces);
-            const QString word = QString::fromStdU32String(
-                QString::fromStdString(text).toStdU32String().substr(0, taken));
-            switch (PlainTextScript(text)) {
+            const TPlainClipboardWord word = PlainClipboardWord(
+                source->text().left(static_cast<qsizetype>(kClipboardTextPrefix)).toStdString(),
+                keepSpaces);
+            switch (word.Script) {
                 case TPlainTextScript::Latin:
                     SetSearchMode(false, TSearchMode::Greek, true);
                     break;
@@ -155,7 +160,8 @@ bool TLookupPanel::PasteSearchWord(bool keepSpaces, const QMimeData* source) {
                     FLine->SetDefaultFont("Times New Roman", 161);
                     break;
             }
-            FLine->textCursor().insertText(word, FLine->currentCharFormat());
+            FLine->textCursor().insertText(QString::fromStdString(word.Word),
+                                           FLine->currentCharFormat());
         }
         QTextCursor start = FLine->textCursor();
         start.setPosition(0);

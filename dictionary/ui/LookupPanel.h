@@ -39,7 +39,8 @@ public:
     // window forward first, LF_CLIPBOARD takes the clipboard's word first.
     ArticleText ReadSearchLine(int flags, bool keepSpaces);
     // Replaces the search line with the first word of `source` (the
-    // clipboard when null); false when not loaded or on a failure.
+    // clipboard when null), reading the clipboard only up to the word's end;
+    // false when not loaded or on a failure.
     bool PasteSearchWord(bool keepSpaces, const QMimeData* source = nullptr);
     // Puts `glyphs` (Vorda000 codes) into the line in Greek mode, the caret
     // at `caret`, and asks for their lookup.
@@ -62,7 +63,7 @@ private:
     TVordaContext& FContext;
     TDllImportFont FConverter;
     TSearchLineEdit* FLine;
-    QTextEdit* FScratch;  // where the clipboard and the line are examined
+    QTextEdit* FScratch;  // where a copy of the line is examined
     TDescriptorListBox* FWords;
     TDescriptorListBox* FHistoryList;
     TVisitHistory FHistory;

@@ -42,7 +42,7 @@ TVordaDictionary::TVordaDictionary(TFormVorda& window, QObject* parent)
 
 void TVordaDictionary::WordSearch() {
     Serve([&] {
-        if (FWindow.Loaded()) FWindow.PostDictMessage(WM_DICT_LOOKUP, LF_CLIPBOARD);
+        if (FWindow.Loaded()) FWindow.RequestOuterLookup(LF_CLIPBOARD);
     });
 }
 

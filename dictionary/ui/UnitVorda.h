@@ -23,6 +23,7 @@
 #include "dictionary/ui/VordaContext.h"
 #include "dictionary/ui/VordaEvents.h"
 #include "dictionary/ui/VordaPaths.h"
+#include "dictionary/ui/rules/PendingLookup.h"
 #include "dictionary/ui/rules/SearchLineRules.h"
 #include "dictionary/ui/rules/StatusKinds.h"
 #include "platform/SettingsStore.h"
@@ -107,6 +108,11 @@ public:
     // clipboard, brings the window forward and opens the article; 4125 opens
     // the Greek table. Other numbers are ignored.
     void OuterMessage(int message);
+    // Asks, for another program, for a lookup of the clipboard's word with
+    // `flags` (TLookupFlag) after this event. Requests that arrive before it
+    // has run merge into it: one lookup runs, with the latest flags. Like
+    // every lookup it does nothing while the window is busy.
+    void RequestOuterLookup(int flags);
     // Looks up the clipboard's first word to the end and answers -1 (busy,
     // not loaded, no Greek word, a failure), 0 (nothing found), 1 (the
     // nearest headword, or the first of several forms, opened) or 2 (the
@@ -213,6 +219,7 @@ private:
 
     bool FShown = false;
     int FCurrentArticle = -1;
+    TPendingLookup FOuterLookup;  // what other programs asked for, not yet run
     int FTextSearchContinueAfter = -1;
 
     std::map<QString, QAction*> FActions;

@@ -16,8 +16,12 @@
 #include "dictionary/ui/UnitVorda.h"
 
 void TFormVorda::OuterMessage(int message) {
-    if (message == 4124) PostDictMessage(WM_DICT_LOOKUP, LF_ACTIVATE | LF_CLIPBOARD | LF_OPEN);
+    if (message == 4124) RequestOuterLookup(LF_ACTIVATE | LF_CLIPBOARD | LF_OPEN);
     if (message == 4125) PostDictMessage(WM_DICT_GREEKTABLE);
+}
+
+void TFormVorda::RequestOuterLookup(int flags) {
+    if (FOuterLookup.Offer(flags)) PostDictMessage(WM_DICT_LOOKUP, LF_OUTER);
 }
 
 int TFormVorda::LookUpClipboardWord(int flags) {

@@ -66,7 +66,12 @@ bool TFormVorda::event(QEvent* event) {
                 OnLoad();
                 break;
             case WM_DICT_LOOKUP:
-                OnLookup(wParam);
+                if (wParam & LF_OUTER) {
+                    const int flags = FOuterLookup.Take();
+                    if (flags >= 0) OnLookup(flags);
+                } else {
+                    OnLookup(wParam);
+                }
                 break;
             case WM_DICT_TEXTSEARCH:
                 OnTextSearch(wParam);

@@ -53,15 +53,21 @@ void TFormVorda::OnTextSearch(int flags) {
     const ArticleText key = FLookup->ReadSearchLine(flags, true);
     if (key.empty()) return;
     QString failure;
-    try {
-        const int continueAfter = (flags & LF_CONTINUE) ? FTextSearchContinueAfter : -1;
-        const TSearchOutcome outcome =
-            RunSearch(key, true, continueAfter, "Полнотекстовый поиск", failure);
-        ShowSearchCount("Найдено слов: ", "Указанное слово не найдено");
-        FTextSearchContinueAfter = failure.isEmpty() ? outcome.LastFound : -1;
-    } catch (const std::exception& e) {
-        ShowInternalError(QString::fromStdString(e.what()));
-        return;
+    {
+        // Busy while the dialog searches: its progress lets other programs'
+        // calls and messages in, and they must find the window at work, not
+        // start a search inside this one (which would also forget its Cancel).
+        TBusyGuard busy(FBusy);
+        try {
+            const int continueAfter = (flags & LF_CONTINUE) ? FTextSearchContinueAfter : -1;
+            const TSearchOutcome outcome =
+                RunSearch(key, true, continueAfter, "Полнотекстовый поиск", failure);
+            ShowSearchCount("Найдено слов: ", "Указанное слово не найдено");
+            FTextSearchContinueAfter = failure.isEmpty() ? outcome.LastFound : -1;
+        } catch (const std::exception& e) {
+            ShowInternalError(QString::fromStdString(e.what()));
+            return;
+        }
     }
     if (!failure.isEmpty()) ShowError(failure, kHelpSearchFailed);
 }

@@ -217,4 +217,44 @@ TEST_F(VordaSearchTest, RichTextInAStandardFaceIsReadByItsCharacterSet) {
     QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
 }
 
+// Ctrl+V takes the first word of a clipboard however large or damaged the
+// rest: what follows the word is not read at all.
+TEST_F(VordaSearchTest, APasteReadsTheClipboardOnlyToTheWordsEnd) {
+    auto window = Fixture.Open();
+    auto* data = new QMimeData;
+    // λέγω in Times New Roman with the Greek character set, then more groups
+    // than any reading accepts.
+    data->setData("text/rtf", QByteArray("{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Times New "
+                                         "Roman;}{\\f1 Arial;}}\\f0 \\'eb\\'dd\\'e3\\'f9{\\f1 x}") +
+                                  QByteArray(5000, '{'));
+    data->setText("λέγω x");
+    QApplication::clipboard()->setMimeData(data);
+    SearchLine(*window).setFocus();
+    QTest::keyClick(&SearchLine(*window), Qt::Key_V, Qt::ControlModifier);
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "λέγω");
+    EXPECT_EQ(SearchLine(*window).DefaultCharset(), 161);
+    EXPECT_EQ(StatusText(*window), "Текст из буфера обмена вставлен в строку поиска");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+}
+
+// Other programs' lookups that arrive before the window has served them run
+// as one, with the latest request's flags: here the first interface's
+// WordSearch, which only moves the word list, after three messages 4124.
+TEST_F(VordaSearchTest, OuterLookupsThatArriveTogetherRunOnceWithTheLatestFlags) {
+    auto window = Fixture.Open();
+    auto* data = new QMimeData;
+    data->setText("λόγος");
+    QApplication::clipboard()->setMimeData(data);
+    for (int i = 0; i < 3; ++i) window->OuterMessage(4124);
+    window->RequestOuterLookup(LF_CLIPBOARD);
+    QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(window->CurrentArticle(), -1);  // no article opened
+
+    // Served, the next request is a lookup of its own.
+    window->OuterMessage(4124);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λόγος"));
+}
+
 }  // namespace

@@ -11,6 +11,9 @@
 #include <QDBusMessage>
 #include <QMimeData>
 #include <QProcess>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <chrono>
 #include <csignal>
@@ -239,6 +242,90 @@ TEST_F(VordaAutomationTest, BeforeTheLoadAndWhileBusyTheLookupsDoNothing) {
     PutTextOnClipboard("logoi");
     EXPECT_EQ(client.WordSearch2(2), 1);
     EXPECT_EQ(whileBusy, -1);
+}
+
+// A full-text search keeps other programs out while it runs, as every long
+// action does: its progress lets their calls in, and they answer -1 instead
+// of searching inside it, so the reader's Cancel still stops it.
+TEST_F(VordaAutomationTest, AFullTextSearchKeepsOtherProgramsOutUntilItEnds) {
+    {
+        TSettingsStore store;  // room for every hit: only the Cancel stops it early
+        store.CreateKey("Software\\Quell\\Vorda\\Preference");
+        store.WriteNumber("Software\\Quell\\Vorda\\Preference", "ListSearchMaxCount", 99);
+        ASSERT_TRUE(store.Save());
+    }
+    Serve();
+    TBusClient client;
+    ASSERT_TRUE(TriggerAction(*Window, "actSearchRussian"));
+    QTest::keyClicks(&SearchLine(*Window), "ntcn");  // тест, in each of 200 articles
+    PutTextOnClipboard("λόγος");
+    int lookup = 0;
+    int extended = 0;
+    bool searching = false;
+    bool busy = false;
+    AnswerNextModal([&](QWidget* dialog) {
+        // What the calls do from inside the search's progress.
+        const auto during = [&, dialog] {
+            if (searching) return;
+            searching = true;
+            busy = Window->Busy();
+            lookup = client.WordSearch2(0);
+            dialog->findChild<QPushButton*>("btnCancel")->click();
+            extended = client.WordSearch2(2);
+        };
+        auto* bar = dialog->findChild<QProgressBar*>("ProgressBar");
+        if (bar->value() >= 0)
+            during();
+        else
+            QObject::connect(bar, &QProgressBar::valueChanged, dialog, during);
+    });
+    ASSERT_TRUE(TriggerAction(*Window, "actSearchText"));
+    QTRY_VERIFY(searching && !Window->Busy() && !QApplication::activeModalWidget());
+    EXPECT_TRUE(busy);
+    EXPECT_EQ(lookup, -1);
+    EXPECT_EQ(extended, -1);
+    // The search stopped at the Cancel after its first article, the
+    // reader's line untouched.
+    EXPECT_LE(List(*Window, "ListBoxSearch").count(), 1);
+    EXPECT_EQ(SearchLine(*Window).toPlainText(), "тест");
+    // Over, the window serves other programs again.
+    EXPECT_EQ(client.WordSearch2(0), 2);
+}
+
+// Lookups for other programs leave nothing behind: 1,000 of them, in the
+// three ways those programs ask, with an article's RTF on the clipboard,
+// and the window holds the same objects as before.
+TEST_F(VordaAutomationTest, AThousandOuterLookupsKeepNothing) {
+    Serve();
+    TBusClient client;
+    PutTextOnClipboard("λόγος");
+    ASSERT_EQ(client.WordSearch2(0), 2);
+    ASSERT_TRUE(client.GetArticle());  // the article's RTF on the clipboard
+    ASSERT_TRUE(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
+    const auto lookUp = [&](int n) {
+        bool served = false;
+        switch (n % 3) {
+            case 0:
+                served = client.WordSearch2(0) > 0;
+                break;
+            case 1:
+                served = client.WordSearch();
+                break;
+            default:
+                served = client.OuterMessage(4124);
+                break;
+        }
+        QCoreApplication::sendPostedEvents();  // what the last two posted
+        return served;
+    };
+    for (int n = 0; n < 3; ++n) ASSERT_TRUE(lookUp(n));
+    const auto documents = Window->findChildren<QTextDocument*>().size();
+    const auto objects = Window->findChildren<QObject*>().size();
+    for (int n = 0; n < 1000; ++n) ASSERT_TRUE(lookUp(n)) << n;
+    // Once the tool bars' moving animations (which delete themselves) end.
+    QTRY_COMPARE(Window->findChildren<QObject*>().size(), objects);
+    EXPECT_EQ(Window->findChildren<QTextDocument*>().size(), documents);
+    EXPECT_EQ(Window->CurrentArticle(), ArticleOf(*Window, "λόγος"));
 }
 
 TEST_F(VordaAutomationTest, TheFirstInterfacesLookupMovesTheListOnly) {

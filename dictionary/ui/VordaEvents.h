@@ -26,6 +26,9 @@ enum TLookupFlag : int {
     LF_OPEN = 4,
     LF_WORDSPAGE = 8,
     LF_CONTINUE = 16,
+    // The lookup other programs asked for: it runs with the flags of their
+    // latest request (TFormVorda::RequestOuterLookup).
+    LF_OUTER = 32,
 };
 
 class TDictEvent : public QEvent {

@@ -39,10 +39,14 @@ QString TextOf(const TRichRun& run) {
     const QString face = QString::fromStdString(run.Format.Face);
     if (IsGlyphFace(face))
         return QString::fromLatin1(run.Text.data(), static_cast<int>(run.Text.size()));
-    const std::string utf8 = run.Format.Charset == 204 ? Windows1251ToUtf8(run.Text)
-                             : run.Format.Charset == 161
-                                 ? Windows1253ToUtf8(run.Text)
-                                 : QString::fromLatin1(run.Text.data()).toStdString();
+    std::string utf8;
+    if (run.Format.Charset == 204)
+        utf8 = Windows1251ToUtf8(run.Text);
+    else if (run.Format.Charset == 161)
+        utf8 = Windows1253ToUtf8(run.Text);
+    else  // Latin-1: every byte, a zero byte too
+        utf8 = QString::fromLatin1(run.Text.data(), static_cast<qsizetype>(run.Text.size()))
+                   .toStdString();
     // The ellipsis of the Windows character set is a character of its own.
     return QString::fromStdString(utf8).replace(QChar(0x85), QChar(0x2026));
 }
@@ -82,6 +86,10 @@ unsigned char ByteOf(QChar c, const TRichFormat& format) {
 void FillTextDocument(QTextDocument& target, const TRichDocument& document) {
     target.clear();
     QTextCursor cursor(&target);
+    InsertRichDocument(cursor, document);
+}
+
+void InsertRichDocument(QTextCursor& cursor, const TRichDocument& document) {
     for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
         if (p > 0) cursor.insertBlock();
         for (const TRichRun& run : document.Paragraphs[p].Runs)

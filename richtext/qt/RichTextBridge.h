@@ -9,6 +9,7 @@
 
 #include "richtext/RichTextView.h"
 
+class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
@@ -17,6 +18,9 @@ inline constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
 
 // Replaces the contents of `target` with `document`.
 void FillTextDocument(QTextDocument& target, const TRichDocument& document);
+// Inserts `document` at `cursor` in the same formats, each paragraph after
+// the first as a new block; the cursor ends after it.
+void InsertRichDocument(QTextCursor& cursor, const TRichDocument& document);
 // The model of a Qt document. Text without a character set of its own takes
 // the set of its script (204 for Cyrillic, 161 for Greek, else 0).
 TRichDocument DocumentOfTextDocument(const QTextDocument& source);

@@ -6,6 +6,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QTextCursor>
+#include <QTextDocument>
 #include <QTextEdit>
 #include <memory>
 
@@ -122,6 +124,32 @@ TEST(Bridge, ModelSurvivesAQtDocument) {
     // Vorda000 glyph codes are the code points U+0000-U+00FF; Russian is Unicode.
     EXPECT_NE(qt.toPlainText().indexOf(QString::fromLatin1("l3go~")), -1);
     EXPECT_NE(qt.toPlainText().indexOf(QString::fromUtf8("слово")), -1);
+}
+
+TEST(Bridge, ADocumentIsInsertedWhereTheCursorIs) {
+    QTextDocument qt;
+    qt.setPlainText("xy");
+    QTextCursor cursor(&qt);
+    cursor.setPosition(1);
+    InsertRichDocument(cursor, ReadRtf("{\\rtf1{\\fonttbl{\\f0\\fcharset204 Times New Roman;}}"
+                                       "\\f0\\b \\'f1\\'eb\\'ee\\'e2\\'ee\\par z}"));
+    EXPECT_EQ(qt.toPlainText(), QString::fromUtf8("xслово\nzy"));
+    EXPECT_EQ(cursor.position(), 8);
+    QTextCursor word(&qt);
+    word.setPosition(2);
+    EXPECT_EQ(word.charFormat().intProperty(kCharsetProperty), 204);
+    EXPECT_EQ(word.charFormat().fontWeight(), QFont::Bold);
+}
+
+// A byte the Latin character set shows as a control character is a
+// character like any other: what follows it in its run is kept.
+TEST(Bridge, EveryByteOfALatinRunIsKept) {
+    const std::string bytes("a\0b\xE9", 4);
+    TRichDocument document;
+    for (const char c : bytes) document.Append({"Arial", 0}, c);
+    QTextDocument qt;
+    FillTextDocument(qt, document);
+    EXPECT_EQ(DocumentOfTextDocument(qt).PlainText(), bytes);
 }
 
 TEST(Bridge, PastedUnicodeTakesTheCharacterSetOfItsScript) {
