@@ -17,6 +17,7 @@
 #include <vector>
 
 #include "bench/BenchDictionary.h"
+#include "bench/BenchWindow.h"
 #include "bench/ProcessMemory.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitVorda.h"
@@ -63,21 +64,11 @@ int main(int argc, char** argv) {
     for (int i = 1; i < argc; ++i) sizes.push_back(std::strtoul(argv[i], nullptr, 10) * 1000);
     if (sizes.empty()) sizes = {100'000, 300'000, 1'000'000, 10'000'000};
 
-    TBenchDictionary& bench = BenchDictionary();
     TTempFolder settings;
-    qputenv("QUELL_REGISTRY", QByteArray::fromStdString(settings.File("registry.reg")));
-    TVordaPaths paths;
-    paths.ProgramFolder = QString::fromStdString(bench.Folder.Path());
-    paths.ProgramPath = QString::fromStdString(bench.FileName());
-    paths.DictionaryPath = QString::fromStdString(bench.FileName());
-    paths.UserFolder = QString::fromStdString(settings.Path() + "/User");
-    TFormVorda window(paths);
-    window.show();
+    const std::unique_ptr<TFormVorda> opened = OpenBenchWindow(settings);
+    if (!opened) return 1;
+    TFormVorda& window = *opened;
     QApplication::setActiveWindow(&window);
-    if (!QTest::qWaitFor([&] { return window.Loaded(); }, 60000)) {
-        std::fprintf(stderr, "the dictionary did not load\n");
-        return 1;
-    }
     auto& line = *window.findChild<TSearchLineEdit*>("RichEditSearch");
 
     enum TShape { Paragraphs, OneParagraph, PlainText };

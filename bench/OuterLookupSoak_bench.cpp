@@ -21,6 +21,7 @@
 #include <string>
 
 #include "bench/BenchDictionary.h"
+#include "bench/BenchWindow.h"
 #include "bench/ProcessMemory.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaAutomationServer.h"
@@ -99,20 +100,10 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "no session bus: run bench/outer-lookup-soak\n");
         return 1;
     }
-    TBenchDictionary& bench = BenchDictionary();
     TTempFolder settings;
-    qputenv("QUELL_REGISTRY", QByteArray::fromStdString(settings.File("registry.reg")));
-    TVordaPaths paths;
-    paths.ProgramFolder = QString::fromStdString(bench.Folder.Path());
-    paths.ProgramPath = QString::fromStdString(bench.FileName());
-    paths.DictionaryPath = QString::fromStdString(bench.FileName());
-    paths.UserFolder = QString::fromStdString(settings.Path() + "/User");
-    TFormVorda window(paths);
-    window.show();
-    if (!QTest::qWaitFor([&] { return window.Loaded(); }, 60000)) {
-        std::fprintf(stderr, "the dictionary did not load\n");
-        return 1;
-    }
+    const std::unique_ptr<TFormVorda> opened = OpenBenchWindow(settings);
+    if (!opened) return 1;
+    TFormVorda& window = *opened;
     TVordaAutomationServer server(window, QDBusConnection::sessionBus(), false);
     if (!server.Register()) {
         std::fprintf(stderr, "the service could not be registered\n");

@@ -15,6 +15,7 @@
 #include <vector>
 
 #include "bench/BenchDictionary.h"
+#include "bench/BenchWindow.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitVorda.h"
@@ -37,21 +38,10 @@ double Elapsed(const QElapsedTimer& timer) {
 int main(int argc, char** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication application(argc, argv);
-    TBenchDictionary& bench = BenchDictionary();
     TTempFolder settings;
-    qputenv("QUELL_REGISTRY", QByteArray::fromStdString(settings.File("registry.reg")));
-
-    TVordaPaths paths;
-    paths.ProgramFolder = QString::fromStdString(bench.Folder.Path());
-    paths.ProgramPath = QString::fromStdString(bench.FileName());
-    paths.DictionaryPath = QString::fromStdString(bench.FileName());
-    paths.UserFolder = QString::fromStdString(settings.Path() + "/User");
-    TFormVorda window(paths);
-    window.show();
-    if (!QTest::qWaitFor([&] { return window.Loaded(); }, 60000)) {
-        std::fprintf(stderr, "the dictionary did not load\n");
-        return 1;
-    }
+    const std::unique_ptr<TFormVorda> opened = OpenBenchWindow(settings);
+    if (!opened) return 1;
+    TFormVorda& window = *opened;
     auto& line = *window.findChild<TSearchLineEdit*>("RichEditSearch");
     auto& words = *window.findChild<TDescriptorListBox*>("ListBoxWords");
 
@@ -95,11 +85,13 @@ int main(int argc, char** argv) {
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VORDA_QUIT_WHEN_READY", "1");
         // The activation file it writes at every start goes to the bench's folder.
-        environment.insert("XDG_DATA_HOME", QString::fromStdString(bench.Folder.File("data")));
+        environment.insert("XDG_DATA_HOME",
+                           QString::fromStdString(BenchDictionary().Folder.File("data")));
         vorda.setProcessEnvironment(environment);
         QElapsedTimer timer;
         timer.start();
-        vorda.start(VORDA_BINARY, {"--dict", QString::fromStdString(bench.Folder.Path())});
+        vorda.start(VORDA_BINARY,
+                    {"--dict", QString::fromStdString(BenchDictionary().Folder.Path())});
         if (!vorda.waitForFinished(30000) || vorda.exitCode() != 0) {
             std::fprintf(stderr, "vorda did not become ready: %s\n",
                          vorda.readAllStandardError().constData());
