@@ -1,13 +1,10 @@
 #include "dictionary/ui/TvkSingletonRun.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
-#include <cstdlib>
+
+#include "platform/qt/InstanceMarker.h"
 
 namespace {
 
@@ -16,16 +13,6 @@ constexpr char kShowRequest[] = "show\n";
 // connection that sends more without ending its line is dropped, so that a
 // peer cannot make the window hold what it sends.
 constexpr qint64 kMaxRequestLine = 4096;
-
-// Whether the process at the other end of `descriptor` runs as this user.
-bool PeerIsThisUser(qintptr descriptor) {
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) !=
-        0)
-        return false;
-    return credentials.uid == getuid();
-}
 
 QByteArray WindowIds(QWidget* window) {
     QWidget* application = window->window();
@@ -40,10 +27,7 @@ QString VordaMarkerName() {
     // of their own, so that another user's dictionary is not taken for one's
     // own (the peer check would then refuse it, and this start would run
     // without a marker).
-    QString name = "VordaDictionaryByQuellmark-u" + QString::number(getuid());
-    if (const char* store = std::getenv("QUELL_REGISTRY"); store && *store)
-        name += "-" + QCryptographicHash::hash(store, QCryptographicHash::Sha1).toHex().left(16);
-    return name;
+    return QString::fromStdString(UserMarkerName("VordaDictionaryByQuellmark"));
 }
 
 TTvkSingletonRun::TTvkSingletonRun(QString markerName, QObject* parent)

@@ -13,13 +13,17 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <filesystem>
+#include <functional>
+#include <optional>
 
 #include "platform/WholeFile.h"
 #include "platform/qt/InstanceMarker.h"
 #include "setup/core/OfficeTrust.h"
 #include "setup/core/SetupFiles.h"
 #include "setup/ui/SetupStart.h"
+#include "testsupport/OtherUserMarker.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/qt/QtTry.h"
 #include "testsupport/qt/WindowDriver.h"
@@ -76,6 +80,38 @@ protected:
         fs::create_directories(TemplateFolder());
         fs::copy_file(Program.File("Tarvel.ott"), TemplateFolder() + "/" + name);
         chmod((TemplateFolder() + "/" + name).c_str(), 0444);
+    }
+
+    // Runs Setup's start as the program does, on this user's marker, and
+    // hands its window to `drive` once it is shown; answers the start's exit
+    // code, or none when the program had not ended 20 s after the drive.
+    std::optional<int> RunDriving(const std::function<void(Form1&)>& drive,
+                                  const std::string& marker = SetupMarkerName()) {
+        bool shown = false;
+        bool hung = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<Form1*>(widget);
+                if (window == nullptr || !window->isVisible() || shown) continue;
+                shown = true;
+                poll.stop();
+                drive(*window);
+                QTimer::singleShot(20000, qApp, [&hung] {
+                    hung = true;
+                    QCoreApplication::exit(99);
+                });
+                return;
+            }
+        });
+        poll.start(10);
+        const int code =
+            StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker);
+        EXPECT_TRUE(shown) << "Setup ended before its window was shown";
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+        if (hung) return std::nullopt;
+        return code;
     }
 
     TTempFolder Program;
@@ -238,13 +274,50 @@ TEST_F(SetupWindowTest, AFontThatDidNotArriveEndsTheProgram) {
 }
 
 TEST_F(SetupWindowTest, ASecondSetupEndsWithoutAWindow) {
-    const std::string marker = "TarvelSetup-test-" + std::to_string(getpid());
+    const std::string marker = SetupMarkerName();
     const TInstanceMarker first(marker);
-    EXPECT_EQ(
-        StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker.c_str()),
-        0);
+    EXPECT_EQ(StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker), 0);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+}
+
+// Two people logged in at once: the other one's Setup, under the name of
+// this user's marker and under the name every Setup once shared, does not
+// stop this user's Setup.
+TEST_F(SetupWindowTest, AnotherUsersSetupDoesNotStopThisOne) {
+    if (!TOtherUserMarker::Possible()) GTEST_SKIP() << "changing the user needs root";
+    EXPECT_NE(SetupMarkerName().find("-u" + std::to_string(getuid())), std::string::npos);
+    const TOtherUserMarker squatter(SetupMarkerName());
+    const TOtherUserMarker old("TarvelSetup");
+    EXPECT_EQ(RunDriving([](Form1& window) {
+                  QTest::mouseClick(&Button(window, "Command2"), Qt::LeftButton);
+              }),
+              std::optional<int>(0));
+}
+
+// The real program: a second start of this user ends at once with 0, while
+// the first one runs on.
+TEST_F(SetupWindowTest, TheProgramEndsAtOnceWhileThisUsersSetupRuns) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QUELL_REGISTRY", QString::fromStdString(Home.File("registry.reg")));
+    const auto start = [&](QProcess& process) {
+        process.setProcessEnvironment(environment);
+        process.start(QString(SETUP_BIN_DIR) + "/tarvel-setup", {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+    };
+    QProcess first;
+    start(first);
+    TScopedEnv store("QUELL_REGISTRY", Home.File("registry.reg"));
+    QTRY_VERIFY_WITH_TIMEOUT(TInstanceMarker::IsHeld(SetupMarkerName()), 20000);
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
 }
 
 }  // namespace

@@ -5,7 +5,12 @@
 #include "platform/qt/InstanceMarker.h"
 #include "setup/ui/Form1.h"
 
-int StartSetup(const QString& programFolder, const TSetupFolders& folders, const char* marker) {
+std::string SetupMarkerName() {
+    return UserMarkerName("TarvelSetup");
+}
+
+int StartSetup(const QString& programFolder, const TSetupFolders& folders,
+               const std::string& marker) {
     if (TInstanceMarker::IsHeld(marker)) return 0;
     const TInstanceMarker held(marker);
     Form1 window(programFolder, folders);
