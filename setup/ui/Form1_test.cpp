@@ -15,6 +15,7 @@
 #include <QSignalSpy>
 #include <QTimer>
 #include <filesystem>
+#include <fstream>
 #include <functional>
 #include <optional>
 
@@ -82,6 +83,13 @@ protected:
         chmod((TemplateFolder() + "/" + name).c_str(), 0444);
     }
 
+    // A LibreOffice settings file the trusted location cannot go into.
+    std::string WriteMalformedOfficeSettings() {
+        fs::create_directories(fs::path(CurrentSetupFolders().OfficeSettings).parent_path());
+        const std::string text = "<?xml version=\"1.0\"?>\n<oor:items><item";
+        std::ofstream(CurrentSetupFolders().OfficeSettings) << text;
+        return text;
+    }
     // Runs Setup's start as the program does, on this user's marker, and
     // hands its window to `drive` once it is shown; answers the start's exit
     // code, or none when the program had not ended 20 s after the drive.
@@ -279,6 +287,94 @@ TEST_F(SetupWindowTest, ASecondSetupEndsWithoutAWindow) {
     EXPECT_EQ(StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker), 0);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+}
+
+// However its window goes, the program ends with it: the event loop of the
+// start returns, and no window is left.
+TEST_F(SetupWindowTest, TheProgramEndsWithItsWindow) {
+    const auto click = [](const char* name) {
+        return [name](Form1& window) { QTest::mouseClick(&Button(window, name), Qt::LeftButton); };
+    };
+    const struct {
+        const char* way;
+        bool installed;  // the template of an earlier Setup is there
+        std::function<void(Form1&)> drive;
+    } cases[] = {
+        {"Готово after the installation", false,
+         [](Form1& window) {
+             QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
+             ASSERT_EQ(Button(window, "Command1").text(), QString("Готово"));
+             QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
+         }},
+        {"Выход", false, click("Command2")},
+        {"Удалить", true, click("Command3")},
+        {"Escape", false, [](Form1& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"the window's close button", false, [](Form1& window) { window.close(); }},
+        // Hidden without a close event (the desktop, a program's own hide):
+        // nothing is left to end the program from.
+        {"hidden", false, [](Form1& window) { window.hide(); }},
+    };
+    for (const auto& [way, installed, drive] : cases) {
+        SCOPED_TRACE(way);
+        fs::remove_all(TemplateFolder());
+        if (installed) InstallEarlierTemplate("Tarvel.ott");
+        EXPECT_EQ(RunDriving(drive), std::optional<int>(0));
+    }
+}
+
+// A settings file of LibreOffice that is no such file: the click says so
+// instead of a success whose shortcuts would not work, the window stays,
+// and the file is left as it was; Выход then ends the program.
+TEST_F(SetupWindowTest, SettingsThatCannotTakeTheTemplateFolderFailTheClick) {
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update);
+        fs::remove_all(TemplateFolder());
+        if (update) InstallEarlierTemplate("Tarvel.ott");
+        const std::string text = WriteMalformedOfficeSettings();
+        QString message;
+        QString caption;
+        const auto ended = RunDriving([&](Form1& window) {
+            caption = Button(window, "Command1").text();
+            AnswerNextMessageBox(&message);
+            QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
+            EXPECT_EQ(Button(window, "Command1").text(), caption);
+            EXPECT_TRUE(window.isVisible());
+            QTest::mouseClick(&Button(window, "Command2"), Qt::LeftButton);
+        });
+        EXPECT_EQ(ended, std::optional<int>(0));
+        EXPECT_EQ(message,
+                  update ? QString("Макрос невозможно обновить!\nЗакройте все приложения Word.")
+                         : QString::fromStdString("Макрос невозможно установить!\n"
+                                                  "Это не файл настроек LibreOffice: " +
+                                                  CurrentSetupFolders().OfficeSettings));
+        EXPECT_EQ(Bytes(CurrentSetupFolders().OfficeSettings), text);
+    }
+}
+
+// A font tool that does not finish in time is ended together with what it
+// started, so that nothing of Setup stays at work after its window.
+TEST_F(SetupWindowTest, AFontToolGivenUpOnIsEndedWithWhatItStarted) {
+    const std::string started = Program.File("started.pid");
+    const std::string tool =
+        Program.Write("Fontinst",
+                      "#!/bin/sh\nmkdir -p \"$XDG_DATA_HOME/fonts\"\n"
+                      "cp Tarvel.ttf \"$XDG_DATA_HOME/fonts/Tarvel.ttf\"\n"
+                      "sleep 600 &\necho $! > " +
+                          started + ".tmp\nmv " + started + ".tmp " + started + "\nwait\n");
+    chmod(tool.c_str(), 0755);
+    auto window = Start();
+    window->FontToolTimeout = 500;
+    QTest::mouseClick(&Button(*window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(Button(*window, "Command1").text(), QString("Готово"));
+    const std::string pid = Bytes(started);
+    ASSERT_FALSE(pid.empty());
+    // Gone, or a zombie nobody has reaped yet: either way no longer at work.
+    const auto ended = [&pid] {
+        const std::string stat = Bytes("/proc/" + pid.substr(0, pid.find('\n')) + "/stat");
+        const std::size_t state = stat.rfind(')');
+        return stat.empty() || (state != std::string::npos && stat.compare(state, 3, ") Z") == 0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
 }
 
 // Two people logged in at once: the other one's Setup, under the name of
