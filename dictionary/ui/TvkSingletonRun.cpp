@@ -3,16 +3,14 @@
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
+#include <memory>
 
+#include "dictionary/ui/rules/MarkerRequest.h"
 #include "platform/qt/InstanceMarker.h"
 
 namespace {
 
 constexpr char kShowRequest[] = "show\n";
-// The longest request line ("show", "message N") is a few bytes: a
-// connection that sends more without ending its line is dropped, so that a
-// peer cannot make the window hold what it sends.
-constexpr qint64 kMaxRequestLine = 4096;
 
 QByteArray WindowIds(QWidget* window) {
     QWidget* application = window->window();
@@ -86,24 +84,19 @@ void TTvkSingletonRun::Answer() {
             socket->abort();
             continue;
         }
-        socket->setReadBufferSize(kMaxRequestLine);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine() && socket->bytesAvailable() >= kMaxRequestLine) {
-                socket->abort();
-                socket->deleteLater();
-                return;
-            }
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine();
-                if (line.startsWith("message ")) {
-                    bool number = false;
-                    const int message = line.mid(8).trimmed().toInt(&number);
-                    if (number && OnMessage) OnMessage(message);
+        socket->setReadBufferSize(kMaxMarkerRequestLine);
+        auto reader = std::make_shared<TMarkerRequestReader>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
+            const QByteArray bytes = socket->readAll();
+            for (const TMarkerRequest& request :
+                 reader->Take(std::string_view(bytes.constData(), bytes.size()))) {
+                if (request.Kind == TMarkerRequestKind::Message) {
+                    if (request.Message && OnMessage) OnMessage(*request.Message);
                     socket->write("ok\n");
                     socket->flush();
                     continue;
                 }
-                if (line != kShowRequest || !FMainWindow) continue;
+                if (request.Kind != TMarkerRequestKind::Show || !FMainWindow) continue;
                 if (FMainWindow->isMinimized()) FMainWindow->showNormal();
                 FMainWindow->show();
                 FMainWindow->raise();
@@ -111,6 +104,10 @@ void TTvkSingletonRun::Answer() {
                 if (OnActivated) OnActivated();
                 socket->write(WindowIds(FMainWindow));
                 socket->flush();
+            }
+            if (reader->CutOff()) {
+                socket->abort();
+                socket->deleteLater();
             }
         });
     }
