@@ -82,10 +82,11 @@ std::string WithTrustedLocation(const std::string& text, const std::string& url,
     }
     const auto found = std::find(locations.begin(), locations.end(), url);
     if (trusted == (found != locations.end())) return text;  // nothing to change
+    // Every entry of the folder goes: one left behind would keep it trusted.
     if (trusted)
         locations.push_back(url);
     else
-        locations.erase(found);
+        locations.erase(std::remove(found, locations.end(), url), locations.end());
     if (start == std::string::npos) return settings.insert(itemsEnd, Item(locations) + "\n");
     return settings.replace(start, length, Item(locations));
 }

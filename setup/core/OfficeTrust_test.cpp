@@ -54,6 +54,9 @@ TEST(OfficeTrust, TheTemplateFolderIsAddedAndRemovedAndNothingElseChanges) {
          kHead + kStart + "<value>" + theirs + "</value>" + kEnd + "\n</oor:items>\n"},
         {kHead + kStart + "<value>" + mine + "</value>" + kEnd + "\n</oor:items>\n", false,
          kHead + kStart + "<value/>" + kEnd + "\n</oor:items>\n"},
+        // Listed twice (by hand, or by LibreOffice's own dialog): both go.
+        {kHead + kStart + "<value>" + mine + theirs + mine + "</value>" + kEnd + "\n</oor:items>\n",
+         false, kHead + kStart + "<value>" + theirs + "</value>" + kEnd + "\n</oor:items>\n"},
         // Already so: unchanged.
         {kHead + kStart + "<value>" + mine + "</value>" + kEnd + "\n</oor:items>\n", true,
          kHead + kStart + "<value>" + mine + "</value>" + kEnd + "\n</oor:items>\n"},
