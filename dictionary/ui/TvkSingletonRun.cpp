@@ -1,31 +1,16 @@
 #include "dictionary/ui/TvkSingletonRun.h"
 
-#include <sys/socket.h>
-#include <unistd.h>
-
-#include <QCryptographicHash>
 #include <QLocalServer>
 #include <QLocalSocket>
 #include <QWidget>
-#include <cstdlib>
+#include <memory>
+
+#include "dictionary/ui/rules/MarkerRequest.h"
+#include "platform/qt/InstanceMarker.h"
 
 namespace {
 
 constexpr char kShowRequest[] = "show\n";
-// The longest request line ("show", "message N") is a few bytes: a
-// connection that sends more without ending its line is dropped, so that a
-// peer cannot make the window hold what it sends.
-constexpr qint64 kMaxRequestLine = 4096;
-
-// Whether the process at the other end of `descriptor` runs as this user.
-bool PeerIsThisUser(qintptr descriptor) {
-    ucred credentials{};
-    socklen_t length = sizeof credentials;
-    if (getsockopt(static_cast<int>(descriptor), SOL_SOCKET, SO_PEERCRED, &credentials, &length) !=
-        0)
-        return false;
-    return credentials.uid == getuid();
-}
 
 QByteArray WindowIds(QWidget* window) {
     QWidget* application = window->window();
@@ -40,10 +25,7 @@ QString VordaMarkerName() {
     // of their own, so that another user's dictionary is not taken for one's
     // own (the peer check would then refuse it, and this start would run
     // without a marker).
-    QString name = "VordaDictionaryByQuellmark-u" + QString::number(getuid());
-    if (const char* store = std::getenv("QUELL_REGISTRY"); store && *store)
-        name += "-" + QCryptographicHash::hash(store, QCryptographicHash::Sha1).toHex().left(16);
-    return name;
+    return QString::fromStdString(UserMarkerName("VordaDictionaryByQuellmark"));
 }
 
 TTvkSingletonRun::TTvkSingletonRun(QString markerName, QObject* parent)
@@ -102,24 +84,19 @@ void TTvkSingletonRun::Answer() {
             socket->abort();
             continue;
         }
-        socket->setReadBufferSize(kMaxRequestLine);
-        connect(socket, &QLocalSocket::readyRead, this, [this, socket] {
-            if (!socket->canReadLine() && socket->bytesAvailable() >= kMaxRequestLine) {
-                socket->abort();
-                socket->deleteLater();
-                return;
-            }
-            while (socket->canReadLine()) {
-                const QByteArray line = socket->readLine();
-                if (line.startsWith("message ")) {
-                    bool number = false;
-                    const int message = line.mid(8).trimmed().toInt(&number);
-                    if (number && OnMessage) OnMessage(message);
+        socket->setReadBufferSize(kMaxMarkerRequestLine);
+        auto reader = std::make_shared<TMarkerRequestReader>();
+        connect(socket, &QLocalSocket::readyRead, this, [this, socket, reader] {
+            const QByteArray bytes = socket->readAll();
+            for (const TMarkerRequest& request :
+                 reader->Take(std::string_view(bytes.constData(), bytes.size()))) {
+                if (request.Kind == TMarkerRequestKind::Message) {
+                    if (request.Message && OnMessage) OnMessage(*request.Message);
                     socket->write("ok\n");
                     socket->flush();
                     continue;
                 }
-                if (line != kShowRequest || !FMainWindow) continue;
+                if (request.Kind != TMarkerRequestKind::Show || !FMainWindow) continue;
                 if (FMainWindow->isMinimized()) FMainWindow->showNormal();
                 FMainWindow->show();
                 FMainWindow->raise();
@@ -127,6 +104,10 @@ void TTvkSingletonRun::Answer() {
                 if (OnActivated) OnActivated();
                 socket->write(WindowIds(FMainWindow));
                 socket->flush();
+            }
+            if (reader->CutOff()) {
+                socket->abort();
+                socket->deleteLater();
             }
         });
     }

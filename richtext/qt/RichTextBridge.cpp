@@ -35,20 +35,26 @@ QTextCharFormat FormatOf(const TRichFormat& format) {
 }
 
 // A run's bytes as the characters Qt holds.
+// A line feed or carriage return inside a run (an RTF's \'0a) would start
+// a block of its own in Qt, and the document would have a paragraph the
+// model has not; it is kept inside its paragraph as a line separator, which
+// reads back as a line feed.
+QString InParagraph(QString text) {
+    return text.replace(QChar('\n'), QChar::LineSeparator)
+        .replace(QChar('\r'), QChar::LineSeparator);
+}
+
 QString TextOf(const TRichRun& run) {
     const QString face = QString::fromStdString(run.Format.Face);
-    if (IsGlyphFace(face))
-        return QString::fromLatin1(run.Text.data(), static_cast<int>(run.Text.size()));
-    std::string utf8;
-    if (run.Format.Charset == 204)
-        utf8 = Windows1251ToUtf8(run.Text);
-    else if (run.Format.Charset == 161)
-        utf8 = Windows1253ToUtf8(run.Text);
-    else  // Latin-1: every byte, a zero byte too
-        utf8 = QString::fromLatin1(run.Text.data(), static_cast<qsizetype>(run.Text.size()))
-                   .toStdString();
+    const auto size = static_cast<qsizetype>(run.Text.size());
+    if (IsGlyphFace(face)) return InParagraph(QString::fromLatin1(run.Text.data(), size));
+    // The whole run, zero bytes included.
+    const std::string utf8 = run.Format.Charset == 204 ? Windows1251ToUtf8(run.Text)
+                             : run.Format.Charset == 161
+                                 ? Windows1253ToUtf8(run.Text)
+                                 : QString::fromLatin1(run.Text.data(), size).toStdString();
     // The ellipsis of the Windows character set is a character of its own.
-    return QString::fromStdString(utf8).replace(QChar(0x85), QChar(0x2026));
+    return InParagraph(QString::fromStdString(utf8).replace(QChar(0x85), QChar(0x2026)));
 }
 
 TRichFormat ModelFormatOf(const QTextCharFormat& f, QChar sample) {
@@ -71,6 +77,7 @@ TRichFormat ModelFormatOf(const QTextCharFormat& f, QChar sample) {
 // The byte of a character in the model's code page for `format`.
 unsigned char ByteOf(QChar c, const TRichFormat& format) {
     const char32_t u = c.unicode();
+    if (c == QChar::LineSeparator) return '\n';
     if (IsGlyphFace(QString::fromStdString(format.Face)))
         return u < 0x100 ? static_cast<unsigned char>(u) : '?';
     if (format.Charset == 204)

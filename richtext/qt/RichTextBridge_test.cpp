@@ -152,6 +152,55 @@ TEST(Bridge, EveryByteOfALatinRunIsKept) {
     EXPECT_EQ(DocumentOfTextDocument(qt).PlainText(), bytes);
 }
 
+// What a run may hold besides letters: a zero byte (an RTF's \'00) keeps
+// the rest of its run, and a line break byte (\'0a, \'0d) stays inside its
+// paragraph, so that the Qt document has the model's paragraphs and
+// characters, and both views read the same places.
+TEST(Bridge, ZeroAndLineBreakBytesStayCharactersOfTheirParagraph) {
+    const struct {
+        const char* what;
+        TRichFormat format;
+        std::string text;
+        std::string back;  // as the model reads back from the Qt document
+    } cases[] = {
+        {"zero, Latin", TRichFormat{"Times New Roman", 0}, std::string("a\0bc", 4),
+         std::string("a\0bc", 4)},
+        {"zero, Russian", TRichFormat{"Times New Roman", 204}, std::string("\xF1\0\xEB", 3),
+         std::string("\xF1\0\xEB", 3)},
+        {"line feed, Latin", TRichFormat{"Times New Roman", 0}, "ab\ncd", "ab\ncd"},
+        {"carriage return, Russian", TRichFormat{"Times New Roman", 204}, "\xF1\r\xEB",
+         "\xF1\n\xEB"},
+        {"line feed, Vorda000", TRichFormat{"Vorda000", 0}, "lo\ngoj", "lo\ngoj"},
+    };
+    for (const auto& [what, format, text, back] : cases) {
+        SCOPED_TRACE(what);
+        TRichDocument document;
+        document.NewParagraph();
+        for (const char c : std::string("x")) document.Append(format, c);
+        document.NewParagraph();
+        for (const char c : text) document.Append(format, c);
+        QTextEdit edit;
+        FillTextDocument(*edit.document(), document);
+        EXPECT_EQ(edit.document()->blockCount(), 2);
+        const TRichDocument read = DocumentOfTextDocument(*edit.document());
+        ASSERT_EQ(read.Paragraphs.size(), 2u);
+        std::string second;
+        for (const TRichRun& run : read.Paragraphs[1].Runs) second += run.Text;
+        EXPECT_EQ(second, back);
+        // The text edit's view: the model's length, and the same characters.
+        const TRichDocumentView model(document);
+        TTextEditView view(edit);
+        ASSERT_EQ(view.Length(), model.Length());
+        for (int i = 0; i < model.Length(); ++i) {
+            TRichChar expected;
+            TRichChar got;
+            ASSERT_TRUE(model.CharAt(i, expected));
+            ASSERT_TRUE(view.CharAt(i, got));
+            EXPECT_EQ(got.Code, expected.Code == '\r' && i > 1 ? '\n' : expected.Code) << i;
+        }
+    }
+}
+
 TEST(Bridge, PastedUnicodeTakesTheCharacterSetOfItsScript) {
     QTextDocument qt;
     qt.setPlainText(QString::fromUtf8("λόγος слово"));

@@ -72,17 +72,21 @@ std::string WithTrustedLocation(const std::string& text, const std::string& url,
     std::size_t start = settings.find(kItemStart);
     std::size_t length = 0;
     if (start != std::string::npos) {
+        // The item lies within the items: one that ends past their end would
+        // take the file's own end with it when it is replaced.
         const std::size_t end = settings.find(kItemEnd, start);
-        if (end == std::string::npos) throw TException("Это не файл настроек LibreOffice");
+        if (end == std::string::npos || end + kItemEnd.size() > itemsEnd)
+            throw TException("Это не файл настроек LibreOffice");
         length = end + kItemEnd.size() - start;
         locations = Locations(std::string_view(settings).substr(start, length));
     }
     const auto found = std::find(locations.begin(), locations.end(), url);
     if (trusted == (found != locations.end())) return text;  // nothing to change
+    // Every entry of the folder goes: one left behind would keep it trusted.
     if (trusted)
         locations.push_back(url);
     else
-        locations.erase(found);
+        locations.erase(std::remove(found, locations.end(), url), locations.end());
     if (start == std::string::npos) return settings.insert(itemsEnd, Item(locations) + "\n");
     return settings.replace(start, length, Item(locations));
 }

@@ -54,6 +54,9 @@ TEST(OfficeTrust, TheTemplateFolderIsAddedAndRemovedAndNothingElseChanges) {
          kHead + kStart + "<value>" + theirs + "</value>" + kEnd + "\n</oor:items>\n"},
         {kHead + kStart + "<value>" + mine + "</value>" + kEnd + "\n</oor:items>\n", false,
          kHead + kStart + "<value/>" + kEnd + "\n</oor:items>\n"},
+        // Listed twice (by hand, or by LibreOffice's own dialog): both go.
+        {kHead + kStart + "<value>" + mine + theirs + mine + "</value>" + kEnd + "\n</oor:items>\n",
+         false, kHead + kStart + "<value>" + theirs + "</value>" + kEnd + "\n</oor:items>\n"},
         // Already so: unchanged.
         {kHead + kStart + "<value>" + mine + "</value>" + kEnd + "\n</oor:items>\n", true,
          kHead + kStart + "<value>" + mine + "</value>" + kEnd + "\n</oor:items>\n"},
@@ -62,7 +65,29 @@ TEST(OfficeTrust, TheTemplateFolderIsAddedAndRemovedAndNothingElseChanges) {
     for (const TCase& c : cases)
         EXPECT_EQ(WithTrustedLocation(c.before, kUrl, c.trusted), c.after)
             << c.before << " " << c.trusted;
-    EXPECT_THROW(WithTrustedLocation("not settings", kUrl, true), TException);
+}
+
+// Texts that are no settings file LibreOffice wrote are refused, whichever
+// way the folder goes, rather than edited into something it cannot read.
+TEST(OfficeTrust, WhatIsNoSettingsFileIsRefused) {
+    const std::string cases[] = {
+        "not settings",
+        // The trusted locations' item never ends.
+        kHead + kStart + "<value/>\n</oor:items>\n",
+        // It ends only after the items: replacing it would take their end.
+        kHead + kStart + "<value/>\n</oor:items>\n" + kEnd + "\n",
+        // It stands after the items.
+        kHead + "</oor:items>\n" + kStart + "<value/>" + kEnd + "\n",
+    };
+    for (const std::string& text : cases)
+        for (const bool trusted : {true, false}) {
+            try {
+                (void)WithTrustedLocation(text, kUrl, trusted);
+                ADD_FAILURE() << "taken: " << text << " " << trusted;
+            } catch (const TException& e) {
+                EXPECT_STREQ(e.what(), "Это не файл настроек LibreOffice");
+            }
+        }
 }
 
 TEST(OfficeTrust, TheSettingsFileIsWrittenOnlyWhenItChanges) {

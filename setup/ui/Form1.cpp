@@ -1,10 +1,14 @@
 #include "setup/ui/Form1.h"
 
+#include <signal.h>
+#include <unistd.h>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDir>
 #include <QEventLoop>
 #include <QFrame>
+#include <QHideEvent>
 #include <QLabel>
 #include <QMessageBox>
 #include <QProcess>
@@ -120,8 +124,12 @@ void Form1::Command1Click() {
         End();
         return;
     }
+    // The template's macros run only from a trusted location: a settings
+    // file that cannot take it fails the click as the copy does, rather than
+    // a success whose shortcuts do nothing.
     try {
         InstallTemplate((FProgramFolder + "/" + kTemplateName).toStdString(), FFolders.Templates);
+        SetTrustedLocation(FFolders.OfficeSettings, FolderUrl(FFolders.Templates), true);
     } catch (const TException& e) {
         if (updating)
             ErrorMessage(this, "Ошибка установки",
@@ -130,12 +138,6 @@ void Form1::Command1Click() {
             ErrorMessage(this, "Ошибка установки",
                          "Макрос невозможно установить!\n" + QString::fromStdString(e.what()));
         return;
-    }
-    // The template's macros run only from a trusted location; without it the
-    // template still gives the font and the styles.
-    try {
-        SetTrustedLocation(FFolders.OfficeSettings, FolderUrl(FFolders.Templates), true);
-    } catch (const TException&) {
     }
     Command1->setText(kDone);
     Label1->setText(
@@ -168,6 +170,12 @@ void Form1::Command3Click() {
 
 void Form1::End() {
     close();
+    EmitEnded();  // also when the window was never shown
+}
+
+void Form1::EmitEnded() {
+    if (FEnded) return;
+    FEnded = true;
     emit Ended();
 }
 
@@ -175,6 +183,10 @@ void Form1::RunFontTool() {
     QProcess tool;
     tool.setWorkingDirectory(FProgramFolder);
     tool.setProgram(FProgramFolder + "/Fontinst");
+    // The tool and what it starts (fc-cache) form a group of their own, so
+    // that a tool given up on is ended with everything it started, rather
+    // than leaving them at work after Setup.
+    tool.setChildProcessModifier([] { setpgid(0, 0); });
     // The font is checked once the tool has done its work, or given up; the
     // window keeps painting meanwhile but takes no clicks.
     QEventLoop wait;
@@ -187,6 +199,7 @@ void Form1::RunFontTool() {
     tool.start();
     if (tool.state() != QProcess::NotRunning) wait.exec();
     if (tool.state() != QProcess::NotRunning) {
+        if (tool.processId() > 0) ::kill(-static_cast<pid_t>(tool.processId()), SIGKILL);
         tool.kill();
         tool.waitForFinished();
     }
@@ -204,4 +217,9 @@ void Form1::closeEvent(QCloseEvent* event) {
         event->ignore();
     else
         QDialog::closeEvent(event);
+}
+
+void Form1::hideEvent(QHideEvent* event) {
+    QDialog::hideEvent(event);
+    if (!event->spontaneous()) EmitEnded();
 }

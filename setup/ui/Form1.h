@@ -30,7 +30,8 @@ public:
     int FontToolTimeout = 30000;
 
 signals:
-    // The program ends here (the window has closed).
+    // The program ends here: the window has gone, by one of its buttons, its
+    // close button, Escape or any other way. Emitted once.
     void Ended();
 
 protected:
@@ -38,12 +39,16 @@ protected:
     // runs.
     void reject() override;
     void closeEvent(QCloseEvent* event) override;
+    // A window hidden by the program (not minimized by the desktop) is gone:
+    // the program must not go on without it.
+    void hideEvent(QHideEvent* event) override;
 
 private:
     void Command1Click();
     void Command2Click();
     void Command3Click();
     void End();
+    void EmitEnded();
     // Runs the font tool of the program folder and waits for it.
     void RunFontTool();
 
@@ -51,6 +56,7 @@ private:
     TSetupFolders FFolders;
     std::optional<std::string> FInstalledTemplate;
     bool FWaiting = false;
+    bool FEnded = false;
     QLabel* Picture1;
     QLabel* Label1;
     QLabel* Label2;

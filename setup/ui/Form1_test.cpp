@@ -13,13 +13,18 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
+#include <QTimer>
 #include <filesystem>
+#include <fstream>
+#include <functional>
+#include <optional>
 
 #include "platform/WholeFile.h"
 #include "platform/qt/InstanceMarker.h"
 #include "setup/core/OfficeTrust.h"
 #include "setup/core/SetupFiles.h"
 #include "setup/ui/SetupStart.h"
+#include "testsupport/OtherUserMarker.h"
 #include "testsupport/TestSupport.h"
 #include "testsupport/qt/QtTry.h"
 #include "testsupport/qt/WindowDriver.h"
@@ -76,6 +81,45 @@ protected:
         fs::create_directories(TemplateFolder());
         fs::copy_file(Program.File("Tarvel.ott"), TemplateFolder() + "/" + name);
         chmod((TemplateFolder() + "/" + name).c_str(), 0444);
+    }
+
+    // A LibreOffice settings file the trusted location cannot go into.
+    std::string WriteMalformedOfficeSettings() {
+        fs::create_directories(fs::path(CurrentSetupFolders().OfficeSettings).parent_path());
+        const std::string text = "<?xml version=\"1.0\"?>\n<oor:items><item";
+        std::ofstream(CurrentSetupFolders().OfficeSettings) << text;
+        return text;
+    }
+    // Runs Setup's start as the program does, on this user's marker, and
+    // hands its window to `drive` once it is shown; answers the start's exit
+    // code, or none when the program had not ended 20 s after the drive.
+    std::optional<int> RunDriving(const std::function<void(Form1&)>& drive,
+                                  const std::string& marker = SetupMarkerName()) {
+        bool shown = false;
+        bool hung = false;
+        QTimer poll;
+        QObject::connect(&poll, &QTimer::timeout, [&] {
+            for (QWidget* widget : QApplication::topLevelWidgets()) {
+                auto* window = qobject_cast<Form1*>(widget);
+                if (window == nullptr || !window->isVisible() || shown) continue;
+                shown = true;
+                poll.stop();
+                drive(*window);
+                QTimer::singleShot(20000, qApp, [&hung] {
+                    hung = true;
+                    QCoreApplication::exit(99);
+                });
+                return;
+            }
+        });
+        poll.start(10);
+        const int code =
+            StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker);
+        EXPECT_TRUE(shown) << "Setup ended before its window was shown";
+        for (QWidget* widget : QApplication::topLevelWidgets())
+            EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+        if (hung) return std::nullopt;
+        return code;
     }
 
     TTempFolder Program;
@@ -238,13 +282,138 @@ TEST_F(SetupWindowTest, AFontThatDidNotArriveEndsTheProgram) {
 }
 
 TEST_F(SetupWindowTest, ASecondSetupEndsWithoutAWindow) {
-    const std::string marker = "TarvelSetup-test-" + std::to_string(getpid());
+    const std::string marker = SetupMarkerName();
     const TInstanceMarker first(marker);
-    EXPECT_EQ(
-        StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker.c_str()),
-        0);
+    EXPECT_EQ(StartSetup(QString::fromStdString(Program.Path()), CurrentSetupFolders(), marker), 0);
     for (QWidget* widget : QApplication::topLevelWidgets())
         EXPECT_FALSE(widget->isVisible()) << widget->objectName().toStdString();
+}
+
+// However its window goes, the program ends with it: the event loop of the
+// start returns, and no window is left.
+TEST_F(SetupWindowTest, TheProgramEndsWithItsWindow) {
+    const auto click = [](const char* name) {
+        return [name](Form1& window) { QTest::mouseClick(&Button(window, name), Qt::LeftButton); };
+    };
+    const struct {
+        const char* way;
+        bool installed;  // the template of an earlier Setup is there
+        std::function<void(Form1&)> drive;
+    } cases[] = {
+        {"Готово after the installation", false,
+         [](Form1& window) {
+             QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
+             ASSERT_EQ(Button(window, "Command1").text(), QString("Готово"));
+             QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
+         }},
+        {"Выход", false, click("Command2")},
+        {"Удалить", true, click("Command3")},
+        {"Escape", false, [](Form1& window) { QTest::keyClick(&window, Qt::Key_Escape); }},
+        {"the window's close button", false, [](Form1& window) { window.close(); }},
+        // Hidden without a close event (the desktop, a program's own hide):
+        // nothing is left to end the program from.
+        {"hidden", false, [](Form1& window) { window.hide(); }},
+    };
+    for (const auto& [way, installed, drive] : cases) {
+        SCOPED_TRACE(way);
+        fs::remove_all(TemplateFolder());
+        if (installed) InstallEarlierTemplate("Tarvel.ott");
+        EXPECT_EQ(RunDriving(drive), std::optional<int>(0));
+    }
+}
+
+// A settings file of LibreOffice that is no such file: the click says so
+// instead of a success whose shortcuts would not work, the window stays,
+// and the file is left as it was; Выход then ends the program.
+TEST_F(SetupWindowTest, SettingsThatCannotTakeTheTemplateFolderFailTheClick) {
+    for (const bool update : {false, true}) {
+        SCOPED_TRACE(update);
+        fs::remove_all(TemplateFolder());
+        if (update) InstallEarlierTemplate("Tarvel.ott");
+        const std::string text = WriteMalformedOfficeSettings();
+        QString message;
+        QString caption;
+        const auto ended = RunDriving([&](Form1& window) {
+            caption = Button(window, "Command1").text();
+            AnswerNextMessageBox(&message);
+            QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
+            EXPECT_EQ(Button(window, "Command1").text(), caption);
+            EXPECT_TRUE(window.isVisible());
+            QTest::mouseClick(&Button(window, "Command2"), Qt::LeftButton);
+        });
+        EXPECT_EQ(ended, std::optional<int>(0));
+        EXPECT_EQ(message,
+                  update ? QString("Макрос невозможно обновить!\nЗакройте все приложения Word.")
+                         : QString::fromStdString("Макрос невозможно установить!\n"
+                                                  "Это не файл настроек LibreOffice: " +
+                                                  CurrentSetupFolders().OfficeSettings));
+        EXPECT_EQ(Bytes(CurrentSetupFolders().OfficeSettings), text);
+    }
+}
+
+// A font tool that does not finish in time is ended together with what it
+// started, so that nothing of Setup stays at work after its window.
+TEST_F(SetupWindowTest, AFontToolGivenUpOnIsEndedWithWhatItStarted) {
+    const std::string started = Program.File("started.pid");
+    const std::string tool =
+        Program.Write("Fontinst",
+                      "#!/bin/sh\nmkdir -p \"$XDG_DATA_HOME/fonts\"\n"
+                      "cp Tarvel.ttf \"$XDG_DATA_HOME/fonts/Tarvel.ttf\"\n"
+                      "sleep 600 &\necho $! > " +
+                          started + ".tmp\nmv " + started + ".tmp " + started + "\nwait\n");
+    chmod(tool.c_str(), 0755);
+    auto window = Start();
+    window->FontToolTimeout = 500;
+    QTest::mouseClick(&Button(*window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(Button(*window, "Command1").text(), QString("Готово"));
+    const std::string pid = Bytes(started);
+    ASSERT_FALSE(pid.empty());
+    // Gone, or a zombie nobody has reaped yet: either way no longer at work.
+    const auto ended = [&pid] {
+        const std::string stat = Bytes("/proc/" + pid.substr(0, pid.find('\n')) + "/stat");
+        const std::size_t state = stat.rfind(')');
+        return stat.empty() || (state != std::string::npos && stat.compare(state, 3, ") Z") == 0);
+    };
+    QTRY_VERIFY_WITH_TIMEOUT(ended(), 10000);
+}
+
+// Two people logged in at once: the other one's Setup, under the name of
+// this user's marker and under the name every Setup once shared, does not
+// stop this user's Setup.
+TEST_F(SetupWindowTest, AnotherUsersSetupDoesNotStopThisOne) {
+    if (!TOtherUserMarker::Possible()) GTEST_SKIP() << "changing the user needs root";
+    EXPECT_NE(SetupMarkerName().find("-u" + std::to_string(getuid())), std::string::npos);
+    const TOtherUserMarker squatter(SetupMarkerName());
+    const TOtherUserMarker old("TarvelSetup");
+    EXPECT_EQ(RunDriving([](Form1& window) {
+                  QTest::mouseClick(&Button(window, "Command2"), Qt::LeftButton);
+              }),
+              std::optional<int>(0));
+}
+
+// The real program: a second start of this user ends at once with 0, while
+// the first one runs on.
+TEST_F(SetupWindowTest, TheProgramEndsAtOnceWhileThisUsersSetupRuns) {
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("QT_QPA_PLATFORM", "offscreen");
+    environment.insert("QUELL_REGISTRY", QString::fromStdString(Home.File("registry.reg")));
+    const auto start = [&](QProcess& process) {
+        process.setProcessEnvironment(environment);
+        process.start(QString(SETUP_BIN_DIR) + "/tarvel-setup", {});
+        ASSERT_TRUE(process.waitForStarted(10000));
+    };
+    QProcess first;
+    start(first);
+    TScopedEnv store("QUELL_REGISTRY", Home.File("registry.reg"));
+    QTRY_VERIFY_WITH_TIMEOUT(TInstanceMarker::IsHeld(SetupMarkerName()), 20000);
+    QProcess second;
+    start(second);
+    ASSERT_TRUE(second.waitForFinished(20000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    EXPECT_EQ(first.state(), QProcess::Running);
+    first.kill();
+    first.waitForFinished();
 }
 
 }  // namespace
