@@ -10,6 +10,7 @@
 #include "dictionary/text/NoteText.h"
 #include "dictionary/text/UnitVorda000Render.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/RtfInput.h"
 #include "platform/Exception.h"
 #include "richtext/RichTextView.h"
 #include "richtext/RtfReader.h"
@@ -41,12 +42,9 @@ void Convert(const IRichTextView& view, int limit) {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TRichDocument document;
-    try {
-        document = ReadRtf(std::string(InputText(data, size)));
-    } catch (const TException&) {
-        return 0;
-    }
+    const std::optional<TRichDocument> read = InputRtf(data, size);
+    if (!read) return 0;
+    const TRichDocument& document = *read;
     const TRichDocumentView view(document);
     Convert(view, view.Length());
     Convert(view, view.Length() / 2);

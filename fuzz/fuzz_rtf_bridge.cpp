@@ -16,6 +16,7 @@
 
 #include "dictionary/ui/rules/SearchLineRules.h"
 #include "fuzz/FuzzTarget.h"
+#include "fuzz/RtfInput.h"
 #include "platform/Exception.h"
 #include "richtext/RichTextView.h"
 #include "richtext/RtfReader.h"
@@ -50,12 +51,9 @@ extern "C" const char* __lsan_default_suppressions() {
 }
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    TRichDocument document;
-    try {
-        document = ReadRtf(std::string(InputText(data, size)));
-    } catch (const TException&) {
-        return 0;
-    }
+    const std::optional<TRichDocument> read = InputRtf(data, size);
+    if (!read) return 0;
+    const TRichDocument& document = *read;
     QTextEdit& edit = Edit();
     FillTextDocument(*edit.document(), document);
     const long paragraphs = static_cast<long>(document.Paragraphs.size());
