@@ -1,0 +1,123 @@
+#include "dictionary/import/DictdReader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <map>
+#include <optional>
+#include <sstream>
+#include <utility>
+
+#include "dictionary/import/Gzip.h"
+#include "platform/WholeFile.h"
+
+namespace {
+
+constexpr std::string_view kBase64 =
+    "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
+
+// A number in dictd's base-64 (most significant digit first); nullopt for
+// anything else, or one past 2^48.
+std::optional<std::uint64_t> Base64Number(std::string_view digits) {
+    if (digits.empty() || digits.size() > 8) return std::nullopt;
+    std::uint64_t value = 0;
+    for (const char c : digits) {
+        const auto digit = kBase64.find(c);
+        if (digit == std::string_view::npos) return std::nullopt;
+        value = value * 64 + digit;
+    }
+    return value;
+}
+
+struct TIndexLine {
+    std::string Word;
+    std::uint64_t Offset = 0;
+    std::uint64_t Length = 0;
+};
+
+std::optional<TIndexLine> ParseIndexLine(std::string_view line) {
+    const auto first = line.find('\t');
+    const auto second = first == std::string_view::npos ? first : line.find('\t', first + 1);
+    if (second == std::string_view::npos || line.find('\t', second + 1) != std::string_view::npos)
+        return std::nullopt;
+    const auto offset = Base64Number(line.substr(first + 1, second - first - 1));
+    const auto length = Base64Number(line.substr(second + 1));
+    if (first == 0 || !offset || !length) return std::nullopt;
+    return TIndexLine{std::string(line.substr(0, first)), *offset, *length};
+}
+
+// The data file beside the index, read whole and inflated.
+std::pair<std::string, std::string> ReadDataFile(const std::string& indexFile) {
+    const std::string base = indexFile.substr(0, indexFile.size() - std::string(".index").size());
+    for (const std::string& name : {base + ".dict", base + ".dict.dz"}) {
+        std::optional<std::string> bytes = ReadWholeFile(name);
+        if (!bytes) continue;
+        if (IsGzip(*bytes)) return {name, Gunzip(*bytes, name)};
+        return {name, std::move(*bytes)};
+    }
+    throw TImportError("Нет файла статей dictd рядом с указателем " + indexFile + ": " + base +
+                       ".dict или " + base + ".dict.dz");
+}
+
+// The text of a description entry without the line dictfmt puts first
+// ("00-database-short", ...) when it has one.
+std::string DescriptionText(std::string text) {
+    if (text.rfind("00-database-", 0) == 0 || text.rfind("00database", 0) == 0) {
+        const auto end = text.find('\n');
+        text = end == std::string::npos ? std::string() : text.substr(end + 1);
+    }
+    const auto first = text.find_first_not_of(" \t\n");
+    const auto last = text.find_last_not_of(" \t\n");
+    return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
+}
+
+}  // namespace
+
+bool LooksLikeDictdIndex(const std::string& fileName, std::string_view content) {
+    constexpr std::string_view kSuffix = ".index";
+    if (fileName.size() < kSuffix.size() ||
+        fileName.compare(fileName.size() - kSuffix.size(), kSuffix.size(), kSuffix) != 0)
+        return false;
+    return ParseIndexLine(content.substr(0, content.find('\n'))).has_value();
+}
+
+TForeignDictionary ReadDictd(const std::string& indexFile) {
+    const std::optional<std::string> index = ReadWholeFile(indexFile);
+    if (!index) throw TImportError("Не могу прочитать файл " + indexFile);
+    const auto [dataFile, data] = ReadDataFile(indexFile);
+
+    TForeignDictionary dictionary;
+    // Entries by their place in the data file, which is the source's order.
+    std::map<std::pair<std::uint64_t, std::uint64_t>, TForeignEntry> entries;
+    std::istringstream lines(*index);
+    std::string line;
+    for (int number = 1; std::getline(lines, line); ++number) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty()) continue;
+        const std::string where = indexFile + ":" + std::to_string(number);
+        const std::optional<TIndexLine> parsed = ParseIndexLine(line);
+        if (!parsed)
+            throw TImportError(where +
+                               ": строка указателя dictd должна быть «слово, смещение, длина» "
+                               "через табуляцию");
+        if (parsed->Offset > data.size() || parsed->Length > data.size() - parsed->Offset)
+            throw TImportError(where + ": статья «" + parsed->Word + "» выходит за конец файла " +
+                               dataFile + " (смещение " + std::to_string(parsed->Offset) +
+                               ", длина " + std::to_string(parsed->Length) + ", в файле " +
+                               std::to_string(data.size()) + " байт)");
+        const std::string text = data.substr(parsed->Offset, parsed->Length);
+        if (parsed->Word.rfind("00database", 0) == 0) {
+            if (parsed->Word == "00databaseshort") dictionary.Title = DescriptionText(text);
+            if (parsed->Word == "00databaseinfo") dictionary.Info = DescriptionText(text);
+            continue;
+        }
+        TForeignEntry& entry = entries[{parsed->Offset, parsed->Length}];
+        if (entry.Headwords.empty()) {
+            entry.Body = text;
+            entry.Where = where;
+        }
+        entry.Headwords.push_back(parsed->Word);
+    }
+    dictionary.Entries.reserve(entries.size());
+    for (auto& [place, entry] : entries) dictionary.Entries.push_back(std::move(entry));
+    return dictionary;
+}
