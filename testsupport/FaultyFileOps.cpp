@@ -17,11 +17,7 @@ bool TFaultyFileOps::Strikes(TFileCall call) {
 }
 
 int TFaultyFileOps::CreateTemporary(std::string& pattern, int& error) {
-    if (FKilled) {
-        error = EIO;
-        return -1;
-    }
-    if (Strikes(TFileCall::CreateTemporary)) {
+    if (FKilled || Strikes(TFileCall::CreateTemporary)) {
         error = EIO;
         return -1;
     }
