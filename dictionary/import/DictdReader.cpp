@@ -70,6 +70,26 @@ std::string DescriptionText(std::string text) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// An entry's text as a body. dictfmt repeats the headword at the start of
+// the first line; the article shows it already.
+std::vector<TBodyPiece> BodyOf(std::string_view text, const std::vector<std::string>& headwords) {
+    for (const std::string& headword : headwords) {
+        const std::string_view rest = text.substr(std::min(headword.size(), text.size()));
+        if (text.substr(0, headword.size()) != headword ||
+            (!rest.empty() && rest.front() != ' ' && rest.front() != '\n'))
+            continue;
+        text = rest;
+        while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
+        break;
+    }
+    while (!text.empty() && (text.front() == '\n' || text.front() == '\r')) text.remove_prefix(1);
+    while (!text.empty() && (text.back() == '\n' || text.back() == '\r' || text.back() == ' '))
+        text.remove_suffix(1);
+    TBodyWriter body;
+    body.Lines(text);
+    return body.Take();
+}
+
 }  // namespace
 
 bool LooksLikeDictdIndex(const std::string& fileName, std::string_view content) {
@@ -80,14 +100,19 @@ bool LooksLikeDictdIndex(const std::string& fileName, std::string_view content) 
     return ParseIndexLine(content.substr(0, content.find('\n'))).has_value();
 }
 
-TForeignDictionary ReadDictd(const std::string& indexFile) {
+TForeignDictionary ReadDictd(const std::string& indexFile, const TEntrySink& sink) {
     const std::optional<std::string> index = ReadWholeFile(indexFile);
     if (!index) throw TImportError("Не могу прочитать файл " + indexFile);
     const auto [dataFile, data] = ReadDataFile(indexFile);
 
     TForeignDictionary dictionary;
-    // Entries by their place in the data file, which is the source's order.
-    std::map<std::pair<std::uint64_t, std::uint64_t>, TForeignEntry> entries;
+    // The headwords of each entry by its place in the data file, which is the
+    // source's order.
+    struct TPlace {
+        std::vector<std::string> Headwords;
+        std::string Where;
+    };
+    std::map<std::pair<std::uint64_t, std::uint64_t>, TPlace> places;
     std::istringstream lines(*index);
     std::string line;
     for (int number = 1; std::getline(lines, line); ++number) {
@@ -104,20 +129,24 @@ TForeignDictionary ReadDictd(const std::string& indexFile) {
                                dataFile + " (смещение " + std::to_string(parsed->Offset) +
                                ", длина " + std::to_string(parsed->Length) + ", в файле " +
                                std::to_string(data.size()) + " байт)");
-        const std::string text = data.substr(parsed->Offset, parsed->Length);
         if (parsed->Word.rfind("00database", 0) == 0) {
+            const std::string text = data.substr(parsed->Offset, parsed->Length);
             if (parsed->Word == "00databaseshort") dictionary.Title = DescriptionText(text);
             if (parsed->Word == "00databaseinfo") dictionary.Info = DescriptionText(text);
             continue;
         }
-        TForeignEntry& entry = entries[{parsed->Offset, parsed->Length}];
-        if (entry.Headwords.empty()) {
-            entry.Body = text;
-            entry.Where = where;
-        }
-        entry.Headwords.push_back(parsed->Word);
+        TPlace& place = places[{parsed->Offset, parsed->Length}];
+        if (place.Headwords.empty()) place.Where = where;
+        place.Headwords.push_back(parsed->Word);
     }
-    dictionary.Entries.reserve(entries.size());
-    for (auto& [place, entry] : entries) dictionary.Entries.push_back(std::move(entry));
+    for (auto& [range, place] : places) {
+        TForeignEntry entry;
+        entry.Body =
+            BodyOf(std::string_view(data).substr(range.first, range.second), place.Headwords);
+        entry.Headwords = std::move(place.Headwords);
+        entry.Where = std::move(place.Where);
+        entry.Progress = data.empty() ? 1.0 : static_cast<double>(range.first) / data.size();
+        sink(std::move(entry));
+    }
     return dictionary;
 }

@@ -12,11 +12,12 @@
 
 #include "dictionary/import/ForeignDictionary.h"
 
-// Reads the database whose index is `indexFile`, its entries in the order
-// of the data file. Throws TImportError naming the file (and the index
+// Reads the database whose index is `indexFile` and hands its entries to
+// `sink` in the order of the data file; answers the title and description.
+// Throws TImportError naming the file (and the index
 // line) for a missing data file, an index line that does not parse, and an
 // entry that reaches past the data.
-TForeignDictionary ReadDictd(const std::string& indexFile);
+TForeignDictionary ReadDictd(const std::string& indexFile, const TEntrySink& sink);
 
 // Whether `content` (the start of the file `fileName`) is a dictd index:
 // its name ends in ".index" and its first line has three tab-separated

@@ -34,15 +34,17 @@ TEST(Dictd, EntriesComeInTheDataFilesOrderWithTheirHeadwordsAndDescription) {
         const std::string index = folder.Write("small.index", database.Index);
         folder.Write(zipped ? "small.dict.dz" : "small.dict",
                      zipped ? Gzipped(database.Data) : database.Data);
-        const TForeignDictionary read = ReadDictd(index);
+        std::vector<TForeignEntry> entries;
+        const TForeignDictionary read = ReadDictd(index, CollectInto(entries));
         EXPECT_EQ(read.Title, "Тестовый словарь");
         EXPECT_EQ(read.Info, "О словаре.");
-        ASSERT_EQ(read.Entries.size(), 2u);
-        EXPECT_EQ(read.Entries[0].Headwords, std::vector<std::string>{"ἀρχή"});
-        EXPECT_EQ(read.Entries[0].Body, "ἀρχή\nначало\n");
-        EXPECT_EQ(read.Entries[0].Where, index + ":4");
-        EXPECT_EQ(read.Entries[1].Headwords, (std::vector<std::string>{"logos", "λόγος"}));
-        EXPECT_EQ(read.Entries[1].Body, "λόγος\nслово\n");
+        ASSERT_EQ(entries.size(), 2u);
+        EXPECT_EQ(entries[0].Headwords, std::vector<std::string>{"ἀρχή"});
+        // The headword that dictfmt repeats on the first line is dropped.
+        EXPECT_EQ(BodyPlainText(entries[0].Body), "начало");
+        EXPECT_EQ(entries[0].Where, index + ":4");
+        EXPECT_EQ(entries[1].Headwords, (std::vector<std::string>{"logos", "λόγος"}));
+        EXPECT_EQ(BodyPlainText(entries[1].Body), "слово");
     }
 }
 
@@ -79,7 +81,8 @@ TEST(Dictd, DamagedDatabasesAreRefusedWithFileLineAndReason) {
         folder.Write("bad.index", c.index);
         if (!c.data.empty()) folder.Write(c.zipped ? "bad.dict.dz" : "bad.dict", c.data);
         try {
-            ReadDictd(index);
+            std::vector<TForeignEntry> entries;
+            ReadDictd(index, CollectInto(entries));
             ADD_FAILURE() << "read a damaged database";
         } catch (const TImportError& e) {
             EXPECT_EQ(std::string(e.what()), c.message);
@@ -106,19 +109,21 @@ TEST(Dictd, AnIndexIsKnownByItsNameAndFirstLine) {
 // The Modern Greek–Russian dictionary Debian packages (scripts/bootstrap
 // installs it): every entry is read, with its description.
 TEST(Dictd, TheFreeDictGreekRussianDatabaseIsReadWhole) {
-    const TForeignDictionary read = ReadDictd("/usr/share/dictd/freedict-ell-rus.index");
+    std::vector<TForeignEntry> entries;
+    const TForeignDictionary read =
+        ReadDictd("/usr/share/dictd/freedict-ell-rus.index", CollectInto(entries));
     EXPECT_EQ(read.Title.rfind("ελληνικά-Русский FreeDict+WikDict dictionary", 0), 0u)
         << read.Title;
     EXPECT_NE(read.Info.find("Size: 12853 headwords"), std::string::npos);
     std::size_t headwords = 0;
     const TForeignEntry* human = nullptr;
-    for (const TForeignEntry& entry : read.Entries) {
+    for (const TForeignEntry& entry : entries) {
         headwords += entry.Headwords.size();
         if (entry.Headwords[0] == "άνθρωπος") human = &entry;
     }
     EXPECT_EQ(headwords, 12853u);
     ASSERT_NE(human, nullptr);
-    EXPECT_EQ(human->Body, "άνθρωπος /ˈan.θɾo.pos/ <n>\nчеловек, мужчина\n");
+    EXPECT_EQ(BodyPlainText(human->Body), "/ˈan.θɾo.pos/ <n>\nчеловек, мужчина");
 }
 
 }  // namespace
