@@ -99,8 +99,16 @@ void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage
 
 void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& image,
                            const std::vector<std::string>& words, IFileOps& ops) {
+    WriteDictionaryFolder(folder, image, words, {}, ops);
+}
+
+void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& image,
+                           const std::vector<std::string>& words,
+                           const std::vector<std::pair<std::string, std::string>>& extraFiles,
+                           IFileOps& ops) {
     const std::string dicFileName = folder + "/vorda.dic";
     auto files = ImageFiles(dicFileName, image, &words);
+    for (const auto& [name, bytes] : extraFiles) files.emplace_back(folder + "/" + name, bytes);
     std::map<std::string, std::uint64_t> sizes;
     for (const auto& [name, bytes] : files)
         sizes[std::filesystem::path(name).filename().string()] = bytes.size();

@@ -5,6 +5,7 @@
 //         doc/word_table_format.md
 
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "dictionary/text/UnitVorda000Markup.h"
@@ -35,6 +36,13 @@ void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage
 // release manifest, all as one, as WriteDictionaryImage does.
 void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& image,
                            const std::vector<std::string>& words, IFileOps& ops = SystemFileOps());
+
+// The same with further files of the dictionary (a name in `folder` and
+// its bytes), replaced in the same commit.
+void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& image,
+                           const std::vector<std::string>& words,
+                           const std::vector<std::pair<std::string, std::string>>& extraFiles,
+                           IFileOps& ops = SystemFileOps());
 
 // The journal of the write of `dicFileName`'s files: its name, ".commit".
 std::string DictionaryJournal(const std::string& dicFileName);

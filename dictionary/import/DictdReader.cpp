@@ -8,6 +8,7 @@
 #include <utility>
 
 #include "dictionary/import/Gzip.h"
+#include "platform/Utf8.h"
 #include "platform/WholeFile.h"
 
 namespace {
@@ -47,7 +48,12 @@ std::optional<TIndexLine> ParseIndexLine(std::string_view line) {
 
 // The data file beside the index, read whole and inflated.
 std::pair<std::string, std::string> ReadDataFile(const std::string& indexFile) {
-    const std::string base = indexFile.substr(0, indexFile.size() - std::string(".index").size());
+    constexpr std::string_view kIndex = ".index";
+    const bool named =
+        indexFile.size() >= kIndex.size() &&
+        indexFile.compare(indexFile.size() - kIndex.size(), kIndex.size(), kIndex) == 0;
+    const std::string base =
+        named ? indexFile.substr(0, indexFile.size() - kIndex.size()) : indexFile;
     for (const std::string& name : {base + ".dict", base + ".dict.dz"}) {
         std::optional<std::string> bytes = ReadWholeFile(name);
         if (!bytes) continue;
@@ -70,15 +76,51 @@ std::string DescriptionText(std::string text) {
     return first == std::string::npos ? std::string() : text.substr(first, last - first + 1);
 }
 
+// `text` in lower case, for the letters whose case dictfmt folds in the
+// index: Latin, Greek and Cyrillic.
+std::string Folded(std::string_view text) {
+    std::string out;
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        char32_t cp = DecodeUtf8(text, pos);
+        if ((cp >= 'A' && cp <= 'Z') || (cp >= 0x391 && cp <= 0x3AB) ||
+            (cp >= 0x410 && cp <= 0x42F))
+            cp += 0x20;
+        else if (cp >= 0x400 && cp <= 0x40F)
+            cp += 0x50;
+        else if (cp == 0x386)
+            cp = 0x3AC;
+        else if (cp >= 0x388 && cp <= 0x38A)
+            cp += 0x25;
+        else if (cp == 0x38C)
+            cp = 0x3CC;
+        else if (cp == 0x38E || cp == 0x38F)
+            cp += 0x3F;
+        AppendUtf8(out, cp);
+    }
+    return out;
+}
+
 // An entry's text as a body. dictfmt repeats the headword at the start of
-// the first line; the article shows it already.
-std::vector<TBodyPiece> BodyOf(std::string_view text, const std::vector<std::string>& headwords) {
-    for (const std::string& headword : headwords) {
-        const std::string_view rest = text.substr(std::min(headword.size(), text.size()));
-        if (text.substr(0, headword.size()) != headword ||
-            (!rest.empty() && rest.front() != ' ' && rest.front() != '\n'))
-            continue;
-        text = rest;
+// the first line, as the dictionary writes it (the index folds its case):
+// the article shows it already, so it leaves the body and, when it is the
+// first headword, becomes its written form.
+std::vector<TBodyPiece> BodyOf(std::string_view text, std::vector<std::string>& headwords) {
+    const auto firstLine = text.substr(0, text.find('\n'));
+    for (std::size_t i = 0; i < headwords.size(); ++i) {
+        const std::string folded = Folded(headwords[i]);
+        std::size_t end = 0;
+        while (end < firstLine.size() && firstLine[end] != ' ' && firstLine[end] != '\n') ++end;
+        // A headword may be a phrase: take as many words as it has.
+        for (std::size_t words = std::count(headwords[i].begin(), headwords[i].end(), ' ');
+             words > 0 && end < firstLine.size(); --words) {
+            ++end;
+            while (end < firstLine.size() && firstLine[end] != ' ') ++end;
+        }
+        const std::string_view written = firstLine.substr(0, end);
+        if (Folded(written) != folded) continue;
+        if (i == 0) headwords[0] = std::string(written);
+        text.remove_prefix(end);
         while (!text.empty() && text.front() == ' ') text.remove_prefix(1);
         break;
     }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <array>
 #include <unordered_map>
+#include <vector>
 
 #include "dictionary/text/UnitVorda000Markup.h"
 #include "platform/CodePage.h"
@@ -195,6 +196,64 @@ TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos) {
     result.Status = TGreekRead::Letter;
     result.Internal = std::string{static_cast<char>(prefix->second), static_cast<char>(letter)};
     return result;
+}
+
+TGreekLetter ReadNearestGreekLetter(std::string_view utf8, std::size_t pos, bool& reduced) {
+    reduced = false;
+    TGreekLetter letter = ReadGreekLetter(utf8, pos);
+    if (letter.Status != TGreekRead::NoInternalForm) return letter;
+    reduced = true;
+    // The letter's base and marks, decomposed.
+    std::size_t next = pos;
+    const char32_t first = DecodeUtf8(utf8, next);
+    char32_t base = first;
+    std::vector<char32_t> marks;
+    const auto& decompositions = Tables().Decomposition;
+    const auto addMarks = [&](char32_t cp) {
+        if (const auto it = decompositions.find(cp); it != decompositions.end()) {
+            for (const char32_t m : it->second->Marks)
+                if (m != 0) marks.push_back(m);
+        } else {
+            marks.push_back(cp);
+        }
+    };
+    if (const auto it = decompositions.find(first);
+        it != decompositions.end() && it->second->Base != 0) {
+        base = it->second->Base;
+        for (const char32_t m : it->second->Marks)
+            if (m != 0) marks.push_back(m);
+    }
+    while (next < pos + letter.Length) addMarks(DecodeUtf8(utf8, next));
+    const unsigned char internal = InternalOfBase(base);
+    // Marks least needed to read the word go first.
+    for (const char32_t drop :
+         {0x0304, 0x0306, 0x0345, 0x0308, 0x0300, 0x0342, 0x0301, 0x0314, 0x0313}) {
+        marks.erase(std::remove(marks.begin(), marks.end(), drop), marks.end());
+        // Any mark outside the known ones goes with the first drop.
+        marks.erase(std::remove_if(marks.begin(), marks.end(),
+                                   [](char32_t m) {
+                                       return m != 0x0304 && m != 0x0306 && m != 0x0345 &&
+                                              m != 0x0308 && m != 0x0300 && m != 0x0342 &&
+                                              m != 0x0301 && m != 0x0314 && m != 0x0313;
+                                   }),
+                    marks.end());
+        if (marks.size() > 3) continue;
+        TMarkSet set{};
+        std::copy(marks.begin(), marks.end(), set.begin());
+        if (marks.empty()) {
+            letter.Internal = std::string(1, static_cast<char>(internal));
+            break;
+        }
+        const auto prefix = Tables().PrefixOfMarks.find(TTables::KeyOf(Sorted(set)));
+        if (prefix != Tables().PrefixOfMarks.end()) {
+            letter.Internal =
+                std::string{static_cast<char>(prefix->second), static_cast<char>(internal)};
+            break;
+        }
+    }
+    if (letter.Internal.empty()) letter.Internal = std::string(1, static_cast<char>(internal));
+    letter.Status = TGreekRead::Letter;
+    return letter;
 }
 
 bool UnicodeToGreek(std::string_view utf8, std::string& internal, std::size_t& errorOffset) {

@@ -38,6 +38,11 @@ struct TGreekLetter {
 // elision mark at `pos`.
 TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos);
 
+// As ReadGreekLetter, but a letter whose marks no prefix stands for loses
+// marks until one does: first the vowel-length marks, then iota subscript,
+// diaeresis, accent and breathing. `reduced` tells whether it lost any.
+TGreekLetter ReadNearestGreekLetter(std::string_view utf8, std::size_t pos, bool& reduced);
+
 // Whether the code point is a Greek letter (base or precomposed) or the
 // elision mark, i.e. what ReadGreekLetter starts on.
 bool IsGreekLetterCodePoint(char32_t cp);

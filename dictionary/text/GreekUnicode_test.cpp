@@ -94,4 +94,42 @@ TEST(GreekUnicode, LettersWithoutAnInternalFormAreReported) {
     EXPECT_EQ(offset, std::string("λόγος").size());
 }
 
+TEST(GreekUnicode, TheNearestLetterLosesTheLeastNeededMarks) {
+    const struct {
+        const char* unicode;
+        std::string internal;
+        bool reduced;
+    } cases[] = {
+        {"ά",
+         "\xC0"
+         "a",
+         false},  // monotonic tonos is the acute
+        {"ᾱ\xCC\x81",
+         "\xC0"
+         "a",
+         true},  // macron and acute: the accent stays
+        {"ᾰ\xCC\x80",
+         "\xC1"
+         "a",
+         true},  // breve and grave
+        {"α\xCC\x93\xCC\x94",
+         "\xC3"
+         "a",
+         true},                    // both breathings: the smooth one stays
+        {"ω\xCC\x83", "y", true},  // a mark no Greek letter takes
+        {"ᾱ",
+         "\xCB"
+         "a",
+         false},
+    };
+    for (const auto& c : cases) {
+        bool reduced = false;
+        const TGreekLetter letter = ReadNearestGreekLetter(c.unicode, 0, reduced);
+        EXPECT_EQ(letter.Status, TGreekRead::Letter) << c.unicode;
+        EXPECT_EQ(letter.Internal, c.internal) << c.unicode;
+        EXPECT_EQ(letter.Length, std::string(c.unicode).size()) << c.unicode;
+        EXPECT_EQ(reduced, c.reduced) << c.unicode;
+    }
+}
+
 }  // namespace

@@ -39,7 +39,15 @@ TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sou
         }
         for (TArticleSource& article : file.Articles) articles.push_back(std::move(article));
     }
-    if (!hasWords) {
+    return CompileArticleSources(articles, hasWords ? &words : nullptr);
+}
+
+TCompiledDictionary CompileArticleSources(const std::vector<TArticleSource>& articles,
+                                          const std::vector<std::string>* givenWords) {
+    std::vector<std::string> words;
+    if (givenWords != nullptr) {
+        words = *givenWords;
+    } else {
         TWordCoder counter;
         for (const TArticleSource& article : articles) CompileArticle(article, counter);
         words = ChooseWordRows(counter.Counts());

@@ -9,6 +9,7 @@
 #include "dictionary/text/UnitVorda000Markup.h"
 
 class TMainDictionary;
+struct TArticleSource;
 
 struct TCompiledDictionary {
     std::vector<ArticleText> Articles;  // in source order
@@ -25,6 +26,12 @@ struct TSourceText {
 // "@words", else it is chosen from the words of the articles. Throws
 // TSourceError.
 TCompiledDictionary CompileDictionarySources(const std::vector<TSourceText>& sources);
+
+// Compiles articles already split from their sources, with the word table
+// `words` (2,161 rows) or, when null, the rows chosen from their words.
+// Throws TSourceError.
+TCompiledDictionary CompileArticleSources(const std::vector<TArticleSource>& articles,
+                                          const std::vector<std::string>* words);
 
 // The source of an opened dictionary (with its word table):
 // every article in its order, the word table after "@words" unless the

@@ -1,13 +1,16 @@
 #include "dictionary/tools/ToolCommands.h"
 
+#include <chrono>
 #include <filesystem>
 #include <iterator>
+#include <sstream>
 
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/ReleaseManifest.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/DictionarySource.h"
+#include "dictionary/tools/ForeignImport.h"
 #include "platform/AtomicFile.h"
 #include "platform/Exception.h"
 #include "platform/Terminal.h"
@@ -16,12 +19,17 @@
 namespace {
 
 constexpr const char* kBuildUsage =
-    "Использование: vorda-build ИСХОДНИК... -o ПАПКА   (ИСХОДНИК «-» — стандартный ввод)\n"
+    "Использование: vorda-build [--from ФОРМАТ] [--strict] ФАЙЛ... -o ПАПКА\n"
     "       vorda-build --manifest -o ПАПКА\n"
     "Собирает словарь (vorda.dic, vorda.idx, vorda.idz, vorda.wrd) в ПАПКЕ и\n"
     "записывает рядом vorda.manifest — размеры файлов для проверки при запуске\n"
     "vorda; с --manifest только обновляет его.\n"
-    "Формат исходника описан в dictionary/data/README.md.\n";
+    "ФАЙЛ — исходник словаря («-» — стандартный ввод; формат описан в\n"
+    "dictionary/data/README.md) или словарь другой программы: DSL (.dsl,\n"
+    ".dsl.dz), StarDict (.ifo), dictd (.index), TEI или XDXF (.xml). Формат\n"
+    "узнаётся по содержимому файла; --from dsl|stardict|dictd|tei|xdxf|vorda\n"
+    "задаёт его. Знаки, которых нет в формате словаря, записываются ближайшими\n"
+    "и перечисляются; с --strict сборка от них отказывается.\n";
 
 constexpr const char* kDumpUsage =
     "Использование: vorda-dump ПАПКА -o ИСХОДНИК\n"
@@ -33,6 +41,8 @@ struct TToolLine {
     std::vector<std::string> Inputs;
     std::string Output;
     bool ManifestOnly = false;
+    bool Strict = false;
+    std::optional<TDictionaryFormat> Format;
 };
 
 TToolLine ParseToolLine(const std::vector<std::string>& args) {
@@ -42,6 +52,14 @@ TToolLine ParseToolLine(const std::vector<std::string>& args) {
             continue;  // answered before
         } else if (args[i] == "--manifest") {
             line.ManifestOnly = true;
+        } else if (args[i] == "--strict") {
+            line.Strict = true;
+        } else if (args[i] == "--from") {
+            if (i + 1 >= args.size()) throw TUsageError{"После --from нужен формат"};
+            line.Format = DictionaryFormatByName(args[++i]);
+            if (!line.Format)
+                throw TUsageError{"Неизвестный формат «" + args[i] +
+                                  "»: нужен dsl, stardict, dictd, tei, xdxf или vorda"};
         } else if (args[i] == "-o") {
             if (i + 1 >= args.size()) throw TUsageError{"После -o нужен путь"};
             line.Output = args[++i];
@@ -50,6 +68,65 @@ TToolLine ParseToolLine(const std::vector<std::string>& args) {
         }
     }
     return line;
+}
+
+// A progress line on the error stream, for imports that take a while:
+// nothing in the first second, then at most twice a second.
+class TProgressLine {
+public:
+    explicit TProgressLine(std::ostream& err) : FErr(err) {}
+    ~TProgressLine() {
+        if (FShown) FErr << "\n";
+    }
+
+    void operator()(std::size_t entries, double part) {
+        const auto now = std::chrono::steady_clock::now();
+        if (now - FStart < std::chrono::seconds(1) || now - FLast < std::chrono::milliseconds(500))
+            return;
+        FLast = now;
+        FShown = true;
+        FErr << "\rvorda-build: прочитано статей: " << entries << " ("
+             << static_cast<int>(part * 100) << "%)" << std::flush;
+    }
+
+private:
+    std::ostream& FErr;
+    std::chrono::steady_clock::time_point FStart = std::chrono::steady_clock::now();
+    std::chrono::steady_clock::time_point FLast{};
+    bool FShown = false;
+};
+
+// vorda-build on dictionaries of other programs.
+int ImportDictionaries(const TToolLine& line, std::ostream& out, std::ostream& err) {
+    TImportedDictionary imported;
+    {
+        TProgressLine progress(err);
+        imported = ImportForeignDictionaries(
+            line.Inputs, line.Format,
+            [&progress](std::size_t entries, double part) { progress(entries, part); });
+    }
+    if (line.Strict && imported.Report.HasReplacements())
+        throw TException(imported.Report.FirstReplacement() + " (--strict)");
+    std::istringstream report(imported.Report.Format());
+    for (std::string row; std::getline(report, row);) err << "vorda-build: " << row << "\n";
+    WriteImportedDictionary(line.Output, imported);
+    out << "Словарь «" << imported.About.Title << "»: статей " << imported.Compiled.Articles.size()
+        << " из " << imported.Entries << " записей, записан в " << line.Output << "\n";
+    return kExitDone;
+}
+
+bool AnyForeign(const TToolLine& line) {
+    if (line.Format) return *line.Format != TDictionaryFormat::Vorda;
+    bool foreign = false;
+    bool ours = false;
+    for (const std::string& input : line.Inputs) {
+        const bool isForeign =
+            input != "-" && DetectDictionaryFormat(input) != TDictionaryFormat::Vorda;
+        (isForeign ? foreign : ours) = true;
+    }
+    if (foreign && ours)
+        throw TUsageError{"Исходники Vorda и словари других программ собираются по отдельности"};
+    return foreign;
 }
 
 }  // namespace
@@ -66,6 +143,7 @@ int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::o
         }
         if (line.Inputs.empty() || line.Output.empty())
             throw TUsageError{"Нужны исходники и -o ПАПКА"};
+        if (AnyForeign(line)) return ImportDictionaries(line, out, err);
         std::vector<TSourceText> sources;
         for (const std::string& input : line.Inputs) {
             if (input == "-") {  // the standard input
