@@ -43,12 +43,16 @@ void TBodyWriter::PopStyle() {
 
 void TBodyWriter::SetStyle(TBodyPiece::TKind style) {
     if (style == FShown) return;
-    // A style change with no text since the last one replaces it.
+    // A style change with no text since the last one replaces it, and
+    // vanishes when it goes back to the style shown before that one.
     if (!FPieces.empty() && FPieces.back().Kind != TBodyPiece::TKind::Text &&
         FPieces.back().Kind != TBodyPiece::TKind::LineBreak &&
         FPieces.back().Kind != TBodyPiece::TKind::Sense) {
         FPieces.pop_back();
+        FShown = FShownBefore;
+        if (style == FShown) return;
     }
+    FShownBefore = FShown;
     FShown = style;
     FPieces.push_back({style, {}, 0});
 }
@@ -58,6 +62,7 @@ std::vector<TBodyPiece> TBodyWriter::Take() {
     FPieces.clear();
     FStyles.clear();
     FShown = TBodyPiece::TKind::Plain;
+    FShownBefore = TBodyPiece::TKind::Plain;
     return pieces;
 }
 

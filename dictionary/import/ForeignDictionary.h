@@ -90,6 +90,8 @@ private:
     std::vector<TBodyPiece> FPieces;
     std::vector<TBodyPiece::TKind> FStyles;
     TBodyPiece::TKind FShown = TBodyPiece::TKind::Plain;
+    // What was shown before the last style piece, for when it is replaced.
+    TBodyPiece::TKind FShownBefore = TBodyPiece::TKind::Plain;
 };
 
 // The body's text as plain lines (styles dropped, a sense starts a line), for

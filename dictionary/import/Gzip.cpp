@@ -47,3 +47,22 @@ std::string Gunzip(std::string_view bytes, const std::string& fileName) {
     }
     return out;
 }
+
+std::string GunzipStart(std::string_view bytes, std::size_t limit) {
+    std::string out;
+    z_stream stream{};
+    if (inflateInit2(&stream, 16 + MAX_WBITS) != Z_OK) return out;
+    stream.next_in = reinterpret_cast<Bytef*>(const_cast<char*>(bytes.data()));
+    stream.avail_in = static_cast<uInt>(std::min<std::size_t>(bytes.size(), 1u << 30));
+    char buffer[1 << 14];
+    int status = Z_OK;
+    while (status == Z_OK && out.size() < limit) {
+        stream.next_out = reinterpret_cast<Bytef*>(buffer);
+        stream.avail_out = sizeof buffer;
+        status = inflate(&stream, Z_NO_FLUSH);
+        out.append(buffer, sizeof buffer - stream.avail_out);
+    }
+    inflateEnd(&stream);
+    if (out.size() > limit) out.resize(limit);
+    return out;
+}

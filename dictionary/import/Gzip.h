@@ -12,3 +12,8 @@ std::string Gunzip(std::string_view bytes, const std::string& fileName);
 
 // Whether `bytes` begin as gzip data do.
 bool IsGzip(std::string_view bytes);
+
+// As much of the start of the gzip data `bytes` as inflates, at most `limit`
+// bytes: for a look at the first lines of a file of which only the first
+// bytes were read. Never throws; damaged or cut data give what came before.
+std::string GunzipStart(std::string_view bytes, std::size_t limit);

@@ -33,4 +33,18 @@ TEST(Gzip, DamagedDataAreRefusedNamingTheFile) {
     }
 }
 
+TEST(Gzip, TheStartOfCutDataInflatesAsFarAsItGoes) {
+    std::string text;
+    for (int i = 0; i < 5000; ++i) text += "строка " + std::to_string(i) + "\n";
+    const std::string whole = Gzipped(text);
+    EXPECT_EQ(GunzipStart(whole, 100), text.substr(0, 100));
+    EXPECT_EQ(GunzipStart(whole, text.size() * 2), text);
+    // A cut file gives a part of the start, and never more than it holds.
+    const std::string part = GunzipStart(whole.substr(0, whole.size() / 2), text.size());
+    EXPECT_GT(part.size(), 1000u);
+    EXPECT_LT(part.size(), text.size());
+    EXPECT_EQ(part, text.substr(0, part.size()));
+    EXPECT_EQ(GunzipStart("not gzip", 100), "");
+}
+
 }  // namespace
