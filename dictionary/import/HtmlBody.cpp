@@ -32,7 +32,7 @@ bool IsBlock(std::string_view name) {
 }
 
 // The style a tag gives its text, Plain for none.
-TBodyPiece::TKind StyleOf(const TXmlToken& tag, const std::string& name) {
+TBodyPiece::TKind StyleOf(const TMarkupToken& tag, const std::string& name) {
     using TKind = TBodyPiece::TKind;
     if (name == "b" || name == "strong") return TKind::Bold;
     if (name == "i" || name == "em") return TKind::Italic;
@@ -67,15 +67,15 @@ void AppendMarkup(std::string_view markup, bool newlinesBreak, TBodyWriter& body
             open.pop_back();
         }
     };
-    for (TXmlToken token = tokens.Next(); token.Kind != TXmlToken::TKind::End;
+    for (TMarkupToken token = tokens.Next(); token.Kind != TMarkupToken::TKind::End;
          token = tokens.Next()) {
-        if (token.Kind == TXmlToken::TKind::Text) {
+        if (token.Kind == TMarkupToken::TKind::Text) {
             flow.Text(token.Text, newlinesBreak);
             continue;
         }
-        if (token.Kind == TXmlToken::TKind::Broken) break;
+        if (token.Kind == TMarkupToken::TKind::Broken) break;
         const std::string name = Lowered(token.Name);
-        if (token.Kind == TXmlToken::TKind::Close) {
+        if (token.Kind == TMarkupToken::TKind::Close) {
             for (std::size_t i = open.size(); i-- > 0;)
                 if (open[i].Name == name) {
                     close(i);

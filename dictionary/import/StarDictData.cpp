@@ -89,9 +89,9 @@ std::vector<TField> Fields(std::string_view data, std::string_view sameTypeSeque
 void AppendXmlTextLines(std::string_view xml, TBodyWriter& body) {
     TXmlTokenizer tokens(xml);
     bool first = true;
-    for (TXmlToken token = tokens.Next(); token.Kind != TXmlToken::TKind::End;
+    for (TMarkupToken token = tokens.Next(); token.Kind != TMarkupToken::TKind::End;
          token = tokens.Next()) {
-        if (token.Kind != TXmlToken::TKind::Text) continue;
+        if (token.Kind != TMarkupToken::TKind::Text) continue;
         std::string_view text = token.Text;
         const auto start = text.find_first_not_of(" \t\r\n");
         if (start == std::string_view::npos) continue;

@@ -84,19 +84,19 @@ TForeignDictionary ReadXdxf(const std::string& file, const TEntrySink& sink) {
     // The elements open around the place being read, outside articles.
     std::vector<std::pair<std::string, int>> open;
     TXmlTokenizer tokens(text);
-    for (TXmlToken token = tokens.Next();; token = tokens.Next()) {
+    for (TMarkupToken token = tokens.Next();; token = tokens.Next()) {
         switch (token.Kind) {
-            case TXmlToken::TKind::Text:
+            case TMarkupToken::TKind::Text:
                 continue;
-            case TXmlToken::TKind::Broken:
+            case TMarkupToken::TKind::Broken:
                 throw TImportError(placeOf(token.Line) + ": " + token.Text + " до конца файла");
-            case TXmlToken::TKind::End:
+            case TMarkupToken::TKind::End:
                 if (!open.empty())
                     throw TImportError(placeOf(open.back().second) + ": <" + open.back().first +
                                        "> не закрыт до конца файла");
                 if (!sawRoot) throw TImportError(file + ": в файле нет элемента <xdxf>");
                 return dictionary;
-            case TXmlToken::TKind::Close:
+            case TMarkupToken::TKind::Close:
                 if (open.empty() || open.back().first != token.Name)
                     throw TImportError(placeOf(token.Line) + ": </" + token.Name + "> " +
                                        (open.empty() ? std::string("без открывающего тега")
@@ -105,7 +105,7 @@ TForeignDictionary ReadXdxf(const std::string& file, const TEntrySink& sink) {
                                                            std::to_string(open.back().second)));
                 open.pop_back();
                 continue;
-            case TXmlToken::TKind::Open:
+            case TMarkupToken::TKind::Open:
                 break;
         }
         if (open.empty()) {
@@ -143,7 +143,7 @@ TForeignDictionary ReadXdxf(const std::string& file, const TEntrySink& sink) {
 
 bool LooksLikeXdxf(const std::string& /*fileName*/, std::string_view content) {
     TXmlTokenizer tokens(WithoutBom(content));
-    TXmlToken token = tokens.Next();
-    while (token.Kind == TXmlToken::TKind::Text && IsBlank(token.Text)) token = tokens.Next();
-    return token.Kind == TXmlToken::TKind::Open && token.Name == "xdxf";
+    TMarkupToken token = tokens.Next();
+    while (token.Kind == TMarkupToken::TKind::Text && IsBlank(token.Text)) token = tokens.Next();
+    return token.Kind == TMarkupToken::TKind::Open && token.Name == "xdxf";
 }

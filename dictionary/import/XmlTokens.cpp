@@ -52,7 +52,7 @@ char32_t NumericReference(std::string_view name) {
 
 }  // namespace
 
-std::string TXmlToken::Attribute(std::string_view name) const {
+std::string TMarkupToken::Attribute(std::string_view name) const {
     for (const auto& [key, value] : Attributes)
         if (key == name) return value;
     return {};
@@ -112,9 +112,9 @@ void TXmlTokenizer::Advance(std::size_t to) {
     FPos = to;
 }
 
-TXmlToken TXmlTokenizer::Broken(const char* what) {
-    TXmlToken token;
-    token.Kind = TXmlToken::TKind::Broken;
+TMarkupToken TXmlTokenizer::Broken(const char* what) {
+    TMarkupToken token;
+    token.Kind = TMarkupToken::TKind::Broken;
     token.Text = what;
     token.Line = FLine;
     token.Offset = FPos;
@@ -122,7 +122,7 @@ TXmlToken TXmlTokenizer::Broken(const char* what) {
     return token;
 }
 
-TXmlToken TXmlTokenizer::Next() {
+TMarkupToken TXmlTokenizer::Next() {
     while (!FBroken && FPos < FText.size()) {
         const std::string_view rest = FText.substr(FPos);
         if (rest[0] != '<' || rest.size() < 2 ||
@@ -140,8 +140,8 @@ TXmlToken TXmlTokenizer::Next() {
                     break;
                 ++end;
             }
-            TXmlToken token;
-            token.Kind = TXmlToken::TKind::Text;
+            TMarkupToken token;
+            token.Kind = TMarkupToken::TKind::Text;
             token.Text = DecodeEntities(rest.substr(0, end));
             token.Line = FLine;
             token.Offset = FPos;
@@ -161,8 +161,8 @@ TXmlToken TXmlTokenizer::Next() {
         if (rest.substr(0, 9) == "<![CDATA[") {
             const auto end = rest.find("]]>", 9);
             if (end == std::string_view::npos) return Broken("раздел <![CDATA[ не закрыт");
-            TXmlToken token;
-            token.Kind = TXmlToken::TKind::Text;
+            TMarkupToken token;
+            token.Kind = TMarkupToken::TKind::Text;
             token.Text = std::string(rest.substr(9, end - 9));
             token.Line = FLine;
             token.Offset = FPos;
@@ -186,20 +186,20 @@ TXmlToken TXmlTokenizer::Next() {
             Advance(FPos + end + 1);
             continue;
         }
-        TXmlToken token;
+        TMarkupToken token;
         token.Line = FLine;
         token.Offset = FPos;
         if (!ReadTag(token)) return Broken("тег не закрыт");
         return token;
     }
-    TXmlToken end;
+    TMarkupToken end;
     end.Line = FLine;
     end.Offset = FText.size();
     return end;
 }
 
 // Reads the tag at FPos into `token`; false when the input ends inside it.
-bool TXmlTokenizer::ReadTag(TXmlToken& token) {
+bool TXmlTokenizer::ReadTag(TMarkupToken& token) {
     const std::string_view text = FText;
     std::size_t pos = FPos + 1;
     const bool closing = text[pos] == '/';
@@ -207,7 +207,7 @@ bool TXmlTokenizer::ReadTag(TXmlToken& token) {
     const std::size_t nameStart = pos;
     while (pos < text.size() && !EndsName(text[pos])) ++pos;
     token.Name = std::string(text.substr(nameStart, pos - nameStart));
-    token.Kind = closing ? TXmlToken::TKind::Close : TXmlToken::TKind::Open;
+    token.Kind = closing ? TMarkupToken::TKind::Close : TMarkupToken::TKind::Open;
     while (true) {
         while (pos < text.size() && IsSpace(text[pos])) ++pos;
         if (pos >= text.size()) return false;

@@ -11,7 +11,7 @@
 #include <utility>
 #include <vector>
 
-struct TXmlToken {
+struct TMarkupToken {
     enum class TKind {
         Text,    // characters between tags, entities decoded (CDATA as it is)
         Open,    // <Name Attributes> or, with SelfClosing, <Name .../>
@@ -38,7 +38,7 @@ public:
 
     // The next token; comments, processing instructions and <!DOCTYPE> are
     // passed over. A '<' that starts no tag ("a < b") is text.
-    TXmlToken Next();
+    TMarkupToken Next();
     // Passes over everything up to and with "</name>" (any letter case), as
     // the content of HTML's <script> and <style> is no markup; to the end of
     // the input when there is no such tag.
@@ -46,8 +46,8 @@ public:
 
 private:
     void Advance(std::size_t to);
-    TXmlToken Broken(const char* what);
-    bool ReadTag(TXmlToken& token);
+    TMarkupToken Broken(const char* what);
+    bool ReadTag(TMarkupToken& token);
 
     std::string_view FText;
     std::size_t FPos = 0;

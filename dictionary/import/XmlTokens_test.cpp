@@ -28,19 +28,19 @@ TEST(XmlTokens, TagsTextAndWhatIsPassedOver) {
         "<?xml version=\"1.0\"?><!DOCTYPE x [<!ENTITY a \"b>\">]>\n"
         "<a x='1 &amp; 2' y=bare z><!-- <b> -->t &lt; u<br/>a < b</a><![CDATA[<i>]]>");
     std::vector<std::string> seen;
-    for (TXmlToken token = tokens.Next(); token.Kind != TXmlToken::TKind::End;
+    for (TMarkupToken token = tokens.Next(); token.Kind != TMarkupToken::TKind::End;
          token = tokens.Next()) {
         std::string line = std::to_string(token.Line) + ":";
         switch (token.Kind) {
-            case TXmlToken::TKind::Open:
+            case TMarkupToken::TKind::Open:
                 line += "<" + token.Name;
                 for (const auto& [key, value] : token.Attributes) line += " " + key + "=" + value;
                 line += token.SelfClosing ? "/>" : ">";
                 break;
-            case TXmlToken::TKind::Close:
+            case TMarkupToken::TKind::Close:
                 line += "</" + token.Name + ">";
                 break;
-            case TXmlToken::TKind::Text:
+            case TMarkupToken::TKind::Text:
                 line += "text " + token.Text;
                 break;
             default:
@@ -70,12 +70,12 @@ TEST(XmlTokens, AnInputCutInsideATagEndsBroken) {
     for (const auto& c : cases) {
         const std::string text = "ok\n" + c.text;
         TXmlTokenizer tokens(text);
-        EXPECT_EQ(tokens.Next().Kind, TXmlToken::TKind::Text);
-        const TXmlToken broken = tokens.Next();
-        EXPECT_EQ(broken.Kind, TXmlToken::TKind::Broken) << c.text;
+        EXPECT_EQ(tokens.Next().Kind, TMarkupToken::TKind::Text);
+        const TMarkupToken broken = tokens.Next();
+        EXPECT_EQ(broken.Kind, TMarkupToken::TKind::Broken) << c.text;
         EXPECT_EQ(broken.Text, c.broken) << c.text;
         EXPECT_EQ(broken.Line, 2) << c.text;
-        EXPECT_EQ(tokens.Next().Kind, TXmlToken::TKind::End) << c.text;
+        EXPECT_EQ(tokens.Next().Kind, TMarkupToken::TKind::End) << c.text;
     }
 }
 

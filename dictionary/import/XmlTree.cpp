@@ -4,7 +4,7 @@
 
 namespace {
 
-TXmlNode ElementOf(const TXmlToken& token) {
+TXmlNode ElementOf(const TMarkupToken& token) {
     TXmlNode node;
     node.Name = token.Name;
     node.Attributes = token.Attributes;
@@ -12,7 +12,7 @@ TXmlNode ElementOf(const TXmlToken& token) {
     return node;
 }
 
-void AddText(TXmlNode& parent, const TXmlToken& token) {
+void AddText(TXmlNode& parent, const TMarkupToken& token) {
     if (!parent.Children.empty() && parent.Children.back().IsText()) {
         parent.Children.back().Text += token.Text;
         return;
@@ -32,12 +32,12 @@ void ReadInto(TXmlTokenizer& tokens, TXmlNode& root, bool strict,
     std::vector<TXmlNode*> open{&root};
     int skippedDepth = 0;  // tags below kMaxXmlDepth, forgiven
     while (true) {
-        const TXmlToken token = tokens.Next();
+        const TMarkupToken token = tokens.Next();
         switch (token.Kind) {
-            case TXmlToken::TKind::Text:
+            case TMarkupToken::TKind::Text:
                 AddText(*open.back(), token);
                 break;
-            case TXmlToken::TKind::Open:
+            case TMarkupToken::TKind::Open:
                 if (token.SelfClosing) {
                     if (open.size() <= static_cast<std::size_t>(kMaxXmlDepth))
                         open.back()->Children.push_back(ElementOf(token));
@@ -53,7 +53,7 @@ void ReadInto(TXmlTokenizer& tokens, TXmlNode& root, bool strict,
                 open.back()->Children.push_back(ElementOf(token));
                 open.push_back(&open.back()->Children.back());
                 break;
-            case TXmlToken::TKind::Close: {
+            case TMarkupToken::TKind::Close: {
                 if (skippedDepth > 0) {
                     --skippedDepth;
                     break;
@@ -76,11 +76,11 @@ void ReadInto(TXmlTokenizer& tokens, TXmlNode& root, bool strict,
                     }
                 break;
             }
-            case TXmlToken::TKind::Broken:
+            case TMarkupToken::TKind::Broken:
                 if (strict)
                     throw TImportError(placeOf(token.Line) + ": " + token.Text + " до конца файла");
                 return;
-            case TXmlToken::TKind::End:
+            case TMarkupToken::TKind::End:
                 if (strict)
                     throw TImportError(placeOf(open.back()->Line) + ": <" + open.back()->Name +
                                        "> не закрыт до конца файла");
@@ -106,7 +106,7 @@ std::string TXmlNode::Attribute(std::string_view name) const {
     return {};
 }
 
-TXmlNode ReadXmlElement(TXmlTokenizer& tokens, const TXmlToken& open,
+TXmlNode ReadXmlElement(TXmlTokenizer& tokens, const TMarkupToken& open,
                         const std::function<std::string(int line)>& placeOf) {
     TXmlNode element = ElementOf(open);
     if (!open.SelfClosing) ReadInto(tokens, element, true, placeOf);

@@ -30,7 +30,7 @@ constexpr int kMaxXmlDepth = 200;
 // TImportError("<placeOf(line)>: <reason>") for an end tag that does not
 // match, the end of the input inside it, and nesting deeper than
 // kMaxXmlDepth.
-TXmlNode ReadXmlElement(TXmlTokenizer& tokens, const TXmlToken& open,
+TXmlNode ReadXmlElement(TXmlTokenizer& tokens, const TMarkupToken& open,
                         const std::function<std::string(int line)>& placeOf);
 
 // Reads `text` as the content of one nameless element, forgiving what is
