@@ -5,6 +5,10 @@
 
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/import/DictdReader.h"
+#include "dictionary/import/DslReader.h"
+#include "dictionary/import/StarDictReader.h"
+#include "dictionary/import/TeiReader.h"
+#include "dictionary/import/XdxfReader.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/ForeignArticle.h"
 #include "platform/Exception.h"
@@ -53,10 +57,18 @@ TForeignDictionary ReadForeign(const std::string& file, TDictionaryFormat format
     switch (format) {
         case TDictionaryFormat::Dictd:
             return ReadDictd(file, sink);
-        default:
+        case TDictionaryFormat::Dsl:
+            return ReadDsl(file, sink);
+        case TDictionaryFormat::StarDict:
+            return ReadStarDict(file, sink);
+        case TDictionaryFormat::Tei:
+            return ReadTei(file, sink);
+        case TDictionaryFormat::Xdxf:
+            return ReadXdxf(file, sink);
+        case TDictionaryFormat::Vorda:
             break;
     }
-    throw TImportError(file + ": этот формат словаря пока не читается");
+    throw TImportError(file + ": это исходник Vorda, а не словарь другой программы");
 }
 
 }  // namespace
@@ -84,10 +96,16 @@ TDictionaryFormat DetectDictionaryFormat(const std::string& file) {
         const auto index = Sibling(file, ending, ".index");
         if (index && Exists(*index)) return TDictionaryFormat::Dictd;
     }
-    if (EndsWith(file, ".dsl") || EndsWith(file, ".dsl.dz")) return TDictionaryFormat::Dsl;
     const std::string head = HeadOf(file);
-    if (head.rfind("StarDict's dict ifo file", 0) == 0) return TDictionaryFormat::StarDict;
+    if (LooksLikeStarDictIfo(file, head)) return TDictionaryFormat::StarDict;
     if (LooksLikeDictdIndex(file, head)) return TDictionaryFormat::Dictd;
+    if (LooksLikeDsl(file, head)) return TDictionaryFormat::Dsl;
+    if (LooksLikeXdxf(file, head)) return TDictionaryFormat::Xdxf;
+    if (LooksLikeTei(file, head)) return TDictionaryFormat::Tei;
+    // A damaged file still names its format.
+    if (EndsWith(file, ".dsl") || EndsWith(file, ".dsl.dz")) return TDictionaryFormat::Dsl;
+    if (EndsWith(file, ".ifo")) return TDictionaryFormat::StarDict;
+    if (EndsWith(file, ".xdxf")) return TDictionaryFormat::Xdxf;
     return TDictionaryFormat::Vorda;
 }
 
