@@ -46,6 +46,17 @@ TMainDictionary::~TMainDictionary() {
     Close();
 }
 
+void TMainDictionary::Unload() {
+    // The notes files take their notes off the article table, so they go first.
+    NoteFiles.Clear();
+    FExtendedSearch.reset();
+    Close();
+    FArticles.clear();
+    FArticleCount = 0;
+    FWords = TRussianWordTable();
+    std::fill(&FLetterTable[0][0], &FLetterTable[0][0] + kLetters * kLetterColumns, -1);
+}
+
 const TPreference& TMainDictionary::Preference() const {
     static const TPreference initial;
     return FPreference != nullptr ? *FPreference : initial;

@@ -95,6 +95,10 @@ public:
     // 2,600 bytes. Without a letter table every hint stays unknown.
     void LoadIndex();
 
+    // Back to an empty dictionary, as constructed (another one may be opened
+    // next): the notes files go, the file is unmapped.
+    void Unload();
+
     int ArticleCount() const { return FArticleCount; }
     int LastArticle() const { return FArticleCount - 1; }
 

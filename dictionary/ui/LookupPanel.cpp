@@ -222,3 +222,12 @@ void TLookupPanel::AddToHistory(int article) {
             std::make_unique<TWordDescriptor>(entry.Article, entry.Headword));
     FHistoryList->setCurrentRow(0);
 }
+
+void TLookupPanel::Clear() {
+    FWords->ClearDescriptors();
+    FHistoryList->ClearDescriptors();
+    FHistory = TVisitHistory();
+    FWordBlock = TWordBlock();
+    FWordListCentre = -1;
+    FLine->clear();
+}

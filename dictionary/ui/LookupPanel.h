@@ -50,6 +50,9 @@ public:
     void FillWordList(int article);
     // Puts `article` at the top of the history.
     void AddToHistory(int article);
+    // Empties the line, the word list and the history: another dictionary
+    // is coming, whose articles these are not.
+    void Clear();
 
 signals:
     // The reader entered the search line: the word list is what it drives.

@@ -12,11 +12,14 @@
 // going to an article, the searches and what other programs ask.
 
 #include <QMainWindow>
+#include <QPointer>
 #include <QString>
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 
+#include "dictionary/engine/DictionaryAbout.h"
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/engine/UnitPreference.h"
@@ -35,6 +38,7 @@ class QMenu;
 class QSplitter;
 class QTabWidget;
 class QTextEdit;
+class QToolBar;
 class TBookmarksPanel;
 class TDescriptorListBox;
 class TFormCharTable;
@@ -130,6 +134,18 @@ public:
     // closing while some do asks first.
     std::function<int()> AutomationClients;
 
+    // --- Dictionaries (UnitVordaDictionaries.cpp) ----------------------------
+    // Switches the window to the dictionary `dicPath` (its vorda.dic), with
+    // its own notes and bookmarks, and remembers it for the next start.
+    void OpenDictionary(const QString& dicPath);
+    // Imports the dictionary of another program in `file` into a new folder
+    // of the reader's dictionaries and switches to it.
+    void AddDictionary(const QString& file);
+    // Asks the reader for the file "Добавить словарь…" imports ("" for none).
+    std::function<QString()> ChooseDictionaryFile;
+    // What the dictionary says about itself (title, abbreviations).
+    const TDictionaryAbout& About() const { return FAbout; }
+
     // The error box of the engine and of the installation check.
     void ErrorBox(const std::string& message) override;
 
@@ -159,6 +175,11 @@ private:
     // Load sequence (UnitVordaLoad.cpp).
     void OnLoad();
     void LoadStartPage();
+    void CreateDictionariesMenu(QToolBar& bar, QAction* before);
+    void FillDictionariesMenu();
+    // Makes the notes folder this dictionary's; a notice when it was
+    // another's and a new one was taken.
+    QString ClaimNotesFolder();
 
     // The article view (UnitVordaArticle.cpp).
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -236,6 +257,10 @@ private:
     QMenu* FPopupMenuArticle = nullptr;
     QMenu* FPopupMenuBookmark = nullptr;
     QMenu* FPopupMenuNote = nullptr;
+    QMenu* FDictionariesMenu = nullptr;
+    QPointer<QMenu> FSystemDictionariesMenu;
+    QAction* FAddDictionary = nullptr;
+    TDictionaryAbout FAbout;
     std::unique_ptr<IWordProcessor> FWordProcessor;
     IWordProcessor* FWordProcessorInUse = nullptr;  // what the Greek table sends to
     TFormCharTable* FCharTable = nullptr;
@@ -244,3 +269,6 @@ private:
     int FLastPressX = 0;
     int FLastPressY = 0;
 };
+
+// The dictionary the reader last switched to, when it is still there.
+std::optional<QString> StoredDictionaryPath(const TSettingsStore& store);

@@ -172,6 +172,7 @@ void TFormVorda::CreateMenus() {
     auto* bar = new QToolBar("Menu", this);
     bar->setObjectName("ToolBarMenu");
     bar->setFloatable(false);
+    QAction* help = nullptr;
     for (const TMenuButton& b : buttons) {
         auto* button = new QToolButton(bar);
         button->setObjectName(b.Button);
@@ -181,8 +182,10 @@ void TFormVorda::CreateMenus() {
         button->setAutoRaise(true);
         button->setMenu(
             MakeMenu(QString(b.Button).mid(3).prepend("Menu").toUtf8().constData(), b.Actions));
-        bar->addWidget(button);
+        QAction* placed = bar->addWidget(button);
+        if (QString(b.Button) == "btnMenuHelp") help = placed;
     }
+    CreateDictionariesMenu(*bar, help);
     addToolBar(Qt::TopToolBarArea, bar);
 }
 

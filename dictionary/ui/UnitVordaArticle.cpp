@@ -46,6 +46,14 @@ QString Explanation(const std::vector<TArticleSign>& table, const std::string& w
                                   Windows1251ToUtf8(sign.Comment));
 }
 
+// The explanation the dictionary itself gives of `word` (Windows-1251), ""
+// when it gives none.
+QString OwnExplanation(const TDictionaryAbout& about, const std::string& word) {
+    const std::string utf8 = Windows1251ToUtf8(word);
+    const std::string* explanation = about.Explain(utf8);
+    return explanation ? QString::fromStdString(utf8 + ": " + *explanation) : QString();
+}
+
 }  // namespace
 
 bool TFormVorda::eventFilter(QObject* watched, QEvent* event) {
@@ -119,7 +127,8 @@ void TFormVorda::OnArticleWord() {
         if (!word.Word.empty()) {
             switch (word.Kind) {
                 case TWordKind::Russian: {
-                    const QString text = Explanation(RussianSigns(), word.Word);
+                    QString text = OwnExplanation(FAbout, word.Word);
+                    if (text.isEmpty()) text = Explanation(RussianSigns(), word.Word);
                     if (!text.isEmpty()) {
                         ShowNotice(text);
                         explained = true;
@@ -135,7 +144,8 @@ void TFormVorda::OnArticleWord() {
                     explained = true;  // the lookup speaks for itself
                     break;
                 case TWordKind::Latin: {
-                    QString text = Explanation(LatinSigns(), word.Word);
+                    QString text = OwnExplanation(FAbout, word.Word);
+                    if (text.isEmpty()) text = Explanation(LatinSigns(), word.Word);
                     if (text.isEmpty()) text = Explanation(AuthorSigns(), word.Word);
                     if (!text.isEmpty()) {
                         ShowNotice(text);

@@ -49,6 +49,7 @@ void TFormVorda::UpdateActions() {
         {"actViewArticleEnum", ready},
         {"actViewCharTable",
          ready && searchLine.hasFocus() && searchLine.DefaultFace() == "Vorda000"},
+        {"actDictionaryAdd", idle},
         {"actHelpContent", idle},
         {"actHelpAbout", idle},
         {"actHelpVorda", true},

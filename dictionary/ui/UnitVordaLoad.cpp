@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QFileInfo>
 #include <QSplitter>
 #include <QTextEdit>
 #include <exception>
@@ -20,6 +21,7 @@
 #include "dictionary/ui/TvkSingletonRun.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaStatusLine.h"
+#include "dictionary/ui/rules/DictionaryShelf.h"
 #include "platform/ProgramFolder.h"
 #include "richtext/qt/RichTextBridge.h"
 
@@ -122,12 +124,21 @@ void TFormVorda::OnLoad() {
             FDictionary.Open(dictionary);
             FStatus->ShowProgress("Выполняется индексирование словаря");
             FDictionary.LoadIndex();
+            const QString notesNotice = ClaimNotesFolder();
+            FDictionary.NotesFolder = FPaths.UserFolder.toStdString();
+            FAbout = ReadDictionaryAbout(QFileInfo(FPaths.DictionaryPath).path().toStdString())
+                         .value_or(TDictionaryAbout{});
+            setWindowTitle("Vorda - " + QString::fromStdString(ShelfTitle(
+                                            dictionary, FPaths.ProgramFolder.toStdString())));
             FStatus->ShowProgress("Выполняется загрузка закладок");
             FBookmarks->Load();
             FStatus->ShowProgress("Выполняется загрузка заметок");
             FDictionary.LoadNoteFiles();
             FContext.Loaded = true;
-            ShowInfo("Словарь готов к работе", kHelpReady);
+            if (notesNotice.isEmpty())
+                ShowInfo("Словарь готов к работе", kHelpReady);
+            else
+                ShowNotice(notesNotice);
             LoadStartPage();
         } catch (const std::exception& e) {
             ShowError(QString::fromStdString(e.what()));

@@ -11,6 +11,7 @@
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaAutomationServer.h"
 #include "dictionary/ui/rules/AutomationStart.h"
+#include "dictionary/ui/rules/DictionaryShelf.h"
 #include "platform/Exception.h"
 #include "platform/ProgramFolder.h"
 #include "platform/Terminal.h"
@@ -37,8 +38,8 @@ int StartVorda() {
     TVordaPaths paths;
     paths.ProgramPath = QString::fromStdString(ProgramPath());
     paths.ProgramFolder = programFolder;
-    paths.DictionaryPath = programFolder + "/vorda.dic";
-    paths.UserFolder = QString::fromStdString(UserDataFolder(programFolder.toStdString()));
+    paths.DictionaryPath =
+        StoredDictionaryPath(TSettingsStore()).value_or(programFolder + "/vorda.dic");
     std::optional<int> message;
     TStartMode mode = TStartMode::Normal;
     for (int i = 1; i < arguments.size(); ++i) {
@@ -60,6 +61,10 @@ int StartVorda() {
             return kExitUsage;
         }
     }
+
+    // Each dictionary keeps its notes and bookmarks apart.
+    paths.UserFolder = QString::fromStdString(
+        UserFolderOfDictionary(paths.DictionaryPath.toStdString(), programFolder.toStdString()));
 
     if (mode == TStartMode::RegServer || mode == TStartMode::UnregServer) {
         try {
