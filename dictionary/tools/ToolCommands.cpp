@@ -29,7 +29,9 @@ constexpr const char* kBuildUsage =
     ".dsl.dz), StarDict (.ifo), dictd (.index), TEI или XDXF (.xml). Формат\n"
     "узнаётся по содержимому файла; --from dsl|stardict|dictd|tei|xdxf|vorda\n"
     "задаёт его. Знаки, которых нет в формате словаря, записываются ближайшими\n"
-    "и перечисляются; с --strict сборка от них отказывается.\n";
+    "и перечисляются; с --strict сборка от них отказывается. Что становится\n"
+    "из каждого формата и каждого знака, описано в dictionary/data/README.md,\n"
+    "раздел «Importing dictionaries of other programs».\n";
 
 constexpr const char* kDumpUsage =
     "Использование: vorda-dump ПАПКА -o ИСХОДНИК\n"
