@@ -8,6 +8,7 @@
 #include "dictionary/engine/UnitDictionary.h"
 #include "dictionary/import/DictdReader.h"
 #include "dictionary/text/GreekUnicode.h"
+#include "dictionary/text/TypedText.h"
 #include "dictionary/tools/ArticleCompiler.h"
 #include "dictionary/tools/ForeignArticle.h"
 #include "dictionary/tools/ForeignText.h"
@@ -144,6 +145,25 @@ TEST(ForeignImport, FreeDictGreekRussianIsFoundHeadwordByHeadword) {
     TMainDictionary dictionary;
     dictionary.Open(folder.File("vorda.dic"));
     dictionary.LoadIndex();
+
+    // As a reader types them: with or without accents, in capitals.
+    const struct {
+        const char* typed;
+        const char* russian;
+    } typed[] = {
+        {"άνθρωπος", "человек"}, {"ανθρωπος", "человек"},
+        {"ΑΝΘΡΩΠΟΣ", "человек"}, {"σπίτι", "дом"},
+        {"Σπίτι", "дом"},        {"Αθήνα", "Афины"},
+        {"αθηνα", "Афины"},      {"καλημέρα", "доброе утро"},
+    };
+    for (const auto& t : typed) {
+        const TNearest nearest =
+            dictionary.FindNearest(TMainDictionary::NormalizeKey(TypedGreek(t.typed)));
+        ASSERT_TRUE(nearest.Exact) << t.typed;
+        EXPECT_NE(dictionary.ArticleView(nearest.Article).find(Utf8ToWindows1251(t.russian)),
+                  std::string_view::npos)
+            << t.typed;
+    }
 
     std::vector<TForeignEntry> entries;
     ReadDictd(kFreeDict, CollectInto(entries));
