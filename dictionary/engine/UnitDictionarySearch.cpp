@@ -15,7 +15,16 @@ int TMainDictionary::FindHeadword(std::string_view s) {
     TSearchParm slot;
     TSearchRun::ParseWord(s, slot);
     if (!slot.IsGreek || slot.Count != 1 || slot.Longest != 0) return -1;
-    return FindNearest(NormalizeKey(slot.Parts[0].Text)).Article;
+    const std::string key = NormalizeKey(slot.Parts[0].Text);
+    const TNearest nearest = FindNearest(key);
+    // No headword ends in σ: a word typed so means the one that ends in ς,
+    // which a longer word sharing its other letters would otherwise hide.
+    if (!nearest.Exact && !key.empty() && key.back() == 's') {
+        std::string final = key;
+        final.back() = 'r';
+        if (const TNearest ending = FindNearest(final); ending.Exact) return ending.Article;
+    }
+    return nearest.Article;
 }
 
 void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list,

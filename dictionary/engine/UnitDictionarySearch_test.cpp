@@ -132,6 +132,25 @@ TEST_F(SearchTest, FindHeadword) {
     EXPECT_EQ(dictionary.FindHeadword(Rus("речь")), -1);
 }
 
+// A whole word typed with σ at its end is the word that ends in ς, though
+// a longer word shares all its other letters and comes first.
+TEST(FindHeadwordFinalSigma, AWordTypedWithATrailingSigmaFindsItsFinalSigma) {
+    TTempFolder folder;
+    WriteTestDictionary(folder, {"kocoeidgr " + Rus("словесный"), "kocor " + Rus("слово"),
+                                 "kocos " + Rus("не слово")});
+    TMainDictionary dictionary;
+    dictionary.Open(folder.File("vorda.dic"));
+    dictionary.LoadIndex();
+    EXPECT_EQ(dictionary.FindHeadword("\x08kocos"), 2);  // an exact σ still wins
+    EXPECT_EQ(dictionary.FindHeadword("\x08koco"), 0);
+    WriteTestDictionary(folder, {"kocoeidgr " + Rus("словесный"), "kocor " + Rus("слово")});
+    TMainDictionary again;
+    again.Open(folder.File("vorda.dic"));
+    again.LoadIndex();
+    EXPECT_EQ(again.FindHeadword("\x08kocos"), 1);
+    EXPECT_EQ(again.FindHeadword("\x08kocoss"), 0);  // not a word's end: the nearest
+}
+
 TEST_F(SearchTest, WordsAndWildcards) {
     const struct {
         std::string search;
