@@ -35,14 +35,6 @@ int TWordCoder::RowOf(std::string_view word) const {
 
 namespace {
 
-std::string CodePointName(char32_t cp) {
-    char buffer[16];
-    std::snprintf(buffer, sizeof buffer, "U+%04X", static_cast<unsigned>(cp));
-    std::string out = "«";
-    AppendUtf8(out, cp);
-    return out + "» (" + buffer + ")";
-}
-
 bool IsWordTokenChar(char32_t cp) {
     return IsCyrillicLetter(cp) || (cp >= '0' && cp <= '9') || cp == '-';
 }
@@ -131,8 +123,8 @@ private:
             return;
         }
         if (cp >= 0x300 && cp <= 0x36F)
-            Fail(start, "знак " + CodePointName(cp) + " не стоит при греческой букве");
-        Fail(start, "символ " + CodePointName(cp) + " не может стоять в тексте статьи");
+            Fail(start, "знак " + CharacterName(cp) + " не стоит при греческой букве");
+        Fail(start, "символ " + CharacterName(cp) + " не может стоять в тексте статьи");
     }
 
     // A run of Cyrillic letters, digits and hyphens: one code when it stands

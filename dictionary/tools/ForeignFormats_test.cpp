@@ -86,6 +86,14 @@ std::string Xdxf(const TTempFolder& folder) {
                         "</xdxf>\n");
 }
 
+// vorda-build FILE -o OUT.
+TCliResult Build(const std::string& file, const std::string& out) {
+    return RunCapturing([&](std::ostream& stdOut, std::ostream& err) {
+        std::istringstream none;
+        return RunVordaBuild({file, "-o", out}, none, stdOut, err);
+    });
+}
+
 // The text the window shows for the article of the Greek `word`, or "".
 std::string ArticleOf(TMainDictionary& dictionary, const std::string& word) {
     std::string internal;
@@ -122,10 +130,7 @@ TEST(ForeignFormats, EachFormatIsReadIntoADictionaryWhoseWordsAreFound) {
         SCOPED_TRACE(c.format);
         TTempFolder folder;
         const std::string file = c.fixture(folder);
-        const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
-            std::istringstream none;
-            return RunVordaBuild({file, "-o", folder.File("out")}, none, out, err);
-        });
+        const TCliResult r = Build(file, folder.File("out"));
         ASSERT_EQ(r.Status, 0) << r.Err;
         const auto about = ReadDictionaryAbout(folder.File("out"));
         ASSERT_TRUE(about.has_value());
@@ -143,10 +148,7 @@ TEST(ForeignFormats, EachFormatIsReadIntoADictionaryWhoseWordsAreFound) {
 TEST(ForeignFormats, TheAbbreviationsOfADslDictionaryAreKept) {
     TTempFolder folder;
     const std::string file = Dsl(folder);
-    const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
-        std::istringstream none;
-        return RunVordaBuild({file, "-o", folder.File("out")}, none, out, err);
-    });
+    const TCliResult r = Build(file, folder.File("out"));
     ASSERT_EQ(r.Status, 0) << r.Err;
     const auto about = ReadDictionaryAbout(folder.File("out"));
     ASSERT_TRUE(about.has_value());
@@ -193,10 +195,7 @@ TEST(ForeignFormats, DamagedInputIsRefusedNamingTheFileAndTheOutputStays) {
         std::filesystem::create_directories(folder.File("out"));
         folder.Write("out/vorda.dic", "old");
         const std::string file = c.fixture(folder);
-        const TCliResult r = RunCapturing([&](std::ostream& out, std::ostream& err) {
-            std::istringstream none;
-            return RunVordaBuild({file, "-o", folder.File("out")}, none, out, err);
-        });
+        const TCliResult r = Build(file, folder.File("out"));
         EXPECT_EQ(r.Status, 1);
         EXPECT_NE(r.Err.find(c.message), std::string::npos) << r.Err;
         EXPECT_EQ(folder.Read("out/vorda.dic"), "old");

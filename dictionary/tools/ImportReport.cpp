@@ -1,9 +1,8 @@
 #include "dictionary/tools/ImportReport.h"
 
 #include <algorithm>
-#include <cstdio>
 
-#include "platform/Utf8.h"
+#include "dictionary/tools/SourceFormat.h"
 
 namespace {
 
@@ -17,14 +16,6 @@ std::string Places(const std::vector<std::string>& places, std::size_t count) {
 }
 
 }  // namespace
-
-std::string CharacterName(char32_t cp) {
-    char code[16];
-    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
-    std::string name = "«";
-    AppendUtf8(name, cp);
-    return name + "» (" + code + ")";
-}
 
 void TImportReport::Replaced(char32_t cp, std::string_view written, const std::string& where) {
     auto [it, added] = FCharacters.try_emplace(cp);

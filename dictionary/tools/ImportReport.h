@@ -42,6 +42,3 @@ private:
     std::size_t FNotGreek = 0;
     std::vector<std::string> FNotGreekExamples;
 };
-
-// "«x» (U+0078)": a character and its code, for messages.
-std::string CharacterName(char32_t cp);

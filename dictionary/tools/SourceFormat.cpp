@@ -1,5 +1,6 @@
 #include "dictionary/tools/SourceFormat.h"
 
+#include <cstdio>
 #include <unordered_map>
 
 #include "dictionary/text/GreekUnicode.h"
@@ -229,6 +230,14 @@ std::optional<char32_t> NeutralCharOf(unsigned char b) {
 
 bool IsCyrillicLetter(char32_t cp) {
     return cp >= 0x410 && cp <= 0x44F;
+}
+
+std::string CharacterName(char32_t cp) {
+    char code[16];
+    std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(cp));
+    std::string name = "«";
+    AppendUtf8(name, cp);
+    return name + "» (" + code + ")";
 }
 
 bool IsLatinLetter(char32_t cp) {

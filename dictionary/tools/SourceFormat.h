@@ -68,4 +68,7 @@ struct TRunState {
 };
 
 bool IsCyrillicLetter(char32_t cp);  // А-я (Ё and ё are not dictionary letters)
+
+// "«x» (U+0078)": a character and its code, for messages.
+std::string CharacterName(char32_t cp);
 bool IsLatinLetter(char32_t cp);
