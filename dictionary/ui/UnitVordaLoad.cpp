@@ -147,6 +147,25 @@ void TFormVorda::OnLoad() {
     if (FContext.Loaded) emit Ready();
 }
 
+QString TFormVorda::ClaimNotesFolder() {
+    const std::string program = FPaths.ProgramFolder.toStdString();
+    const std::string dictionary = FPaths.DictionaryPath.toStdString();
+    const bool sample = UserFolderOfDictionary(dictionary, program) == UserDataFolder(program);
+    const std::string title = ShelfTitle(dictionary, program);
+    const int count = sample ? -1 : FDictionary.ArticleCount();
+    const auto owner = ClaimUserFolder(FPaths.UserFolder.toStdString(), title, count);
+    if (!owner) return {};
+    // Another dictionary's notes (this one re-imported, or a folder copied
+    // in): they stay where they are, and this dictionary gets its own.
+    const QString theirs = FPaths.UserFolder;
+    FPaths.UserFolder += "-" + QString::number(FDictionary.ArticleCount());
+    ClaimUserFolder(FPaths.UserFolder.toStdString(), title, count);
+    return QString(
+               "Заметки и закладки в папке %1 относятся к словарю «%2»; у этого словаря "
+               "своя папка: %3")
+        .arg(theirs, QString::fromStdString(*owner), FPaths.UserFolder);
+}
+
 void TFormVorda::LoadStartPage() {
     LoadRichTextFile(FPaths.ProgramFolder + "/readme.rtf");
 }
