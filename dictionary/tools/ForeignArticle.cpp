@@ -179,6 +179,8 @@ std::string HeadwordSource(const std::string& headword, TImportReport& report,
     for (char& c : source) {
         if (c == ' ') c = '_';
     }
+    // The article starts in Greek: a number there would be spaced as Greek.
+    if (!source.empty() && source[0] >= '0' && source[0] <= '9') source = "{lat}" + source;
     return source;
 }
 

@@ -44,6 +44,7 @@ TEST(ForeignText, EachScriptBecomesWhatTheSourceFormatHolds) {
          "«ˈ» (U+02C8) записан как «.»: 1 раз, статьи: e:1\n"
          "«θ» (U+03B8) записан как «th»: 1 раз, статьи: e:1\n"
          "«ɾ» (U+027E) записан как «r»: 1 раз, статьи: e:1\n"},
+        {"a number after Greek is a Latin run", "λόγος 3.1, стр. 2", "λόγος {lat}3.1, стр. 2", ""},
         {"braces are no tags", "{b}", "(b)",
          "«{» (U+007B) записан как «(»: 1 раз, статьи: e:1\n"
          "«}» (U+007D) записан как «)»: 1 раз, статьи: e:1\n"},

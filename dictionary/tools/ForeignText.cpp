@@ -387,6 +387,7 @@ std::string ForeignToSource(std::string_view text, TImportReport& report,
     out.reserve(text.size());
     std::size_t pos = 0;
     std::size_t transcriptionEnd = 0;  // the closing slash of a transcription
+    bool afterGreek = false;           // the last letter written was Greek
     while (pos < text.size()) {
         std::size_t next = pos;
         const char32_t cp = DecodeUtf8(text, next);
@@ -416,6 +417,7 @@ std::string ForeignToSource(std::string_view text, TImportReport& report,
             }
             out += written;
             pos += letter.Length;
+            afterGreek = true;
             continue;
         }
         pos = next;
@@ -427,6 +429,13 @@ std::string ForeignToSource(std::string_view text, TImportReport& report,
             out += quote;
             continue;
         }
+        if (cp >= '0' && cp <= '9' && afterGreek) {
+            // Numbers in a Greek run are spaced as Greek words ("3. 1"):
+            // they go into a Latin run, as the dictionary writes them.
+            out += "{lat}";
+            afterGreek = false;
+        }
+        if (IsCyrillicLetter(cp) || IsLatinLetter(cp) || SymbolCodeOfHebrew(cp)) afterGreek = false;
         if (IsCyrillicLetter(cp) || IsLatinLetter(cp) || (cp >= '0' && cp <= '9') ||
             SymbolCodeOfHebrew(cp) || (NeutralByteOf(cp) && cp != '_')) {
             AppendUtf8(out, cp);

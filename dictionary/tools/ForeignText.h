@@ -10,8 +10,9 @@
 
 #include "dictionary/tools/ImportReport.h"
 
-// `text` of the entry at `where` as source text (no tags in it: a brace of
-// the input becomes a parenthesis).
+// `text` of the entry at `where` as source text: no tags in it but {lat}
+// before a number that follows Greek (a brace of the input becomes a
+// parenthesis).
 std::string ForeignToSource(std::string_view text, TImportReport& report, const std::string& where);
 
 // The closest form of `cp` that the source format holds when it holds no
