@@ -51,7 +51,13 @@ int LineSenseNumber(std::string_view text, int expectedTop, int expectedSub, std
 // Builds the body's source text, following the style and the meaning level.
 class TBodySource {
 public:
-    TBodySource(TImportReport& report, const std::string& where) : FReport(report), FWhere(where) {}
+    // `headword`: the entry's own, which the body's first text may repeat.
+    TBodySource(TImportReport& report, const std::string& where, std::string_view headword)
+        : FReport(report), FWhere(where), FHeadword(headword) {}
+
+    // Whether the body goes on the headword without a space (it repeated
+    // the headword and goes on with a comma).
+    bool Glued() const { return FGlued; }
 
     std::string Convert(const std::vector<TBodyPiece>& body) {
         bool lineStart = true;
@@ -92,6 +98,21 @@ private:
 
     void Text(const std::string& text, bool lineStart) {
         std::string_view rest = text;
+        if (FFirstText) {
+            // The article shows the headword already: a body that begins by
+            // repeating it goes on from there.
+            FFirstText = false;
+            std::string_view lead = rest;
+            while (!lead.empty() && lead.front() == ' ') lead.remove_prefix(1);
+            const std::string_view after = lead.substr(std::min(FHeadword.size(), lead.size()));
+            if (!FHeadword.empty() && lead.substr(0, FHeadword.size()) == FHeadword &&
+                (after.empty() || after.front() == ' ' || after.front() == ',')) {
+                rest = after;
+                FGlued = FOut.empty() && !after.empty() && after.front() == ',';
+                while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+                if (rest.empty()) return;
+            }
+        }
         if (lineStart) {
             std::size_t length = 0;
             const int level = LineSenseNumber(rest, FTop + 1, FSub + 1, length);
@@ -156,6 +177,9 @@ private:
 
     TImportReport& FReport;
     const std::string& FWhere;
+    std::string_view FHeadword;
+    bool FFirstText = true;
+    bool FGlued = false;
     std::string FOut;
     std::string FStyle = "{p}";
     bool FStylePending = true;  // the headword is bold: the body starts plain
@@ -188,7 +212,7 @@ std::vector<TConvertedArticle> ConvertForeignEntry(const TForeignEntry& entry,
                                                    TImportReport& report) {
     std::vector<TConvertedArticle> articles;
     if (entry.Headwords.empty()) return articles;
-    TBodySource bodySource(report, entry.Where);
+    TBodySource bodySource(report, entry.Where, entry.Headwords.front());
     const std::string body = bodySource.Convert(entry.Body);
     std::string main;
     for (std::size_t i = 0; i < entry.Headwords.size(); ++i) {
@@ -197,7 +221,8 @@ std::vector<TConvertedArticle> ConvertForeignEntry(const TForeignEntry& entry,
         if (!StartsGreek(headword)) report.NotGreekHeadword(entry.Headwords[i], entry.Where);
         if (main.empty()) {
             main = headword;
-            articles.push_back({headword + (body.empty() ? "" : " " + body), entry.Where});
+            articles.push_back(
+                {headword + (body.empty() || bodySource.Glued() ? "" : " ") + body, entry.Where});
             continue;
         }
         if (headword == main) continue;
