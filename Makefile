@@ -64,6 +64,7 @@ bench: build
 	$(BUILD_DIR)/bin/growth-bench
 	$(BUILD_DIR)/bin/vorda-clipboard-bench
 	BUILD_DIR=$(BUILD_DIR) bench/outer-lookup-soak
+	$(BUILD_DIR)/bin/import-bench
 
 # The full-size synthetic dictionary (70,540 articles) in $(BUILD_DIR)/bench-data/.
 bench-data: build

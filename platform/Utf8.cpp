@@ -58,6 +58,20 @@ char32_t DecodeUtf8(std::string_view text, std::size_t& pos) {
     return cp;
 }
 
+bool IsUtf8(std::string_view text, std::size_t* badAt) {
+    std::size_t pos = 0;
+    while (pos < text.size()) {
+        const std::size_t start = pos;
+        // U+FFFD is also what a bad byte decodes to; only its own three bytes
+        // are the character itself.
+        if (DecodeUtf8(text, pos) == 0xFFFD && text.substr(start, 3) != "\xEF\xBF\xBD") {
+            if (badAt) *badAt = start;
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string Utf16LeToUtf8(std::string_view bytes) {
     std::string out;
     out.reserve(bytes.size());

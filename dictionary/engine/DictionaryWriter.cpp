@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <filesystem>
 #include <map>
+#include <string_view>
 #include <utility>
 
 #include "dictionary/engine/HeadwordKey.h"
@@ -40,6 +41,9 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
                      [](const TKeyed& a, const TKeyed& b) { return a.Key < b.Key; });
 
     TDictionaryImage image;
+    std::size_t dicSize = 0;
+    for (const ArticleText& article : articles) dicSize += article.size() + 2;
+    image.Dic.reserve(dicSize);
     std::array<std::array<std::int32_t, TMainDictionary::kLetterColumns>, TMainDictionary::kLetters>
         letters;
     for (auto& row : letters) row.fill(-1);
@@ -70,21 +74,26 @@ TDictionaryImage BuildDictionaryImage(std::vector<ArticleText> articles) {
 
 namespace {
 
-// The files of an image: each name with its bytes.
-std::vector<std::pair<std::string, std::string>> ImageFiles(const std::string& dicFileName,
-                                                            const TDictionaryImage& image,
-                                                            const std::vector<std::string>* words) {
-    std::vector<std::pair<std::string, std::string>> files = {
-        {dicFileName, image.Dic},
-        {ChangeFileExt(dicFileName, ".idx"), image.Idx},
-        {ChangeFileExt(dicFileName, ".idz"), image.Idz}};
-    if (words != nullptr)
-        files.emplace_back(ChangeFileExt(dicFileName, ".wrd"), TRussianWordTable::Format(*words));
+// A file of a dictionary: its name and its bytes, which stay where they are
+// (the image of a big dictionary is not copied to be written).
+using TFileBytes = std::pair<std::string, std::string_view>;
+
+// The files of an image; the word table's bytes are formatted into
+// `wordTable`, which must outlive the list.
+std::vector<TFileBytes> ImageFiles(const std::string& dicFileName, const TDictionaryImage& image,
+                                   const std::vector<std::string>* words, std::string& wordTable) {
+    std::vector<TFileBytes> files = {{dicFileName, image.Dic},
+                                     {ChangeFileExt(dicFileName, ".idx"), image.Idx},
+                                     {ChangeFileExt(dicFileName, ".idz"), image.Idz}};
+    if (words != nullptr) {
+        wordTable = TRussianWordTable::Format(*words);
+        files.emplace_back(ChangeFileExt(dicFileName, ".wrd"), wordTable);
+    }
     return files;
 }
 
-void CommitFiles(const std::string& dicFileName,
-                 const std::vector<std::pair<std::string, std::string>>& files, IFileOps& ops) {
+void CommitFiles(const std::string& dicFileName, const std::vector<TFileBytes>& files,
+                 IFileOps& ops) {
     TFileSetWriter writer(DictionaryJournal(dicFileName), ops);
     for (const auto& [name, bytes] : files) writer.Add(name, bytes);
     writer.Commit();
@@ -94,7 +103,8 @@ void CommitFiles(const std::string& dicFileName,
 
 void WriteDictionaryImage(const std::string& dicFileName, const TDictionaryImage& image,
                           const std::vector<std::string>* words, IFileOps& ops) {
-    CommitFiles(dicFileName, ImageFiles(dicFileName, image, words), ops);
+    std::string wordTable;
+    CommitFiles(dicFileName, ImageFiles(dicFileName, image, words, wordTable), ops);
 }
 
 void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& image,
@@ -107,12 +117,14 @@ void WriteDictionaryFolder(const std::string& folder, const TDictionaryImage& im
                            const std::vector<std::pair<std::string, std::string>>& extraFiles,
                            IFileOps& ops) {
     const std::string dicFileName = folder + "/vorda.dic";
-    auto files = ImageFiles(dicFileName, image, &words);
+    std::string wordTable;
+    auto files = ImageFiles(dicFileName, image, &words, wordTable);
     for (const auto& [name, bytes] : extraFiles) files.emplace_back(folder + "/" + name, bytes);
     std::map<std::string, std::uint64_t> sizes;
     for (const auto& [name, bytes] : files)
         sizes[std::filesystem::path(name).filename().string()] = bytes.size();
-    files.emplace_back(folder + "/" + kReleaseManifestName, FormatReleaseManifest(folder, sizes));
+    const std::string manifest = FormatReleaseManifest(folder, sizes);
+    files.emplace_back(folder + "/" + kReleaseManifestName, manifest);
     CommitFiles(dicFileName, files, ops);
 }
 

@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "dictionary/import/BodyFlow.h"
-#include "dictionary/import/XmlTokens.h"
+#include "dictionary/import/XmlReader.h"
 
 namespace {
 
@@ -31,21 +31,27 @@ bool IsBlock(std::string_view name) {
                         "h1", "h2",  "h3", "h4", "h5", "h6", "blockquote", "pre", "center", "hr"});
 }
 
+// The value of the attribute `name` of `tag`, "" when it has none.
+std::string AttributeOf(const TXmlToken& tag, std::string_view name) {
+    const std::string* value = FindAttribute(tag, name);
+    return value ? *value : std::string();
+}
+
 // The style a tag gives its text, Plain for none.
-TBodyPiece::TKind StyleOf(const TMarkupToken& tag, const std::string& name) {
+TBodyPiece::TKind StyleOf(const TXmlToken& tag, const std::string& name) {
     using TKind = TBodyPiece::TKind;
     if (name == "b" || name == "strong") return TKind::Bold;
     if (name == "i" || name == "em") return TKind::Italic;
     if (name == "span") {
-        std::string weight = Lowered(tag.Attribute("weight"));
-        if (weight.empty()) weight = Lowered(tag.Attribute("font_weight"));
+        std::string weight = Lowered(AttributeOf(tag, "weight"));
+        if (weight.empty()) weight = Lowered(AttributeOf(tag, "font_weight"));
         int numeric = 0;
         std::from_chars(weight.data(), weight.data() + weight.size(), numeric);
         if (OneOf(weight, {"bold", "semibold", "ultrabold", "heavy", "ultraheavy"}) ||
             numeric >= 600)
             return TKind::Bold;
-        std::string style = Lowered(tag.Attribute("style"));
-        if (style.empty()) style = Lowered(tag.Attribute("font_style"));
+        std::string style = Lowered(AttributeOf(tag, "style"));
+        if (style.empty()) style = Lowered(AttributeOf(tag, "font_style"));
         if (style == "italic" || style == "oblique") return TKind::Italic;
     }
     return TKind::Plain;
@@ -58,7 +64,7 @@ struct TOpenTag {
 
 void AppendMarkup(std::string_view markup, bool newlinesBreak, TBodyWriter& body) {
     TBodyFlow flow(body);
-    TXmlTokenizer tokens(markup);
+    TXmlReader tokens(markup, "", TXmlMode::Lenient);
     std::vector<TOpenTag> open;
     auto close = [&](std::size_t from) {
         while (open.size() > from) {
@@ -67,15 +73,14 @@ void AppendMarkup(std::string_view markup, bool newlinesBreak, TBodyWriter& body
             open.pop_back();
         }
     };
-    for (TMarkupToken token = tokens.Next(); token.Kind != TMarkupToken::TKind::End;
-         token = tokens.Next()) {
-        if (token.Kind == TMarkupToken::TKind::Text) {
+    TXmlToken token;
+    while (tokens.Next(token)) {
+        if (token.Kind == TXmlToken::TKind::Text) {
             flow.Text(token.Text, newlinesBreak);
             continue;
         }
-        if (token.Kind == TMarkupToken::TKind::Broken) break;
         const std::string name = Lowered(token.Name);
-        if (token.Kind == TMarkupToken::TKind::Close) {
+        if (token.Kind == TXmlToken::TKind::End) {
             for (std::size_t i = open.size(); i-- > 0;)
                 if (open[i].Name == name) {
                     close(i);

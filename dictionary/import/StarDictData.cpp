@@ -5,8 +5,9 @@
 
 #include "dictionary/import/HtmlBody.h"
 #include "dictionary/import/XdxfArticle.h"
-#include "dictionary/import/XmlTokens.h"
+#include "dictionary/import/XmlReader.h"
 #include "dictionary/import/XmlTree.h"
+#include "platform/Utf8.h"
 
 namespace {
 
@@ -87,11 +88,11 @@ std::vector<TField> Fields(std::string_view data, std::string_view sameTypeSeque
 
 // KingSoft's XML names its parts in its own tags; each part's text is a line.
 void AppendXmlTextLines(std::string_view xml, TBodyWriter& body) {
-    TXmlTokenizer tokens(xml);
+    TXmlReader tokens(xml, "", TXmlMode::Lenient);
     bool first = true;
-    for (TMarkupToken token = tokens.Next(); token.Kind != TMarkupToken::TKind::End;
-         token = tokens.Next()) {
-        if (token.Kind != TMarkupToken::TKind::Text) continue;
+    TXmlToken token;
+    while (tokens.Next(token)) {
+        if (token.Kind != TXmlToken::TKind::Text) continue;
         std::string_view text = token.Text;
         const auto start = text.find_first_not_of(" \t\r\n");
         if (start == std::string_view::npos) continue;

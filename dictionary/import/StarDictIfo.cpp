@@ -5,7 +5,7 @@
 #include <sstream>
 
 #include "dictionary/import/ForeignDictionary.h"
-#include "dictionary/import/XmlTokens.h"
+#include "platform/Utf8.h"
 #include "platform/WholeFile.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "dictionary/import/HtmlBody.h"
 #include "dictionary/import/StarDictData.h"
 #include "dictionary/import/StarDictIfo.h"
-#include "dictionary/import/XmlTokens.h"
+#include "platform/Utf8.h"
 #include "platform/WholeFile.h"
 
 namespace {

@@ -19,10 +19,8 @@ std::string Lower(std::string_view text) {
     return lower;
 }
 
-const std::string* Attribute(const TTeiNode& node, std::string_view localName) {
-    for (const TXmlAttribute& attribute : node.Attributes)
-        if (LocalName(attribute.Name) == localName) return &attribute.Value;
-    return nullptr;
+const std::string* Attribute(const TXmlNode& node, std::string_view localName) {
+    return FindAttribute(node.Attributes, localName);
 }
 
 // Text of a Greek-marked element as Unicode: Beta Code converted, Unicode
@@ -55,9 +53,9 @@ private:
     bool FSpace = false;
 };
 
-void Gather(const TTeiNode& node, bool greek, const TTeiContext& context, bool blocks,
+void Gather(const TXmlNode& node, bool greek, const TTeiContext& context, bool blocks,
             TCollapsed& out) {
-    for (const TTeiNode& child : node.Children) {
+    for (const TXmlNode& child : node.Children) {
         if (child.Name.empty()) {
             out.Add(AsGreek(child.Text, greek, context));
             continue;
@@ -69,9 +67,9 @@ void Gather(const TTeiNode& node, bool greek, const TTeiContext& context, bool b
 }
 
 // The first <orth> in document order with text, and whether it is Greek.
-const TTeiNode* FindOrth(const TTeiNode& node, bool greek, const TTeiContext& context,
+const TXmlNode* FindOrth(const TXmlNode& node, bool greek, const TTeiContext& context,
                          bool& orthGreek, std::string& text) {
-    for (const TTeiNode& child : node.Children) {
+    for (const TXmlNode& child : node.Children) {
         if (child.Name.empty()) continue;
         const bool childGreek = GreekLanguage(child.Attributes).value_or(greek);
         if (child.Name == "orth") {
@@ -84,7 +82,7 @@ const TTeiNode* FindOrth(const TTeiNode& node, bool greek, const TTeiContext& co
             }
             continue;
         }
-        if (const TTeiNode* found = FindOrth(child, childGreek, context, orthGreek, text))
+        if (const TXmlNode* found = FindOrth(child, childGreek, context, orthGreek, text))
             return found;
     }
     return nullptr;
@@ -95,11 +93,11 @@ const TTeiNode* FindOrth(const TTeiNode& node, bool greek, const TTeiContext& co
 // before text.
 class TBodyBuilder {
 public:
-    TBodyBuilder(const TTeiContext& context, const TTeiNode* skip)
+    TBodyBuilder(const TTeiContext& context, const TXmlNode* skip)
         : FContext(context), FSkip(skip) {}
 
-    void Walk(const TTeiNode& node, bool greek, int senseDepth) {
-        for (const TTeiNode& child : node.Children) {
+    void Walk(const TXmlNode& node, bool greek, int senseDepth) {
+        for (const TXmlNode& child : node.Children) {
             if (child.Name.empty()) {
                 Text(AsGreek(child.Text, greek, FContext));
                 continue;
@@ -173,7 +171,7 @@ public:
 private:
     // A numbered sense: its "level" (1 the top), else its depth among the
     // numbered senses when it has an "n"; nothing for an unnumbered one.
-    static std::optional<int> SenseLevel(const TTeiNode& sense, int depth) {
+    static std::optional<int> SenseLevel(const TXmlNode& sense, int depth) {
         if (const std::string* level = Attribute(sense, "level")) {
             int value = 0;
             const char* end = level->data() + level->size();
@@ -185,7 +183,7 @@ private:
         return std::nullopt;
     }
 
-    static std::optional<TKind> StyleOf(const TTeiNode& node) {
+    static std::optional<TKind> StyleOf(const TXmlNode& node) {
         if (node.Name == "tr" || node.Name == "b") return TKind::Bold;
         if (node.Name == "i" || node.Name == "emph") return TKind::Italic;
         if (node.Name == "hi") {
@@ -256,7 +254,7 @@ private:
     }
 
     const TTeiContext& FContext;
-    const TTeiNode* FSkip;
+    const TXmlNode* FSkip;
     TBodyWriter FBody;
     bool FLineStart = true;
     bool FWritten = false;        // any text yet
@@ -266,40 +264,6 @@ private:
 };
 
 }  // namespace
-
-TTeiNode ReadTeiElement(TXmlReader& xml, TXmlToken& start) {
-    TTeiNode root;
-    root.Name = LocalName(start.Name);
-    root.Attributes = std::move(start.Attributes);
-    root.Line = start.Line;
-    // Ancestors are the last children of theirs, so adding to the innermost
-    // element moves none of them.
-    std::vector<TTeiNode*> open{&root};
-    TXmlToken& token = start;
-    while (!open.empty() && xml.Next(token)) {
-        TTeiNode& parent = *open.back();
-        switch (token.Kind) {
-            case TXmlToken::TKind::Start: {
-                TTeiNode& child = parent.Children.emplace_back();
-                child.Name = LocalName(token.Name);
-                child.Attributes = std::move(token.Attributes);
-                child.Line = token.Line;
-                open.push_back(&child);
-                break;
-            }
-            case TXmlToken::TKind::End:
-                open.pop_back();
-                break;
-            case TXmlToken::TKind::Text:
-                if (!parent.Children.empty() && parent.Children.back().Name.empty())
-                    parent.Children.back().Text += token.Text;
-                else
-                    parent.Children.emplace_back().Text = std::move(token.Text);
-                break;
-        }
-    }
-    return root;
-}
 
 std::optional<bool> GreekLanguage(const std::vector<TXmlAttribute>& attributes) {
     for (const TXmlAttribute& attribute : attributes) {
@@ -326,13 +290,13 @@ bool HasGreekLetters(std::string_view text) {
     return false;
 }
 
-TForeignEntry TeiEntry(const TTeiNode& entry, TTeiContext& context) {
+TForeignEntry TeiEntry(const TXmlNode& entry, TTeiContext& context) {
     TForeignEntry result;
     const std::optional<bool> marked = GreekLanguage(entry.Attributes);
     const bool greek = marked.value_or(context.GreekAround);
     bool orthGreek = false;
     std::string headword;
-    const TTeiNode* orth = FindOrth(entry, greek, context, orthGreek, headword);
+    const TXmlNode* orth = FindOrth(entry, greek, context, orthGreek, headword);
     if (orth) {
         context.HeadwordsGreek = orthGreek;
     } else if (const std::string* key = Attribute(entry, "key")) {
@@ -355,7 +319,7 @@ TForeignEntry TeiEntry(const TTeiNode& entry, TTeiContext& context) {
     return result;
 }
 
-std::string TeiBlockText(const TTeiNode& node) {
+std::string TeiBlockText(const TXmlNode& node) {
     TCollapsed collapsed;
     Gather(node, false, TTeiContext{}, true, collapsed);
     return collapsed.Take();

@@ -1,6 +1,6 @@
 #pragma once
-// One entry of a TEI lexicon: the small tree of its element, read from the
-// XML stream, and what it becomes — its headword and its body as styled
+// One entry of a TEI lexicon, read as the small tree of its element
+// (XmlTree.h), and what it becomes — its headword and its body as styled
 // pieces. TEI marks the language of a text with "lang" (P4) or "xml:lang"
 // (P5); the Perseus P4 lexica write the Greek so marked in Beta Code.
 
@@ -10,20 +10,7 @@
 #include <vector>
 
 #include "dictionary/import/ForeignDictionary.h"
-#include "dictionary/import/XmlReader.h"
-
-// An element with what it holds, or a piece of text (Name empty).
-struct TTeiNode {
-    std::string Name;  // local name, without a namespace prefix
-    std::vector<TXmlAttribute> Attributes;
-    std::string Text;  // of a text node
-    std::vector<TTeiNode> Children;
-    int Line = 0;
-};
-
-// Reads the element whose start tag `start` the reader has just answered,
-// through its end tag, as a tree. `start` is spent (the reader reuses it).
-TTeiNode ReadTeiElement(TXmlReader& xml, TXmlToken& start);
+#include "dictionary/import/XmlTree.h"
 
 // What the document around an entry says about its Greek.
 struct TTeiContext {
@@ -50,8 +37,8 @@ bool HasGreekLetters(std::string_view text);
 // Code's accents, or among Greek headwords); runs of white space are one
 // space, and the body has none at its ends or those of its lines. Updates
 // context.HeadwordsGreek.
-TForeignEntry TeiEntry(const TTeiNode& entry, TTeiContext& context);
+TForeignEntry TeiEntry(const TXmlNode& entry, TTeiContext& context);
 
 // The text of `node` with white space collapsed and every element boundary a
 // possible word break (for the header, whose elements are blocks).
-std::string TeiBlockText(const TTeiNode& node);
+std::string TeiBlockText(const TXmlNode& node);

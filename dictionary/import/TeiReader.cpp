@@ -9,20 +9,20 @@
 
 namespace {
 
-const TTeiNode* FindElement(const TTeiNode& node, std::string_view name) {
-    for (const TTeiNode& child : node.Children) {
+const TXmlNode* FindElement(const TXmlNode& node, std::string_view name) {
+    for (const TXmlNode& child : node.Children) {
         if (child.Name == name) return &child;
-        if (const TTeiNode* found = FindElement(child, name)) return found;
+        if (const TXmlNode* found = FindElement(child, name)) return found;
     }
     return nullptr;
 }
 
-void ReadHeader(const TTeiNode& header, TForeignDictionary& dictionary) {
-    if (const TTeiNode* titles = FindElement(header, "titleStmt"))
-        if (const TTeiNode* title = FindElement(*titles, "title"))
+void ReadHeader(const TXmlNode& header, TForeignDictionary& dictionary) {
+    if (const TXmlNode* titles = FindElement(header, "titleStmt"))
+        if (const TXmlNode* title = FindElement(*titles, "title"))
             dictionary.Title = TeiBlockText(*title);
     for (const std::string_view part : {"publicationStmt", "sourceDesc"}) {
-        const TTeiNode* found = FindElement(header, part);
+        const TXmlNode* found = FindElement(header, part);
         const std::string text = found ? TeiBlockText(*found) : std::string();
         if (text.empty()) continue;
         if (!dictionary.Info.empty()) dictionary.Info += '\n';
@@ -130,7 +130,7 @@ TForeignDictionary ReadTeiContent(std::string_view content, const std::string& f
         if (IsEntry(name)) {
             const int line = token.Line;
             const std::size_t offset = token.Offset;
-            const TTeiNode element = ReadTeiElement(xml, token);
+            const TXmlNode element = ReadXmlElement(xml, token);
             context.GreekAround = around;
             TForeignEntry entry = TeiEntry(element, context);
             if (entry.Headwords.empty())
@@ -143,7 +143,7 @@ TForeignDictionary ReadTeiContent(std::string_view content, const std::string& f
             continue;
         }
         if (name == "teiHeader" && !headerRead) {
-            ReadHeader(ReadTeiElement(xml, token), dictionary);
+            ReadHeader(ReadXmlElement(xml, token), dictionary);
             headerRead = true;
             continue;
         }

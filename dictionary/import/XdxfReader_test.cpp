@@ -114,28 +114,28 @@ TEST(Xdxf, DamagedFilesAreRefusedWithFileLineAndReason) {
         std::size_t entriesBefore = 0;  // handed over before the refusal
     } cases[] = {
         {"an end tag that does not match", good + "<ar><k>a</k>\n<b>x</i></ar>\n</xdxf>\n",
-         file + ":4: </i> закрывает <b>, открытый в строке 4", 1},
+         file + ":4: закрывающий тег </i> не подходит к <b> из строки 4", 1},
         {"an article open at the end", good + "<ar><k>a</k>\ntext\n",
-         file + ":3: <ar> не закрыт до конца файла", 1},
-        {"the root open at the end", good, file + ":1: <xdxf> не закрыт до конца файла", 1},
-        {"a tag cut at the end", good + "<ar", file + ":3: тег не закрыт до конца файла", 1},
-        {"an attribute cut at the end", "<xdxf format=\"vis",
-         file + ":1: тег не закрыт до конца файла"},
+         file + ":3: элемент <ar> не закрыт до конца файла", 1},
+        {"the root open at the end", good, file + ":1: элемент <xdxf> не закрыт до конца файла", 1},
+        {"a tag cut at the end", good + "<ar", file + ":3: тег <ar> не закрыт", 1},
+        {"an attribute cut at the end", "<xdxf format=\"vis", file + ":1: тег <xdxf> не закрыт"},
         {"a comment open at the end", good + "<!-- ...\n</xdxf>",
-         file + ":3: комментарий <!-- не закрыт до конца файла", 1},
+         file + ":3: комментарий не закрыт до конца файла", 1},
         {"an end tag between articles that does not match", "<xdxf>\n</ar></xdxf>",
-         file + ":2: </ar> закрывает <xdxf>, открытый в строке 1"},
+         file + ":2: закрывающий тег </ar> не подходит к <xdxf> из строки 1"},
         {"an end tag after the root", "<xdxf></xdxf>\n</xdxf>",
-         file + ":2: </xdxf> без открывающего тега"},
+         file + ":2: закрывающий тег </xdxf> без открывающего"},
         {"another root", "<?xml version=\"1.0\"?>\n<html><body/></html>",
          file + ":2: это не XDXF: <html> вместо корневого элемента <xdxf>"},
-        {"no root at all", "<?xml version=\"1.0\"?>\n", file + ": в файле нет элемента <xdxf>"},
+        {"no root at all", "<?xml version=\"1.0\"?>\n",
+         file + ":2: в файле нет ни одного элемента XML"},
         {"an article without a headword", "<xdxf>\n<ar>text</ar></xdxf>",
          file + ":2: у статьи нет заголовка <k>"},
         {"text not in UTF-8", "<xdxf>\n<ar><k>caf\xE9</k></ar></xdxf>",
-         file + ":2: текст не в UTF-8"},
-        {"another encoding", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<xdxf></xdxf>",
-         file + ":1: кодировка «windows-1251» не поддерживается, XDXF читается только в UTF-8"},
+         file + ":2: неверная последовательность байтов UTF-8"},
+        {"another encoding", "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n<xdxf>\xEB</xdxf>",
+         file + ":1: кодировка «windows-1251» не поддерживается, нужен UTF-8"},
         {"nesting past any sense",
          "<xdxf>\n<ar><k>deep</k>\n" +
              [] {
@@ -143,7 +143,7 @@ TEST(Xdxf, DamagedFilesAreRefusedWithFileLineAndReason) {
                  for (int i = 0; i < 1000; ++i) tags += "<b>";
                  return tags;
              }(),
-         file + ":3: разметка вложена глубже 200 уровней"},
+         file + ":3: элементы вложены глубже 200 уровней"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.what);
@@ -157,6 +157,18 @@ TEST(Xdxf, DamagedFilesAreRefusedWithFileLineAndReason) {
         }
         EXPECT_EQ(entries.size(), c.entriesBefore);
     }
+}
+
+// Plain ASCII reads the same in any encoding a file may declare.
+TEST(Xdxf, AnAsciiFileIsReadWhateverEncodingItDeclares) {
+    TTempFolder folder;
+    std::vector<TForeignEntry> entries;
+    ReadXdxf(folder.Write("ascii.xdxf",
+                          "<?xml version=\"1.0\" encoding=\"windows-1251\"?>\n"
+                          "<xdxf><ar><k>word</k>text</ar></xdxf>"),
+             CollectInto(entries));
+    ASSERT_EQ(entries.size(), 1u);
+    EXPECT_EQ(entries[0].Headwords, std::vector<std::string>{"word"});
 }
 
 // Whatever byte a file is cut after, before its root ends, it is refused,

@@ -32,11 +32,29 @@ TMarkSet Sorted(TMarkSet marks) {
     return marks;
 }
 
+// Every character the decompositions table knows stands below this: the
+// Greek blocks and the combining marks.
+constexpr char32_t kDecomposedBelow = 0x2000;
+
+constexpr bool AllDecomposedBelow() {
+    for (const TDecomposition& d : kDecompositions)
+        if (d.Composed >= kDecomposedBelow) return false;
+    return true;
+}
+static_assert(AllDecomposedBelow(), "a decomposed character beyond the direct table");
+
 // Prefix byte of each set of marks, and the decomposition of each
 // precomposed character.
 struct TTables {
     std::unordered_map<std::uint64_t, unsigned char> PrefixOfMarks;
-    std::unordered_map<char32_t, const TDecomposition*> Decomposition;
+    // Indexed by the code point: every character of a text is looked up,
+    // and a hash lookup for each was a tenth of a big import's time.
+    std::array<const TDecomposition*, kDecomposedBelow> Decomposition{};
+
+    // The decomposition of `cp`, or nullptr for a character that has none.
+    const TDecomposition* Decompose(char32_t cp) const {
+        return cp < kDecomposedBelow ? Decomposition[cp] : nullptr;
+    }
 
     static std::uint64_t KeyOf(const TMarkSet& m) {
         return static_cast<std::uint64_t>(m[0]) << 42 | static_cast<std::uint64_t>(m[1]) << 21 |
@@ -57,9 +75,8 @@ struct TTables {
                 bool ok = true;
                 while (pos < nfc.size()) {
                     const char32_t cp = DecodeUtf8(nfc, pos);
-                    const auto it = Decomposition.find(cp);
-                    if (it != Decomposition.end()) {
-                        for (const char32_t m : it->second->Marks) {
+                    if (const TDecomposition* d = Decompose(cp)) {
+                        for (const char32_t m : d->Marks) {
                             if (m != 0 && count < 3) marks[count++] = m;
                         }
                     } else if (cp >= 0x300 && cp <= 0x36F) {
@@ -139,8 +156,8 @@ std::string GreekToUnicode(std::string_view internal) {
 
 bool IsGreekLetterCodePoint(char32_t cp) {
     if (InternalOfBase(cp) != 0 || IsElision(cp)) return true;
-    const auto it = Tables().Decomposition.find(cp);
-    return it != Tables().Decomposition.end() && InternalOfBase(it->second->Base) != 0;
+    const TDecomposition* d = Tables().Decompose(cp);
+    return d != nullptr && InternalOfBase(d->Base) != 0;
 }
 
 TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos) {
@@ -162,11 +179,10 @@ TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos) {
         else
             tooMany = true;
     };
-    const auto& decompositions = Tables().Decomposition;
-    if (const auto it = decompositions.find(first);
-        it != decompositions.end() && it->second->Base != 0) {
-        base = it->second->Base;
-        for (const char32_t m : it->second->Marks) addMark(m);
+    const TTables& tables = Tables();
+    if (const TDecomposition* d = tables.Decompose(first); d != nullptr && d->Base != 0) {
+        base = d->Base;
+        for (const char32_t m : d->Marks) addMark(m);
     }
     const unsigned char letter = InternalOfBase(base);
     if (letter == 0) return result;
@@ -175,8 +191,8 @@ TGreekLetter ReadGreekLetter(std::string_view utf8, std::size_t pos) {
         std::size_t after = next;
         const char32_t cp = DecodeUtf8(utf8, after);
         if (!IsCombiningMark(cp)) break;
-        if (const auto it = decompositions.find(cp); it != decompositions.end()) {
-            for (const char32_t m : it->second->Marks) addMark(m);
+        if (const TDecomposition* d = tables.Decompose(cp)) {
+            for (const char32_t m : d->Marks) addMark(m);
         } else {
             addMark(cp);
         }
@@ -208,19 +224,18 @@ TGreekLetter ReadNearestGreekLetter(std::string_view utf8, std::size_t pos, bool
     const char32_t first = DecodeUtf8(utf8, next);
     char32_t base = first;
     std::vector<char32_t> marks;
-    const auto& decompositions = Tables().Decomposition;
+    const TTables& tables = Tables();
     const auto addMarks = [&](char32_t cp) {
-        if (const auto it = decompositions.find(cp); it != decompositions.end()) {
-            for (const char32_t m : it->second->Marks)
+        if (const TDecomposition* d = tables.Decompose(cp)) {
+            for (const char32_t m : d->Marks)
                 if (m != 0) marks.push_back(m);
         } else {
             marks.push_back(cp);
         }
     };
-    if (const auto it = decompositions.find(first);
-        it != decompositions.end() && it->second->Base != 0) {
-        base = it->second->Base;
-        for (const char32_t m : it->second->Marks)
+    if (const TDecomposition* d = tables.Decompose(first); d != nullptr && d->Base != 0) {
+        base = d->Base;
+        for (const char32_t m : d->Marks)
             if (m != 0) marks.push_back(m);
     }
     while (next < pos + letter.Length) addMarks(DecodeUtf8(utf8, next));

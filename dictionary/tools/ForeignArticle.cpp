@@ -221,8 +221,16 @@ std::vector<TConvertedArticle> ConvertForeignEntry(const TForeignEntry& entry,
         if (!StartsGreek(headword)) report.NotGreekHeadword(entry.Headwords[i], entry.Where);
         if (main.empty()) {
             main = headword;
-            articles.push_back(
-                {headword + (body.empty() || bodySource.Glued() ? "" : " ") + body, entry.Where});
+            // Of the exact size: the articles of a whole dictionary wait in
+            // memory for the compiler, and a string grown by appending may
+            // hold twice its length.
+            const bool space = !body.empty() && !bodySource.Glued();
+            std::string text;
+            text.reserve(headword.size() + 1 + body.size());
+            text += headword;
+            if (space) text += ' ';
+            text += body;
+            articles.push_back({std::move(text), entry.Where});
             continue;
         }
         if (headword == main) continue;

@@ -2,6 +2,7 @@
 
 #include <filesystem>
 #include <fstream>
+#include <utility>
 
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/import/DictdReader.h"
@@ -169,11 +170,11 @@ TImportedDictionary ImportForeignDictionaries(const std::vector<std::string>& fi
     return result;
 }
 
-void WriteImportedDictionary(const std::string& folder, const TImportedDictionary& dictionary) {
+void WriteImportedDictionary(const std::string& folder, TImportedDictionary dictionary) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
     if (error) throw TException("Не могу создать папку " + folder + ": " + error.message());
-    WriteDictionaryFolder(folder, BuildDictionaryImage(dictionary.Compiled.Articles),
+    WriteDictionaryFolder(folder, BuildDictionaryImage(std::move(dictionary.Compiled.Articles)),
                           dictionary.Compiled.Words,
                           {{kDictionaryAboutName, FormatDictionaryAbout(dictionary.About)}});
 }

@@ -52,5 +52,7 @@ TImportedDictionary ImportForeignDictionaries(const std::vector<std::string>& fi
                                               const TImportProgress& progress = {});
 
 // Writes the dictionary into `folder` (created when missing) as vorda-build
-// writes one: its files replaced as one, with its description.
-void WriteImportedDictionary(const std::string& folder, const TImportedDictionary& dictionary);
+// writes one: its files replaced as one, with its description. Taken by
+// value, so that a caller done with it (std::move) lends its articles to the
+// image instead of having them copied: a big dictionary is held once less.
+void WriteImportedDictionary(const std::string& folder, TImportedDictionary dictionary);

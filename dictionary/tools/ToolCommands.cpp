@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <iterator>
 #include <sstream>
+#include <utility>
 
 #include "dictionary/engine/DictionaryWriter.h"
 #include "dictionary/engine/ReleaseManifest.h"
@@ -111,9 +112,12 @@ int ImportDictionaries(const TToolLine& line, std::ostream& out, std::ostream& e
         throw TException(imported.Report.FirstReplacement() + " (--strict)");
     std::istringstream report(imported.Report.Format());
     for (std::string row; std::getline(report, row);) err << "vorda-build: " << row << "\n";
-    WriteImportedDictionary(line.Output, imported);
-    out << "Словарь «" << imported.About.Title << "»: статей " << imported.Compiled.Articles.size()
-        << " из " << imported.Entries << " записей, записан в " << line.Output << "\n";
+    const std::string done = "Словарь «" + imported.About.Title + "»: статей " +
+                             std::to_string(imported.Compiled.Articles.size()) + " из " +
+                             std::to_string(imported.Entries) + " записей, записан в " +
+                             line.Output + "\n";
+    WriteImportedDictionary(line.Output, std::move(imported));
+    out << done;
     return kExitDone;
 }
 
@@ -165,14 +169,14 @@ int RunVordaBuild(const std::vector<std::string>& args, std::istream& in, std::o
             }
             sources.push_back({input, std::move(*content)});
         }
-        const TCompiledDictionary compiled = CompileDictionarySources(sources);
+        TCompiledDictionary compiled = CompileDictionarySources(sources);
         if (compiled.Articles.empty()) {
             std::string names;
             for (const std::string& input : line.Inputs)
                 names += (names.empty() ? "" : ", ") + input;
             throw TException("В исходнике нет ни одной статьи: " + names);
         }
-        const TDictionaryImage image = BuildDictionaryImage(compiled.Articles);
+        const TDictionaryImage image = BuildDictionaryImage(std::move(compiled.Articles));
         std::error_code error;
         std::filesystem::create_directories(line.Output, error);
         if (error)
