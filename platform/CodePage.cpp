@@ -71,6 +71,12 @@ char32_t CodePageToUnicode(TCodePage page, unsigned char b) {
 char UnicodeToCodePage(TCodePage page, char32_t cp) {
     if (cp < 0x80) return static_cast<char>(cp);
     if (cp > 0xFFFF) return '?';
+    // The letters, which are most of any text, are runs of the code pages:
+    // no search for them (an import converts every letter of a lexicon).
+    if (page == TCodePage::Windows1251 && cp >= 0x410 && cp <= 0x44F)
+        return static_cast<char>(cp - 0x350);
+    if (page == TCodePage::Windows1253 && cp >= 0x391 && cp <= 0x3CE && cp != 0x3A2)
+        return static_cast<char>(cp - 0x2D0);
     const TReverse& reverse = Reverse(page);
     const auto it = std::lower_bound(reverse.begin(), reverse.end(),
                                      std::pair<char16_t, unsigned char>(char16_t(cp), 0));
