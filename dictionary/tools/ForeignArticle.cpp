@@ -108,10 +108,15 @@ private:
             if (!FHeadword.empty() && lead.substr(0, FHeadword.size()) == FHeadword &&
                 (after.empty() || after.front() == ' ' || after.front() == ',')) {
                 rest = after;
-                FGlued = FOut.empty() && !after.empty() && after.front() == ',';
                 while (!rest.empty() && rest.front() == ' ') rest.remove_prefix(1);
+                // What follows the repeat may stand in the next piece.
+                FRepeatEnded = rest.empty() && after.empty();
+                FGlued = FOut.empty() && !after.empty() && after.front() == ',';
                 if (rest.empty()) return;
             }
+        } else if (FRepeatEnded) {
+            FRepeatEnded = false;
+            FGlued = FOut.empty() && !rest.empty() && rest.front() == ',';
         }
         if (lineStart) {
             std::size_t length = 0;
@@ -179,6 +184,7 @@ private:
     const std::string& FWhere;
     std::string_view FHeadword;
     bool FFirstText = true;
+    bool FRepeatEnded = false;  // the first piece was the headword alone
     bool FGlued = false;
     std::string FOut;
     std::string FStyle = "{p}";
