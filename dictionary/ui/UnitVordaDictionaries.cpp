@@ -2,6 +2,7 @@
 // switch between, adding one of another program's, and those the system
 // holds.
 
+#include <QActionGroup>
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
@@ -80,12 +81,17 @@ void TFormVorda::FillDictionariesMenu() {
         if (action != FAddDictionary) action->deleteLater();
     }
     if (FSystemDictionariesMenu) FSystemDictionariesMenu->deleteLater();
+    for (auto* group : FDictionariesMenu->findChildren<QActionGroup*>(Qt::FindDirectChildrenOnly))
+        group->deleteLater();
     const std::string program = FPaths.ProgramFolder.toStdString();
     const QString current = QFileInfo(FPaths.DictionaryPath).absoluteFilePath();
+    // One dictionary is open at a time: the items are a choice of one.
+    auto* choice = new QActionGroup(FDictionariesMenu);
     for (const TShelfDictionary& d : ListDictionaries(program, ReaderDictionariesFolder())) {
         const QString path = QString::fromStdString(d.DicPath);
         QAction* item = FDictionariesMenu->addAction(QString::fromStdString(d.Title));
         item->setCheckable(true);
+        item->setActionGroup(choice);
         item->setChecked(QFileInfo(path).absoluteFilePath() == current);
         item->setEnabled(!FBusy.IsSet());
         connect(item, &QAction::triggered, this, [this, path] { OpenDictionary(path); });
