@@ -4,6 +4,7 @@
 
 #include <climits>
 #include <cstdlib>
+#include <filesystem>
 
 std::string ProgramPath() {
     char buffer[PATH_MAX];
@@ -33,12 +34,30 @@ std::string ExtractFileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-std::string UserDataFolder(const std::string& folder) {
-    if (access(folder.c_str(), W_OK) == 0) return folder + "/User";
+namespace {
+
+// $XDG_DATA_HOME/Quell/Vorda (~/.local/share when unset).
+std::string VordaDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
     const std::string base = data && data[0] == '/'
                                  ? std::string(data)
                                  : std::string(home ? home : "") + "/.local/share";
-    return base + "/Quell/Vorda/User";
+    return base + "/Quell/Vorda";
+}
+
+}  // namespace
+
+std::string UserDataFolder(const std::string& folder) {
+    if (access(folder.c_str(), W_OK) == 0) return folder + "/User";
+    return VordaDataFolder() + "/User";
+}
+
+std::string UserFolderOfDictionary(const std::string& dicPath, const std::string& programFolder) {
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::absolute(dicPath, error).parent_path();
+    if (std::filesystem::equivalent(folder, programFolder, error))
+        return UserDataFolder(programFolder);
+    if (access(folder.c_str(), W_OK) == 0) return folder.string() + "/User";
+    return VordaDataFolder() + "/User-" + folder.filename().string();
 }

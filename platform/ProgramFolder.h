@@ -22,3 +22,11 @@ std::string ExtractFileName(const std::string& path);
 // $XDG_DATA_HOME/Quell/Vorda/User (~/.local/share when unset), since an
 // installed folder belongs to the system and is replaced by an upgrade.
 std::string UserDataFolder(const std::string& folder);
+
+// Where the notes and bookmarks of the dictionary `dicPath` live: for the
+// dictionary beside the program in `programFolder`, UserDataFolder of that
+// folder; for another, User beside its files when its folder is writable,
+// else a folder of the user's data named after it
+// ($XDG_DATA_HOME/Quell/Vorda/User-NAME). Notes hold article numbers, so no
+// two dictionaries share a folder.
+std::string UserFolderOfDictionary(const std::string& dicPath, const std::string& programFolder);

@@ -52,4 +52,25 @@ TEST(ProgramFolder, TheReadersFilesStayBesideAWritableFolderOnly) {
     }
 }
 
+// Notes hold article numbers: each dictionary has a folder of its own.
+TEST(ProgramFolder, EachDictionaryKeepsItsNotesInAFolderOfItsOwn) {
+    TTempFolder program;
+    TTempFolder reader;
+    std::filesystem::create_directories(reader.File("freedict"));
+    TScopedEnv data("XDG_DATA_HOME", "/data");
+    const struct {
+        std::string dictionary;
+        std::string notes;
+    } cases[] = {
+        {program.File("vorda.dic"), program.File("User")},  // the program's own, as always
+        {reader.File("freedict/vorda.dic"), reader.File("freedict/User")},
+        {reader.File("installed/vorda.dic"), "/data/Quell/Vorda/User-installed"},  // not writable
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(UserFolderOfDictionary(c.dictionary, program.Path()), c.notes) << c.dictionary;
+    // A bare name is a file of the current folder.
+    const std::string here = std::filesystem::current_path().string();
+    EXPECT_EQ(UserFolderOfDictionary("vorda.dic", program.Path()), UserDataFolder(here));
+}
+
 }  // namespace

@@ -83,8 +83,7 @@ int RunNoteCommand(const std::string& dictionaryFile, const std::vector<std::str
     if (*article < 0 || *article >= dictionary.ArticleCount())
         throw TException("Нет статьи с номером " + std::to_string(*article) + " (статьи: 0–" +
                          std::to_string(dictionary.LastArticle()) + ")");
-    const std::string folder =
-        UserDataFolder(std::filesystem::path(dictionaryFile).parent_path().string());
+    const std::string folder = UserFolderOfDictionary(dictionaryFile, ProgramFolder());
     std::filesystem::create_directories(folder);
     TUserDictionary file(&dictionary, *storedName, true, folder);
     if (std::filesystem::exists(file.Path())) file.Load();

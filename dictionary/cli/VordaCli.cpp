@@ -273,7 +273,7 @@ private:
         dictionary.SetErrorBox(&box);
         dictionary.SetPreference(&preference);
         Load(dictionary, fileName);
-        dictionary.NotesFolder = UserDataFolder(FolderOf(fileName));
+        dictionary.NotesFolder = UserFolderOfDictionary(fileName, ProgramFolder());
         dictionary.LoadNoteFiles();
         // Where the last search of the same words stopped; a stored value
         // outside the dictionary makes the search start from the top.

@@ -22,6 +22,7 @@
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaStatusLine.h"
 #include "dictionary/ui/rules/DictionaryShelf.h"
+#include "platform/ProgramFolder.h"
 
 namespace {
 

@@ -83,14 +83,6 @@ std::vector<TShelfDictionary> ListDictionaries(const std::string& programFolder,
     return shelf;
 }
 
-std::string UserFolderOfDictionary(const std::string& dicPath, const std::string& programFolder) {
-    const std::string folder = fs::path(dicPath).parent_path().string();
-    std::error_code error;
-    if (fs::equivalent(folder, programFolder, error)) return UserDataFolder(programFolder);
-    if (access(folder.c_str(), W_OK) == 0) return folder + "/User";
-    return DataHome() + "/Quell/Vorda/User-" + fs::path(folder).filename().string();
-}
-
 std::string NewDictionaryFolder(const std::string& readerFolder, const std::string& source) {
     const std::string name = NameOf(source);
     std::string folder = readerFolder + "/" + name;

@@ -36,13 +36,6 @@ std::string ShelfTitle(const std::string& dicPath, const std::string& programFol
 std::vector<TShelfDictionary> ListDictionaries(const std::string& programFolder,
                                                const std::string& readerFolder);
 
-// Where the notes and bookmarks of the dictionary `dicPath` live: for the
-// sample, where they always have; for another dictionary, User beside its
-// files when its folder is writable, else a folder of the user's data named
-// after it. Notes never share a folder with another dictionary's, since
-// they hold article numbers.
-std::string UserFolderOfDictionary(const std::string& dicPath, const std::string& programFolder);
-
 // A new folder in `readerFolder` for a dictionary imported from `source`:
 // named after the file, with a number added when the name is taken.
 std::string NewDictionaryFolder(const std::string& readerFolder, const std::string& source);

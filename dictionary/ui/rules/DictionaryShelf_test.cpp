@@ -39,16 +39,6 @@ TEST(DictionaryShelf, TheSampleComesFirstThenInstalledAndReadersByTitle) {
         }));
 }
 
-TEST(DictionaryShelf, EachDictionaryKeepsItsNotesInAFolderOfItsOwn) {
-    TTempFolder program;
-    TTempFolder reader;
-    EXPECT_EQ(UserFolderOfDictionary(program.File("vorda.dic"), program.Path()),
-              program.File("User"));
-    std::filesystem::create_directories(reader.File("freedict"));
-    EXPECT_EQ(UserFolderOfDictionary(reader.File("freedict/vorda.dic"), program.Path()),
-              reader.File("freedict/User"));
-}
-
 TEST(DictionaryShelf, ANewFolderIsNamedAfterTheFileAndNeverReusesOne) {
     TTempFolder reader;
     EXPECT_EQ(NewDictionaryFolder(reader.Path(), "/usr/share/dictd/freedict-ell-rus.index"),
