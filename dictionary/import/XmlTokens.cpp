@@ -67,9 +67,10 @@ std::string DecodeEntities(std::string_view text) {
         if (amp == std::string_view::npos) break;
         out += text.substr(pos, amp - pos);
         pos = amp + 1;
-        const auto semicolon = text.find(';', amp);
-        // Names longer than any we know are no reference at all.
-        if (semicolon == std::string_view::npos || semicolon - amp > 12) {
+        // Names longer than any we know are no reference at all; looking no
+        // further keeps a text of many '&' from being read over and over.
+        const auto semicolon = text.substr(0, amp + 13).find(';', amp);
+        if (semicolon == std::string_view::npos) {
             out += '&';
             continue;
         }
