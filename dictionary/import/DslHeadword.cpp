@@ -12,51 +12,71 @@ struct TSegment {
     int Part = -1;
 };
 
-// The place of the `close` that ends what the `open` at `from` begins, past
-// escaped characters and (with `nested`) inner pairs; npos when there is none.
-std::size_t FindClose(std::string_view text, std::size_t from, char open, char close, bool nested) {
-    int depth = 0;
-    for (std::size_t i = from; i < text.size(); ++i) {
-        if (text[i] == '\\') {
-            ++i;
-        } else if (text[i] == open) {
-            if (nested || depth == 0) ++depth;
-        } else if (text[i] == close && --depth == 0) {
-            return i;
+// Where the brackets of a headword line close: for each "(" the ")" that
+// ends it, inner pairs counted, and every "}". Found in one pass, so that a
+// line of many brackets that nothing closes is not read to its end for each.
+// A backslash makes the next character no bracket.
+class TCloses {
+public:
+    explicit TCloses(std::string_view line) : FParen(line.size(), std::string_view::npos) {
+        std::vector<std::size_t> open;
+        for (std::size_t i = 0; i < line.size(); ++i) {
+            if (line[i] == '\\') {
+                ++i;
+            } else if (line[i] == '(') {
+                open.push_back(i);
+            } else if (line[i] == ')' && !open.empty()) {
+                FParen[open.back()] = i;
+                open.pop_back();
+            } else if (line[i] == '}') {
+                FBraces.push_back(i);
+            }
         }
     }
-    return std::string_view::npos;
-}
+
+    // The ")" of the "(" at `at`; npos when there is none.
+    std::size_t Paren(std::size_t at) const { return FParen[at]; }
+    // The first "}" after `at` and before `end`; npos when there is none.
+    std::size_t Brace(std::size_t at, std::size_t end) const {
+        const auto found = std::upper_bound(FBraces.begin(), FBraces.end(), at);
+        return found != FBraces.end() && *found < end ? *found : std::string_view::npos;
+    }
+
+private:
+    std::vector<std::size_t> FParen;
+    std::vector<std::size_t> FBraces;
+};
 
 void Append(std::vector<TSegment>& segments, int part, std::string_view text) {
     if (segments.empty() || segments.back().Part != part) segments.push_back({{}, part});
     segments.back().Text += text;
 }
 
-// Splits `text` into segments, dropping "{…}" parts; "(…)" at the top
-// becomes an optional part, inside one it is plain text. An opening brace
-// or parenthesis that nothing closes is left out or kept as a character, so
-// that no text is lost to it.
-void Scan(std::string_view text, int part, int& parts, std::vector<TSegment>& segments) {
-    for (std::size_t i = 0; i < text.size(); ++i) {
-        const char c = text[i];
-        if (c == '\\' && i + 1 < text.size()) {
-            Append(segments, part, text.substr(++i, 1));
+// Splits the characters `from` … `to` of `line` into segments, dropping
+// "{…}" parts; "(…)" at the top becomes an optional part, inside one it is
+// plain text. An opening brace or parenthesis that nothing closes is left
+// out or kept as a character, so that no text is lost to it.
+void Scan(std::string_view line, const TCloses& closes, std::size_t from, std::size_t to, int part,
+          int& parts, std::vector<TSegment>& segments) {
+    for (std::size_t i = from; i < to; ++i) {
+        const char c = line[i];
+        if (c == '\\' && i + 1 < to) {
+            Append(segments, part, line.substr(++i, 1));
         } else if (c == '{') {
-            const std::size_t close = FindClose(text, i, '{', '}', false);
+            const std::size_t close = closes.Brace(i, to);
             if (close != std::string_view::npos) i = close;
         } else if (c == '(' && part < 0) {
-            const std::size_t close = FindClose(text, i, '(', ')', true);
+            const std::size_t close = closes.Paren(i);
             if (close == std::string_view::npos) {
                 Append(segments, part, "(");
                 continue;
             }
             const int optional = parts++;
             segments.push_back({{}, optional});
-            Scan(text.substr(i + 1, close - i - 1), optional, parts, segments);
+            Scan(line, closes, i + 1, close, optional, parts, segments);
             i = close;
         } else if (c != '}') {
-            Append(segments, part, text.substr(i, 1));
+            Append(segments, part, line.substr(i, 1));
         }
     }
 }
@@ -64,7 +84,7 @@ void Scan(std::string_view text, int part, int& parts, std::vector<TSegment>& se
 std::vector<TSegment> Segments(std::string_view line, int& parts) {
     std::vector<TSegment> segments;
     parts = 0;
-    Scan(line, -1, parts, segments);
+    Scan(line, TCloses(line), 0, line.size(), -1, parts, segments);
     return segments;
 }
 

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <map>
 #include <optional>
+#include <unordered_set>
 #include <utility>
 
 #include "dictionary/import/DslBody.h"
@@ -115,10 +116,11 @@ std::string Annotation(const std::string& stem) {
 // The headwords of a card: the words of each of its headword lines.
 std::vector<std::string> Headwords(const TDslCard& card, const std::string& file) {
     std::vector<std::string> headwords;
+    // A card may have thousands of headword lines: repeats are found by hash.
+    std::unordered_set<std::string> seen;
     for (const std::string& line : card.HeadwordLines)
         for (std::string& form : DslHeadwordForms(line))
-            if (std::find(headwords.begin(), headwords.end(), form) == headwords.end())
-                headwords.push_back(std::move(form));
+            if (seen.insert(form).second) headwords.push_back(std::move(form));
     if (headwords.empty())
         throw TImportError(file + ":" + std::to_string(card.Line) + ": в заголовке статьи «" +
                            card.HeadwordLines.front() +

@@ -40,6 +40,13 @@ std::string Units(const std::vector<std::uint16_t>& units, bool little) {
     return bytes;
 }
 
+// `text` `times` over.
+std::string Repeat(std::string_view text, int times) {
+    std::string out;
+    for (int i = 0; i < times; ++i) out += text;
+    return out;
+}
+
 // The text `utf8` as a file in `encoding`.
 std::string Encode(std::string_view utf8, TEncoding encoding) {
     if (encoding == TEncoding::Utf8) return std::string(utf8);
@@ -229,6 +236,15 @@ TEST(Dsl, HeadwordsDropUnsortedPartsAndComeWithAndWithoutOptionalOnes) {
         {"a(b", {"a(b"}},
         {"a{b", {"ab"}},
         {"a)b}", {"a)b"}},
+        // Parentheses pair as they nest, whatever stays unclosed around them;
+        // a brace ends at the first closing one, inside an optional part
+        // only before the part's end.
+        {"((a)", {"(", "(a"}},
+        {"(a(b)", {"(a", "(ab"}},
+        {"a{b{c}d", {"ad"}},
+        {"a(b{c)d}", {"ad", "abcd"}},
+        {std::string(3000, '(') + Repeat("a{", 3000),
+         {std::string(3000, '(') + std::string(3000, 'a')}},
         {"first\nsecond(s)\nfirst", {"first", "second", "seconds"}},
         // A line of only a comment parts no headwords, as a blank line would.
         {"first\n{{a remark}}\nsecond", {"first", "second"}},

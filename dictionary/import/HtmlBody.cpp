@@ -57,6 +57,11 @@ TBodyPiece::TKind StyleOf(const TXmlToken& tag, const std::string& name) {
     return TKind::Plain;
 }
 
+// How many tags may be open at once; deeper ones are left out, their text
+// kept. Each tag looks through the open ones, so without a bound an entry of
+// many unclosed tags would take quadratic time.
+constexpr std::size_t kMaxOpenTags = 200;
+
 struct TOpenTag {
     std::string Name;
     bool Styled = false;
@@ -109,12 +114,12 @@ void AppendMarkup(std::string_view markup, bool newlinesBreak, TBodyWriter& body
                 const auto depth = std::count_if(
                     open.begin(), open.end(), [](const TOpenTag& tag) { return tag.Name == "ol"; });
                 flow.Sense(static_cast<int>(depth) - 1);
-                if (!token.SelfClosing) open.push_back({name, false});
+                if (!token.SelfClosing && open.size() < kMaxOpenTags) open.push_back({name, false});
                 continue;
             }
         }
         if (IsBlock(name)) flow.Block();
-        if (IsVoid(name) || token.SelfClosing) continue;
+        if (IsVoid(name) || token.SelfClosing || open.size() >= kMaxOpenTags) continue;
         const TBodyPiece::TKind style = StyleOf(token, name);
         if (style != TBodyPiece::TKind::Plain) flow.PushStyle(style);
         open.push_back({name, style != TBodyPiece::TKind::Plain});

@@ -6,6 +6,7 @@
 #include <optional>
 #include <tuple>
 #include <unordered_map>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -169,10 +170,12 @@ std::string InfoOf(const TStarDictIfo& ifo) {
     return info;
 }
 
-void AddHeadwords(std::vector<std::string>& headwords, const std::vector<std::string_view>& words) {
+// Adds the `words` not among `headwords` yet; `seen` holds those already
+// there (an entry may have thousands of synonyms).
+void AddHeadwords(std::vector<std::string>& headwords, std::unordered_set<std::string_view>& seen,
+                  const std::vector<std::string_view>& words) {
     for (const std::string_view word : words)
-        if (std::find(headwords.begin(), headwords.end(), word) == headwords.end())
-            headwords.emplace_back(word);
+        if (seen.insert(word).second) headwords.emplace_back(word);
 }
 
 }  // namespace
@@ -207,11 +210,12 @@ TForeignDictionary ReadStarDict(const std::string& ifoFile, const TEntrySink& si
         const std::uint64_t number = records.Number() - 1;
         if (shared.EntryOf.contains(number)) continue;
         TForeignEntry entry;
-        entry.Headwords.emplace_back(word);
+        std::unordered_set<std::string_view> seen;
+        AddHeadwords(entry.Headwords, seen, {word});
         if (const auto more = shared.MoreWords.find(number); more != shared.MoreWords.end())
-            AddHeadwords(entry.Headwords, more->second);
+            AddHeadwords(entry.Headwords, seen, more->second);
         if (const auto more = synonyms.find(number); more != synonyms.end())
-            AddHeadwords(entry.Headwords, more->second);
+            AddHeadwords(entry.Headwords, seen, more->second);
         entry.Where = records.Where();
         const std::string_view data = std::string_view(dict->Bytes)
                                           .substr(BigEndian(tail.substr(0, offsetBytes)),

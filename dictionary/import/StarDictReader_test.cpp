@@ -161,6 +161,8 @@ TEST(StarDict, FieldsOfEachTypeBecomeTheBody) {
         {"an empty transcription adds no line", "tm", Z("") + "text", "text"},
         {"HTML nested far deeper than any entry", "h", Repeat("<b>", 100000) + "deep",
          "{b}deep{/}"},
+        {"HTML: tags beyond the depth bound keep their text and close nothing", "h",
+         Repeat("<i>", 300) + "x" + Repeat("</i>", 300) + "y", "{i}x{/}y"},
         {"XDXF nested far deeper than any entry", "x", Repeat("<i>", 100000) + "deep",
          "{i}deep{/}"},
     };

@@ -1,6 +1,7 @@
 #include "dictionary/import/XdxfArticle.h"
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "dictionary/import/BodyFlow.h"
 
@@ -35,20 +36,21 @@ void AppendKeyText(const TXmlNode& node, bool withOptional, std::string& out, in
     for (const TXmlNode& child : node.Children) AppendKeyText(child, withOptional, out, depth + 1);
 }
 
-void CollectKeys(const TXmlNode& node, std::vector<std::string>& keys, int depth) {
+// Adds the keys of `node` not in `seen` yet (an article may have thousands).
+void CollectKeys(const TXmlNode& node, std::vector<std::string>& keys,
+                 std::unordered_set<std::string>& seen, int depth) {
     if (depth > kMaxXmlDepth) return;
     for (const TXmlNode& child : node.Children) {
         if (child.IsText()) continue;
         if (child.Name != "k") {
-            CollectKeys(child, keys, depth + 1);
+            CollectKeys(child, keys, seen, depth + 1);
             continue;
         }
         for (const bool withOptional : {false, true}) {
             std::string key;
             AppendKeyText(child, withOptional, key, depth + 1);
             key = RunTogether(key);
-            if (!key.empty() && std::find(keys.begin(), keys.end(), key) == keys.end())
-                keys.push_back(std::move(key));
+            if (!key.empty() && seen.insert(key).second) keys.push_back(std::move(key));
         }
     }
 }
@@ -106,7 +108,8 @@ private:
 
 std::vector<std::string> XdxfHeadwords(const TXmlNode& article) {
     std::vector<std::string> keys;
-    CollectKeys(article, keys, 0);
+    std::unordered_set<std::string> seen;
+    CollectKeys(article, keys, seen, 0);
     return keys;
 }
 

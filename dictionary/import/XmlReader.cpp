@@ -87,9 +87,11 @@ void Decode(std::string_view raw, std::string& out) {
         const auto amp = raw.find('&', pos);
         out.append(raw.substr(pos, amp - pos));
         if (amp == std::string_view::npos) break;
-        const auto semicolon = raw.find(';', amp + 1);
         // Names of entities are short; a lone '&' in careless text is kept.
-        if (semicolon != std::string_view::npos && semicolon - amp <= 32 &&
+        // Looking no further keeps a text of many '&' from being read over
+        // and over.
+        const auto semicolon = raw.substr(0, amp + 33).find(';', amp + 1);
+        if (semicolon != std::string_view::npos &&
             DecodeReference(raw.substr(amp + 1, semicolon - amp - 1), out)) {
             pos = semicolon + 1;
         } else {
