@@ -5,8 +5,10 @@
 #include "dictionary/text/UnitVorda000Render.h"
 #include "dictionary/text/UnitVorda000Text.h"
 #include "platform/CodePage.h"
+#include "platform/Utf8.h"
 #include "richtext/RichTextView.h"
 #include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 namespace {
 
@@ -87,6 +89,49 @@ TEST(RichTextToUnicode, ArticlesReadAsText) {
                   rtf, {});
     EXPECT_EQ(RichTextToUnicode(ReadRtf(rtf)),
               "I λόγος, , ου ὁ\n 1) слово Diog. L.;\n 2) речь (אלף).\n");
+}
+
+// What other programs get: the article's text with its Greek and Hebrew as
+// Unicode in a face that has them, its styles kept.
+TEST(UnicodeRichText, TheSymbolFontsBecomeUnicodeAndTheStylesStay) {
+    std::string article;
+    // λόγος {i}слово{p} (Hom.), a meaning.
+    TRenderOptions options;
+    RenderArticle("k\xC0ocor \x05\x07\xF1\xEB\xEE\xE2\xEE\x03 \x81\x59\x0A\x08\xEB\xC0oco", article,
+                  options);
+    const std::string rtf = UnicodeRichText(article, "DejaVu Serif");
+    EXPECT_EQ(rtf.find("Vorda000"), std::string::npos) << rtf;
+    EXPECT_EQ(rtf.find("Vorda001"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("DejaVu Serif"), std::string::npos) << rtf;
+    EXPECT_NE(rtf.find("\\u955?\\u972?\\u947?"), std::string::npos) << rtf;  // λόγ
+    // Read back, it says what the article says, letter for letter.
+    const TRichDocument copied = ReadRtf(rtf);
+    EXPECT_EQ(RichTextToUnicode(copied), RichTextToUnicode(ReadRtf(article)));
+    bool italicRussian = false;
+    bool boldGreek = false;
+    for (const TRichParagraph& paragraph : copied.Paragraphs) {
+        for (const TRichRun& run : paragraph.Runs) {
+            if (run.Format.Face == "DejaVu Serif" && run.Format.Bold) boldGreek = true;
+            if (run.Format.Italic && run.Format.Charset == 204) italicRussian = true;
+        }
+    }
+    EXPECT_TRUE(boldGreek);
+    EXPECT_TRUE(italicRussian);
+
+    // Hebrew of Vorda001, stored as displayed, leaves in reading order.
+    std::string hebrew;
+    RenderArticle("k\xC0ocor \x09\xE0\xE1", hebrew, options);
+    const std::string shown = RichTextToUnicode(ReadRtf(hebrew));
+    const std::string word =
+        shown.substr(shown.find(' ') + 1, shown.find('\n') - shown.find(' ') - 1);
+    std::string escaped;
+    std::size_t pos = 0;
+    while (pos < word.size()) {
+        const char32_t cp = DecodeUtf8(word, pos);
+        if (cp >= 0x590) AppendRtfUnicode(escaped, cp);  // the letters, not the full stop
+    }
+    ASSERT_FALSE(escaped.empty());
+    EXPECT_NE(UnicodeRichText(hebrew, "DejaVu Serif").find(escaped), std::string::npos) << escaped;
 }
 
 }  // namespace

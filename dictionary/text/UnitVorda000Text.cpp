@@ -3,11 +3,16 @@
 
 #include "dictionary/text/UnitVorda000Text.h"
 
+#include <algorithm>
+#include <optional>
+
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitVorda000Greek.h"
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 #include "richtext/RichDocument.h"
+#include "richtext/RtfReader.h"
+#include "richtext/RtfWriter.h"
 
 namespace {
 
@@ -244,4 +249,56 @@ std::string RichTextToUnicode(const TRichDocument& document) {
     // The paragraph after the last \par is empty.
     while (out.size() >= 2 && out.compare(out.size() - 2, 2, "\n\n") == 0) out.pop_back();
     return out;
+}
+
+std::string UnicodeRichText(const std::string& rtf, const std::string& unicodeFace) {
+    const TRichDocument document = ReadRtf(rtf);
+    // The fonts and colours the runs use, in the order met.
+    TRtfHead head;
+    head.Fonts.push_back({"froman", -1, 0, unicodeFace, {}});
+    head.Colours.push_back(std::nullopt);
+    std::vector<std::pair<std::string, int>> faces = {{unicodeFace, 0}};
+    const auto fontOf = [&](const TRichFormat& format) {
+        const bool symbol = format.Face == "Vorda000" || format.Face == "Vorda001";
+        const std::pair<std::string, int> face =
+            symbol ? std::pair<std::string, int>(unicodeFace, 0)
+                   : std::pair<std::string, int>(format.Face, format.Charset);
+        const auto at = std::find(faces.begin(), faces.end(), face);
+        if (at != faces.end()) return static_cast<int>(at - faces.begin());
+        faces.push_back(face);
+        head.Fonts.push_back({"fnil", -1, face.second, face.first, {}});
+        return static_cast<int>(faces.size() - 1);
+    };
+    const auto colourOf = [&](std::uint32_t colour) {
+        for (std::size_t i = 1; i < head.Colours.size(); ++i) {
+            if (head.Colours[i] == colour) return static_cast<int>(i);
+        }
+        head.Colours.push_back(colour);
+        return static_cast<int>(head.Colours.size() - 1);
+    };
+    std::string body;
+    for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
+        for (const TRichRun& run : document.Paragraphs[p].Runs) {
+            const TRichFormat& format = run.Format;
+            body += "{\\f" + std::to_string(fontOf(format)) + "\\fs" +
+                    std::to_string(format.HalfPoints) + "\\cf" +
+                    std::to_string(format.Color == 0 ? 0 : colourOf(format.Color)) +
+                    (format.Bold ? "\\b" : "") + (format.Italic ? "\\i" : "") + " ";
+            const std::string text = format.Face == "Vorda000" ? GlyphsToUnicode(run.Text)
+                                     : format.Face == "Vorda001"
+                                         ? SymbolsToUnicode(run.Text)
+                                         : BytesToUnicode(run.Text, format.Charset);
+            std::size_t pos = 0;
+            while (pos < text.size()) {
+                const char32_t cp = DecodeUtf8(text, pos);
+                if (cp < 0x80)
+                    AppendRtfByte(body, static_cast<unsigned char>(cp));
+                else
+                    AppendRtfUnicode(body, cp);
+            }
+            body += "}";
+        }
+        if (p + 1 < document.Paragraphs.size()) body += "\\par\n";
+    }
+    return RtfHead(head) + body + "}";
 }

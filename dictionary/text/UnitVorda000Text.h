@@ -28,3 +28,14 @@ unsigned char Vorda001OfHebrew(char32_t cp);
 // Vorda001 Hebrew in reading order, Russian and Latin by their character
 // sets; one line per paragraph.
 std::string RichTextToUnicode(const TRichDocument& document);
+
+// The RTF `rtf` (the renderer's, with Vorda000 and Vorda001 runs) as other
+// programs should get it: the same text, styles, sizes and colours, the
+// Greek and Hebrew of the symbol fonts as Unicode characters (\uN) in
+// `unicodeFace`, a face with polytonic Greek. A reader without the Vorda
+// fonts, a search, a spelling check or a change of font all see Greek.
+std::string UnicodeRichText(const std::string& rtf, const std::string& unicodeFace);
+
+// The face Greek leaves the program in: free, in Debian (fonts-dejavu), with
+// the whole of polytonic Greek.
+inline constexpr const char* kUnicodeGreekFace = "DejaVu Serif";

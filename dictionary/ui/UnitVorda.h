@@ -187,7 +187,11 @@ private:
     void CopyArticle();
     // Puts the article view's selection (all of it when `whole`) on the
     // clipboard as RTF beside its text. Throws what the copy throws.
-    void CopyArticleView(bool whole);
+    // Copies the selection (or the whole) of `view` to the clipboard: RTF
+    // and plain text. `forPeer` keeps the Greek in the Vorda fonts, for the
+    // word processor's macros that read it so; otherwise the RTF carries the
+    // Greek as Unicode, which any program and any reader can read.
+    void CopyView(QTextEdit& view, bool whole, bool forPeer);
     // The open article as a bookmark, with the selection of the view that
     // has the focus (the note's, with its notes file, when it is the note).
     void AddBookmark();

@@ -107,7 +107,9 @@ void TFormVorda::CreateActions() {
     on("actViewCharTable", [this] { ShowGreekTable(); });
     on("actNoteAdd", [this] { FNotes->AddNote(FCurrentArticle); });
     on("actNoteEdit", [this] { FNotes->EditNote(); });
-    on("actNoteCopy", [this] { FNotes->View().copy(); });
+    on("actNoteCopy", [this] {
+        if (FContext.Ready()) CopyView(FNotes->View(), false, false);
+    });
     connect(Action("actViewArticleEnum"), &QAction::toggled, this, [this](bool meanings) {
         const auto wrap = meanings ? QTextEdit::NoWrap : QTextEdit::WidgetWidth;
         FArticle->setLineWrapMode(wrap);

@@ -166,7 +166,7 @@ void TFormVorda::CopyArticle() {
     TBusyGuard busy(FBusy);
     BeginBusy("Выполняется копирование");
     try {
-        CopyArticleView(false);
+        CopyView(*FArticle, false, false);
         ShowInfo("Копирование выделенной части статьи в буфер обмена выполнено");
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
@@ -186,12 +186,13 @@ void TFormVorda::AddBookmark() {
     FBookmarks->Add(std::move(bookmark));
 }
 
-void TFormVorda::CopyArticleView(bool whole) {
-    TTextEditView view(*FArticle);
-    const std::string rtf = CopyRichText(view, whole, FContext.RenderOptions());
+void TFormVorda::CopyView(QTextEdit& view, bool whole, bool forPeer) {
+    TTextEditView text(view);
+    const std::string rtf = CopyRichText(text, whole, FContext.RenderOptions());
     // Beside the RTF, the text itself, Greek as Unicode Greek, for programs
     // that take plain text.
-    PutRichTextOnClipboard(rtf, RichTextToUnicode(ReadRtf(rtf)));
+    PutRichTextOnClipboard(forPeer ? rtf : UnicodeRichText(rtf, kUnicodeGreekFace),
+                           RichTextToUnicode(ReadRtf(rtf)));
 }
 
 void TFormVorda::GoToWord() {

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QProcess>
 #include <QPushButton>
 #include <QSplitter>
 #include <QTextEdit>
@@ -138,6 +139,35 @@ TEST_F(VordaArticleTest, CopyPutsRtfAndUnicodeTextOnTheClipboard) {
     EXPECT_TRUE(data->data("text/rtf").startsWith("{\\rtf1"));
     EXPECT_TRUE(data->text().contains("λόγος")) << data->text().toStdString();
     EXPECT_TRUE(data->text().contains("слово, речь"));
+}
+
+// The copy as the reader's word processor takes it: LibreOffice prefers the
+// RTF, and reads the Greek in it as Greek letters, with no Vorda font.
+TEST_F(VordaArticleTest, ACopyPastedIntoTheWordProcessorReadsAsUnicodeGreek) {
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    QTextEdit& article = Article(*window);
+    QTest::keyClick(&article, Qt::Key_A, Qt::ControlModifier);
+    QTRY_VERIFY(FindAction(*window, "actSearchCopy")->isEnabled());
+    QApplication::clipboard()->clear();
+    QTest::keyClick(&article, Qt::Key_C, Qt::ControlModifier);
+    QTRY_VERIFY(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
+    const QByteArray rtf = QApplication::clipboard()->mimeData()->data("text/rtf");
+    EXPECT_FALSE(rtf.contains("Vorda000"));
+
+    TTempFolder office;
+    office.Write("copy.rtf", rtf.toStdString());
+    QProcess soffice;
+    soffice.setWorkingDirectory(QString::fromStdString(office.Path()));
+    soffice.start("soffice",
+                  {"-env:UserInstallation=file://" + QString::fromStdString(office.File("profile")),
+                   "--headless", "--convert-to", "txt:Text (encoded):UTF8", "--outdir",
+                   QString::fromStdString(office.Path()), "copy.rtf"});
+    ASSERT_TRUE(soffice.waitForFinished(180000)) << "soffice did not end";
+    const QString text = QString::fromStdString(office.Read("copy.txt"));
+    EXPECT_TRUE(text.contains("λόγος"))
+        << text.toStdString() << soffice.readAllStandardError().toStdString();
+    EXPECT_TRUE(text.contains("слово, речь")) << text.toStdString();
 }
 
 TEST_F(VordaArticleTest, HelpFilesLoadIntoTheArticleViewAndKeepTheArticle) {

@@ -59,7 +59,7 @@ int TFormVorda::LookUpClipboardWord(int flags) {
 void TFormVorda::CopyWholeArticle() {
     QApplication::clipboard()->clear();
     try {
-        CopyArticleView(true);
+        CopyView(*FArticle, true, true);
     } catch (const std::exception& e) {
         ShowError(QString::fromStdString(e.what()));
     }
