@@ -54,7 +54,14 @@ void TFormVorda::OnLookup(int flags) {
     }
     QWidget* focused = QApplication::focusWidget();
     const ArticleText key = FLookup->ReadSearchLine(flags, false);
-    if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return;
+    if (key.empty()) return;
+    if (static_cast<unsigned char>(key[0]) == mkRussian) {
+        // Russian words have no headwords to go to: Enter looks for them in
+        // the text, as Ctrl+F does.
+        if ((flags & LF_OPEN) && !(flags & LF_CLIPBOARD)) PostDictMessage(WM_DICT_TEXTSEARCH, 0);
+        return;
+    }
+    if (static_cast<unsigned char>(key[0]) != mkGreek) return;
     TBusyGuard busy(FBusy);
     FStatus->ClearProgress();
     const int article = FDictionary.FindHeadword(key);

@@ -79,6 +79,17 @@ TEST_F(VordaSearchTest, FullTextSearchShowsBatchesAndNextEndsAfterTheLast) {
 
 // An article may hold a "¶" of its own: the hit is still what gets selected,
 // and the article keeps its sign.
+TEST_F(VordaSearchTest, EnterOnARussianWordSearchesTheText) {
+    auto window = Fixture.Open();
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
+    QTest::keyClicks(&SearchLine(*window), "rhe;rf");  // кружка
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_VERIFY(StatusText(*window).startsWith("Найдено слов: "));
+    EXPECT_GT(List(*window, "ListBoxSearch").count(), 0);
+    EXPECT_EQ(window->findChild<QTextEdit*>("RichEditArticle")->textCursor().selectedText(),
+              "кружка");
+}
+
 TEST_F(VordaSearchTest, AHitAfterTheArticlesOwnParagraphSignIsSelected) {
     Fixture.BuildDictionary("λόγος{m}слово, {¶} 4 и кружка\n\nμαι{m}кружка {¶} и {¶} кружка\n\n");
     auto window = Fixture.Open();
