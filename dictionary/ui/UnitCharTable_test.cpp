@@ -10,6 +10,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLabel>
+#include <QMenu>
 #include <QMimeData>
 #include <QSpinBox>
 #include <QToolButton>
@@ -179,6 +180,22 @@ TEST(CharTable, F2TakesTheSearchLinesWordAndLooksUpWhatComesBack) {
     // In Russian mode the table is not offered.
     ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
     QTRY_VERIFY(!table->isEnabled());
+}
+
+// A beginner needs the table most before typing anything: it is offered on
+// an empty line, and in the line's own context menu.
+TEST(CharTable, TheTableIsOfferedOnAnEmptyLineAndInItsMenu) {
+    TVordaFixture fixture;
+    fixture.BuildDictionary();
+    auto window = fixture.Open();
+    ASSERT_TRUE(TriggerAction(*window, "actSearchGreek"));
+    SearchLine(*window).clear();
+    SearchLine(*window).setFocus();
+    QAction* table = FindAction(*window, "actViewCharTable");
+    QTRY_VERIFY(table->isEnabled());
+    auto* menu = window->findChild<QMenu*>("PopupMenuSearch");
+    ASSERT_NE(menu, nullptr);
+    EXPECT_TRUE(menu->actions().contains(table));
 }
 
 }  // namespace

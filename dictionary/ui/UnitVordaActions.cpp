@@ -140,8 +140,9 @@ QMenu* TFormVorda::MakeMenu(const char* name, std::initializer_list<const char*>
 
 void TFormVorda::CreateMenus() {
     FPopupMenuSearch = MakeMenu(
-        "PopupMenuSearch", {"actSearchExtended", "", "actSearchText", "actSearchTextContinue", "",
-                            "actSearchGreek", "actSearchRussian", "", "actSearchPaste"});
+        "PopupMenuSearch",
+        {"actSearchExtended", "", "actSearchText", "actSearchTextContinue", "", "actSearchGreek",
+         "actSearchRussian", "", "actSearchPaste", "", "actViewCharTable"});
     FPopupMenuArticle = MakeMenu("PopupMenuArticle", {"actBookmarkAdd", "actNoteAdd", "",
                                                       "actSearchSelectAll", "actSearchCopy"});
     FPopupMenuBookmark = MakeMenu("PopupMenuBookmark", {"actBookmarkRemove", "actBookmarkRemoveAll",
