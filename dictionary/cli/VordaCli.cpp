@@ -379,7 +379,7 @@ private:
                                    [](char c) { return static_cast<unsigned char>(c) < 0x20; }),
                     bytes.end());
         const std::string word = greek ? GreekToUnicode(bytes) : Windows1251ToUtf8(bytes);
-        const std::string plain = NoteAsText(text);
+        const std::string plain = NoteAsText(text, &dictionary.Words());
         const std::size_t at = plain.find(word);
         if (word.empty() || at == std::string::npos) return word;
         // Three words on either side, cut at spaces so no letter is split.
@@ -398,10 +398,14 @@ private:
                (to < plain.size() ? "…" : "");
     }
 
-    // A note's text as people read it, on one line.
-    static std::string NoteAsText(const std::string& text) {
+    // A note's text as people read it, on one line; the words coded in
+    // `words` (a dictionary's table) written out.
+    static std::string NoteAsText(const std::string& text,
+                                  const TRussianWordTable* words = nullptr) {
         std::string rtf;
-        RenderArticle(text, rtf, TRenderOptions());
+        TRenderOptions options;
+        options.Words = words;
+        RenderArticle(text, rtf, options);
         std::string plain = RichTextToUnicode(ReadRtf(rtf));
         for (char& c : plain) {
             if (c == '\n' || c == '\r' || c == '\t') c = ' ';

@@ -10,6 +10,7 @@
 #include "dictionary/engine/BookmarksFile.h"
 #include "dictionary/engine/TestDictionary.h"
 #include "dictionary/engine/UserDictionary.h"
+#include "dictionary/text/UnitConst.h"
 #include "platform/SettingsStore.h"
 #include "platform/WholeFile.h"
 
@@ -178,6 +179,23 @@ TEST_F(CliSearchTest, HitsInContextForPeople) {
     r = RunCli({"--dict", dic, "search", "облако"});
     EXPECT_EQ(r.Status, 1);  // nothing found, like grep
     EXPECT_EQ(r.Out, "");
+}
+
+// A word the dictionary stores as a code of its word table reads as the
+// word in a hit's context.
+TEST(CliSearch, CodedWordsReadAsWordsInAHitsContext) {
+    TTempFolder folder;
+    // λογος, then row 1 of the word table in italics, then "речь"; the
+    // dictionary's own table has "абвгд" in that row.
+    const std::string dic =
+        WriteTestDictionary(folder, {"kocor \x05\x85\x41\x03 \x07\xF0\xE5\xF7\xFC"});
+    std::vector<std::string> rows;
+    for (int i = 0; i < TRussianWordTable::kRows; ++i) rows.push_back(Cp("№") + std::to_string(i));
+    rows[1] = Cp("абвгд");
+    folder.Write("vorda.wrd", TRussianWordTable::Format(rows));
+    const TResult r = RunCli({"--dict", dic, "search", "речь"});
+    EXPECT_EQ(r.Status, 0) << r.Err;
+    EXPECT_NE(r.Out.find("λογος абвгд речь"), std::string::npos) << r.Out;
 }
 
 TEST_F(CliSearchTest, AStoredPlaceOutsideTheDictionaryStartsFromTheTop) {
