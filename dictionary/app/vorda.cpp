@@ -4,6 +4,7 @@
 #include "platform/qt/WindowProgram.h"
 
 int main(int argc, char** argv) {
+    if (const auto registered = RunVordaRegistration(argc, argv)) return *registered;
     return RunWindowProgram(
         argc, argv,
         {"vorda", "Vorda", "Vorda",

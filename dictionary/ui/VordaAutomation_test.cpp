@@ -485,11 +485,16 @@ protected:
     };
     // Runs `program` with `arguments` in the test's environment and a data
     // folder of its own.
-    TRun Run(const QString& program, const QStringList& arguments) {
+    TRun Run(const QString& program, const QStringList& arguments, bool display = true) {
         QProcess process;
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("XDG_DATA_HOME", QString::fromStdString(Data.Path()));
         environment.insert("QT_QPA_PLATFORM", "offscreen");
+        if (!display) {
+            // As over ssh or in a package's script: no display of any kind.
+            for (const char* name : {"QT_QPA_PLATFORM", "DISPLAY", "WAYLAND_DISPLAY"})
+                environment.remove(name);
+        }
         process.setProcessEnvironment(environment);
         process.start(program, arguments);
         const bool ended = process.waitForFinished(60000);
@@ -535,6 +540,16 @@ TEST_F(VordaActivationTest, RegisteredTheBusStartsItForAClientAndItEndsAfterward
     ASSERT_EQ(Run(VORDA_BINARY, {"/unregserver"}).Status, 0);
     EXPECT_FALSE(std::filesystem::exists(ServiceFile()));
     EXPECT_EQ(Run(VORDA_BINARY, {"-unregserver"}).Status, 0);  // nothing left to remove
+}
+
+TEST_F(VordaActivationTest, RegisteringNeedsNoDisplay) {
+    const TRun registered = Run(VORDA_BINARY, {"-regserver"}, false);
+    EXPECT_EQ(registered.Status, 0) << registered.Err.toStdString();
+    EXPECT_EQ(Data.Read("dbus-1/services/org.quell.Vorda.service"),
+              ActivationFileText(VORDA_BINARY));
+    const TRun unregistered = Run(VORDA_BINARY, {"-unregserver"}, false);
+    EXPECT_EQ(unregistered.Status, 0) << unregistered.Err.toStdString();
+    EXPECT_FALSE(std::filesystem::exists(ServiceFile()));
 }
 
 TEST_F(VordaActivationTest, AFailedRegistrationSaysWhichFile) {

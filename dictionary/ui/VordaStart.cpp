@@ -32,6 +32,28 @@ std::string ActivationFile() {
 
 }  // namespace
 
+std::optional<int> RunVordaRegistration(int argc, char** argv) {
+    std::optional<TStartMode> mode;
+    for (int i = 1; i < argc; ++i) {
+        const auto asked = StartModeSwitch(argv[i]);
+        if (asked == TStartMode::RegServer || asked == TStartMode::UnregServer) mode = asked;
+    }
+    if (!mode) return std::nullopt;
+    const char* home = std::getenv("HOME");
+    const std::string file =
+        ActivationFilePath(std::getenv("XDG_DATA_HOME"), home ? std::string(home) : std::string());
+    try {
+        if (mode == TStartMode::RegServer)
+            RegisterActivation(file, ProgramPath());
+        else
+            UnregisterActivation(file);
+        return kExitDone;
+    } catch (const TException& e) {
+        std::cerr << "vorda: " << e.what() << '\n';
+        return kExitFailed;
+    }
+}
+
 int StartVorda() {
     const QStringList arguments = QCoreApplication::arguments();
     const QString programFolder = QString::fromStdString(ProgramFolder());
@@ -65,19 +87,6 @@ int StartVorda() {
     // Each dictionary keeps its notes and bookmarks apart.
     paths.UserFolder = QString::fromStdString(
         UserFolderOfDictionary(paths.DictionaryPath.toStdString(), programFolder.toStdString()));
-
-    if (mode == TStartMode::RegServer || mode == TStartMode::UnregServer) {
-        try {
-            if (mode == TStartMode::RegServer)
-                RegisterActivation(ActivationFile(), paths.ProgramPath.toStdString());
-            else
-                UnregisterActivation(ActivationFile());
-            return kExitDone;
-        } catch (const TException& e) {
-            std::cerr << "vorda: " << e.what() << '\n';
-            return kExitFailed;
-        }
-    }
 
     // Kept for the life of the process: the marker lives as long as it.
     auto* guard = new TTvkSingletonRun(VordaMarkerName(), qApp);

@@ -1,4 +1,6 @@
 #pragma once
+
+#include <optional>
 // The dictionary program's start: its command line, the single-instance
 // hand-over, the fonts, and the main window.
 
@@ -6,3 +8,8 @@
 // A second start hands over to the running instance and answers 0 without
 // making a window.
 int StartVorda();
+
+// -regserver and -unregserver, which need no window (they run over ssh and
+// from a package's scripts): done before any display is opened. Answers the
+// exit code when the command line asks for one of them, nullopt otherwise.
+std::optional<int> RunVordaRegistration(int argc, char** argv);
