@@ -42,6 +42,15 @@ protected:
         article.setFocus();
         QTest::keyClick(&article, Qt::Key_Return);
     }
+    // Opens the article of `keys`, selects all of it and presses Ctrl+C.
+    static void CopyArticleOf(TFormVorda& window, const char* keys) {
+        OpenArticle(window, keys);
+        QTextEdit& article = Article(window);
+        QTest::keyClick(&article, Qt::Key_A, Qt::ControlModifier);
+        QTRY_VERIFY(FindAction(window, "actSearchCopy")->isEnabled());
+        QApplication::clipboard()->clear();
+        QTest::keyClick(&article, Qt::Key_C, Qt::ControlModifier);
+    }
     TVordaFixture Fixture;
 };
 
@@ -116,12 +125,7 @@ TEST_F(VordaArticleTest, TheNoteAreaShowsAttachedNotesAndStepsThroughThem) {
 
 TEST_F(VordaArticleTest, CopyPutsRtfAndUnicodeTextOnTheClipboard) {
     auto window = Fixture.Open();
-    OpenArticle(*window, "logos");
-    QTextEdit& article = Article(*window);
-    QTest::keyClick(&article, Qt::Key_A, Qt::ControlModifier);
-    QTRY_VERIFY(FindAction(*window, "actSearchCopy")->isEnabled());
-    QApplication::clipboard()->clear();
-    QTest::keyClick(&article, Qt::Key_C, Qt::ControlModifier);
+    CopyArticleOf(*window, "logos");
     QTRY_COMPARE(StatusText(*window),
                  QString("Копирование выделенной части статьи в буфер обмена выполнено"));
     // The window is not left busy: every command works on at once, without
@@ -145,12 +149,7 @@ TEST_F(VordaArticleTest, CopyPutsRtfAndUnicodeTextOnTheClipboard) {
 // RTF, and reads the Greek in it as Greek letters, with no Vorda font.
 TEST_F(VordaArticleTest, ACopyPastedIntoTheWordProcessorReadsAsUnicodeGreek) {
     auto window = Fixture.Open();
-    OpenArticle(*window, "logos");
-    QTextEdit& article = Article(*window);
-    QTest::keyClick(&article, Qt::Key_A, Qt::ControlModifier);
-    QTRY_VERIFY(FindAction(*window, "actSearchCopy")->isEnabled());
-    QApplication::clipboard()->clear();
-    QTest::keyClick(&article, Qt::Key_C, Qt::ControlModifier);
+    CopyArticleOf(*window, "logos");
     QTRY_VERIFY(QApplication::clipboard()->mimeData()->hasFormat("text/rtf"));
     const QByteArray rtf = QApplication::clipboard()->mimeData()->data("text/rtf");
     EXPECT_FALSE(rtf.contains("Vorda000"));
