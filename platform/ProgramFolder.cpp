@@ -34,9 +34,6 @@ std::string ExtractFileName(const std::string& path) {
     return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
-namespace {
-
-// $XDG_DATA_HOME/Quell/Vorda (~/.local/share when unset).
 std::string VordaDataFolder() {
     const char* data = std::getenv("XDG_DATA_HOME");
     const char* home = std::getenv("HOME");
@@ -45,8 +42,6 @@ std::string VordaDataFolder() {
                                  : std::string(home ? home : "") + "/.local/share";
     return base + "/Quell/Vorda";
 }
-
-}  // namespace
 
 std::string UserDataFolder(const std::string& folder) {
     if (access(folder.c_str(), W_OK) == 0) return folder + "/User";

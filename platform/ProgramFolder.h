@@ -23,6 +23,10 @@ std::string ExtractFileName(const std::string& path);
 // installed folder belongs to the system and is replaced by an upgrade.
 std::string UserDataFolder(const std::string& folder);
 
+// The reader's data folder of the dictionary program:
+// $XDG_DATA_HOME/Quell/Vorda (~/.local/share when unset or relative).
+std::string VordaDataFolder();
+
 // Where the notes and bookmarks of the dictionary `dicPath` live: for the
 // dictionary beside the program in `programFolder`, UserDataFolder of that
 // folder; for another, User beside its files when its folder is writable,

@@ -65,8 +65,9 @@ void TFormVorda::CreateDictionariesMenu(QToolBar& bar, QAction* before) {
         if (!file.isEmpty()) AddDictionary(file);
     });
     FActions["actDictionaryAdd"] = FAddDictionary;
+    // Filled when it opens: listing the dictionaries reads folders, which
+    // the window's start need not wait for.
     connect(FDictionariesMenu, &QMenu::aboutToShow, this, &TFormVorda::FillDictionariesMenu);
-    FillDictionariesMenu();
     ChooseDictionaryFile = [this] {
         return QFileDialog::getOpenFileName(
             this, "Добавить словарь", QDir::homePath(),

@@ -25,9 +25,12 @@ QString DictionaryOf(const QString& argument) {
     return info.isDir() ? info.absoluteFilePath() + "/vorda.dic" : info.absoluteFilePath();
 }
 
-// The activation file through which the session bus starts this program.
+// The activation file through which the session bus starts this program;
+// read from the environment alone, since registering makes no application.
 std::string ActivationFile() {
-    return ActivationFilePath(std::getenv("XDG_DATA_HOME"), QDir::homePath().toStdString());
+    const char* home = std::getenv("HOME");
+    return ActivationFilePath(std::getenv("XDG_DATA_HOME"),
+                              home ? std::string(home) : std::string());
 }
 
 }  // namespace
@@ -39,9 +42,7 @@ std::optional<int> RunVordaRegistration(int argc, char** argv) {
         if (asked == TStartMode::RegServer || asked == TStartMode::UnregServer) mode = asked;
     }
     if (!mode) return std::nullopt;
-    const char* home = std::getenv("HOME");
-    const std::string file =
-        ActivationFilePath(std::getenv("XDG_DATA_HOME"), home ? std::string(home) : std::string());
+    const std::string file = ActivationFile();
     try {
         if (mode == TStartMode::RegServer)
             RegisterActivation(file, ProgramPath());

@@ -3,7 +3,6 @@
 #include <unistd.h>
 
 #include <algorithm>
-#include <cstdlib>
 #include <filesystem>
 
 #include "dictionary/engine/DictionaryAbout.h"
@@ -14,13 +13,6 @@
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string DataHome() {
-    const char* data = std::getenv("XDG_DATA_HOME");
-    const char* home = std::getenv("HOME");
-    return data && data[0] == '/' ? std::string(data)
-                                  : std::string(home ? home : "") + "/.local/share";
-}
 
 // The dictionaries in the subfolders of `folder`, by title.
 std::vector<TShelfDictionary> DictionariesIn(const std::string& folder, TShelfKind kind) {
@@ -53,7 +45,7 @@ std::string NameOf(const std::string& source) {
 }  // namespace
 
 std::string ReaderDictionariesFolder() {
-    return DataHome() + "/Quell/Vorda/Dictionaries";
+    return VordaDataFolder() + "/Dictionaries";
 }
 
 std::string DictionaryTitle(const std::string& dicPath) {
