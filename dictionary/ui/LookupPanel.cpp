@@ -52,9 +52,10 @@ TLookupPanel::TLookupPanel(TVordaContext& context, QWidget& parent)
 void TLookupPanel::SetSearchMode(bool clear, TSearchMode mode, bool switchLayout) {
     if (clear) FLine->clear();
     const TSearchModeFont font = SearchModeFont(mode);
-    FLine->SetDefaultFont(font.Face, font.Charset);
-    if (switchLayout)
-        FLine->SetLayout(mode == TSearchMode::Greek ? TKeyLayout::Us : TKeyLayout::Russian);
+    const std::optional<TKeyLayout> layout =
+        switchLayout ? (mode == TSearchMode::Greek ? TKeyLayout::Us : TKeyLayout::Russian)
+                     : FLine->Layout();
+    FLine->SetTypingMode(font.Face, font.Charset, layout);
 }
 
 void TLookupPanel::TakeFocusIn() {
@@ -136,10 +137,9 @@ bool TLookupPanel::PasteSearchWord(bool keepSpaces, const QMimeData* source) {
             if (!word.Paragraphs.empty()) {
                 const TRichFormat& first = word.Paragraphs.front().Runs.front().Format;
                 // Text without a face of its own is in the widgets' font.
-                FLine->SetDefaultFont(first.Face.empty() ? FScratch->font().family()
-                                                         : QString::fromStdString(first.Face),
-                                      first.Charset);
-                FLine->SetLayout(std::nullopt);
+                FLine->SetPastedFont(first.Face.empty() ? FScratch->font().family()
+                                                        : QString::fromStdString(first.Face),
+                                     first.Charset);
                 QTextCursor cursor = FLine->textCursor();
                 InsertRichDocument(cursor, word);
             }
@@ -157,7 +157,7 @@ bool TLookupPanel::PasteSearchWord(bool keepSpaces, const QMimeData* source) {
                     SetSearchMode(false, TSearchMode::Russian, true);
                     break;
                 case TPlainTextScript::Greek:
-                    FLine->SetDefaultFont("Times New Roman", 161);
+                    FLine->SetPastedFont("Times New Roman", 161);
                     break;
             }
             FLine->textCursor().insertText(QString::fromStdString(word.Word),

@@ -28,10 +28,32 @@ TSearchLineEdit::TSearchLineEdit(QWidget* parent) : QTextEdit(parent) {
     setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     setTabChangesFocus(true);
     setFixedHeight(38);
+    connect(this, &QTextEdit::textChanged, this, &TSearchLineEdit::RestoreTypingModeIfEmpty);
 }
 
 QSize TSearchLineEdit::sizeHint() const {
     return {200, 38};
+}
+
+void TSearchLineEdit::SetTypingMode(const QString& face, int charset,
+                                    std::optional<TKeyLayout> layout) {
+    FTypingFace = face;
+    FTypingCharset = charset;
+    FTypingLayout = layout;
+    FLayout = layout;
+    SetDefaultFont(face, charset);
+}
+
+void TSearchLineEdit::SetPastedFont(const QString& face, int charset) {
+    FLayout = std::nullopt;
+    SetDefaultFont(face, charset);
+}
+
+void TSearchLineEdit::RestoreTypingModeIfEmpty() {
+    if (Length() > 0 || FTypingFace.isEmpty()) return;
+    if (FFace == FTypingFace && FCharset == FTypingCharset && FLayout == FTypingLayout) return;
+    FLayout = FTypingLayout;
+    SetDefaultFont(FTypingFace, FTypingCharset);
 }
 
 void TSearchLineEdit::SetDefaultFont(const QString& face, int charset) {
@@ -91,9 +113,18 @@ void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
         return;
     }
     if (typed.at(0).unicode() < 32) return;  // control characters are swallowed
+    ClearIfAllSelected();
     const QString text = TypedInLayout(*event, FLayout);
     InsertTyped(text);
     emit LookupRequested(LF_WORDSPAGE);
+}
+
+void TSearchLineEdit::ClearIfAllSelected() {
+    QTextCursor cursor = textCursor();
+    if (Length() == 0 || cursor.selectionStart() != 0 || cursor.selectionEnd() != Length()) return;
+    // Typing over the whole line starts a word of the reader's own.
+    cursor.removeSelectedText();
+    setTextCursor(cursor);
 }
 
 void TSearchLineEdit::InsertTyped(const QString& text) {
@@ -119,9 +150,19 @@ void TSearchLineEdit::InsertTyped(const QString& text) {
 }
 
 void TSearchLineEdit::inputMethodEvent(QInputMethodEvent* event) {
-    const bool committed = !event->commitString().isEmpty();
+    const QString committed = event->commitString();
+    if (!committed.isEmpty() && event->preeditString().isEmpty() &&
+        event->replacementLength() == 0) {
+        // A composed letter (a dead key and its vowel) is typed like any
+        // other, in the line's mode.
+        ClearIfAllSelected();
+        InsertTyped(CommittedInLayout(committed, FLayout));
+        event->accept();
+        emit LookupRequested(LF_WORDSPAGE);
+        return;
+    }
     QTextEdit::inputMethodEvent(event);
-    if (committed) emit LookupRequested(LF_WORDSPAGE);
+    if (!committed.isEmpty()) emit LookupRequested(LF_WORDSPAGE);
 }
 
 void TSearchLineEdit::contextMenuEvent(QContextMenuEvent* event) {

@@ -3,7 +3,9 @@
 // of its default format (Vorda000 for Greek, Times New Roman for Russian).
 // It types in its own keyboard layout whatever the desktop's layout is,
 // keeps Ctrl for the window's shortcuts (except Ctrl+A and Ctrl+Z), and
-// tells the window after each change so that it looks the line up.
+// tells the window after each change so that it looks the line up. A pasted
+// word is shown in its own font; once the line is emptied or typed over,
+// typing goes on in the mode the reader chose.
 
 #include <QMimeData>
 #include <QTextEdit>
@@ -16,12 +18,15 @@ class TSearchLineEdit : public QTextEdit {
 public:
     explicit TSearchLineEdit(QWidget* parent = nullptr);
 
-    // The default font and character set (the mode), and the layout keys are
-    // read in (none: as the desktop types them).
-    void SetDefaultFont(const QString& face, int charset);
+    // The mode the reader types in: the default font, its character set and
+    // the layout keys are read in (none: as the desktop types them).
+    void SetTypingMode(const QString& face, int charset, std::optional<TKeyLayout> layout);
+    // Shows a pasted word's font (the keys read as the desktop types them)
+    // until the line is emptied or typed over, when the typing mode returns.
+    void SetPastedFont(const QString& face, int charset);
+    // The font the line's text is read by, and the layout of its keys.
     const QString& DefaultFace() const { return FFace; }
     int DefaultCharset() const { return FCharset; }
-    void SetLayout(std::optional<TKeyLayout> layout) { FLayout = layout; }
     std::optional<TKeyLayout> Layout() const { return FLayout; }
 
     // The text's length in characters.
@@ -51,8 +56,17 @@ protected:
 private:
     // Inserts typed text in the line's format; refused past 80 characters.
     void InsertTyped(const QString& text);
+    void SetDefaultFont(const QString& face, int charset);
+    // Empties the line when the whole of it is selected, before a key types
+    // over it.
+    void ClearIfAllSelected();
+    // Back to the typing mode when nothing of a pasted word is left.
+    void RestoreTypingModeIfEmpty();
 
     QString FFace;
     int FCharset = 0;
     std::optional<TKeyLayout> FLayout;
+    QString FTypingFace;
+    int FTypingCharset = 0;
+    std::optional<TKeyLayout> FTypingLayout;
 };

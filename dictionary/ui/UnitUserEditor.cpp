@@ -67,8 +67,28 @@ void TNoteTextEdit::keyPressEvent(QKeyEvent* event) {
         QTextEdit::keyPressEvent(event);
         return;
     }
+    InsertTyped(TypedInLayout(*event, Layout));
+}
+
+void TNoteTextEdit::inputMethodEvent(QInputMethodEvent* event) {
+    const QString committed = event->commitString();
+    if (committed.isEmpty() || !event->preeditString().isEmpty() ||
+        event->replacementLength() != 0) {
+        QTextEdit::inputMethodEvent(event);
+        return;
+    }
+    InsertTyped(CommittedInLayout(committed, Layout));
+    event->accept();
+}
+
+void TNoteTextEdit::InsertTyped(const QString& text) {
     if (document()->characterCount() - 1 >= kMaxNoteLength) return;
-    textCursor().insertText(TypedInLayout(*event, Layout), currentCharFormat());
+    if (Layout &&
+        std::any_of(text.begin(), text.end(), [](QChar c) { return IsGreekBlock(c.unicode()); })) {
+        InsertUnicodeText(text);  // Greek letters of a Greek desktop layout
+        return;
+    }
+    textCursor().insertText(text, currentCharFormat());
 }
 
 bool TNoteTextEdit::canInsertFromMimeData(const QMimeData* source) const {
@@ -84,10 +104,10 @@ void TNoteTextEdit::insertFromMimeData(const QMimeData* source) {
         textCursor().insertFragment(QTextDocumentFragment(&pasted));
         return;
     }
-    if (!source->hasText()) return;
-    // Unicode Greek from any program becomes Greek runs; the rest keeps the
-    // format at the caret.
-    const QString text = source->text();
+    if (source->hasText()) InsertUnicodeText(source->text());
+}
+
+void TNoteTextEdit::InsertUnicodeText(const QString& text) {
     const QTextCharFormat plain = currentCharFormat();
     QTextCharFormat greek = plain;
     greek.setFontFamilies({"Vorda000"});

@@ -47,8 +47,16 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
+
+private:
+    // Inserts typed text at the caret, refused past the note's length.
+    void InsertTyped(const QString& text);
+    // Inserts Unicode text: Greek as Greek runs, the rest in the format at
+    // the caret.
+    void InsertUnicodeText(const QString& text);
 };
 
 class TFormUserEditor : public QDialog {

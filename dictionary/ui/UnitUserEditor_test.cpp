@@ -9,6 +9,8 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
+#include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
 #include <QTextEdit>
@@ -223,6 +225,34 @@ TEST_F(NoteEditorTest, ANewNoteWithGreekPastedAsUnicode) {
     EXPECT_EQ(StoredNote("Мои", "λέγω"),
               "\x07\x03" + Cp("см. ") + "\x08" + TypedGreek("λόγος"));  // plain goes on
     EXPECT_EQ(StoredNote("Мои", "μαι"), "\x07" + Cp("другая"));         // the other note kept
+}
+
+// Greek typed on a Greek desktop layout (ς sits at the w key, an accent
+// comes composed from a dead key) is stored as the Greek it is.
+TEST_F(NoteEditorTest, GreekFromAGreekDesktopLayoutIsStoredAsGreek) {
+    auto window = Fixture.Open();
+    window->Preference().CurrentNoteFile = "Мои";
+    OpenArticle(*window, "legw");
+    QTRY_VERIFY(FindAction(*window, "actNoteAdd")->isEnabled());
+    InEditor(*window, "actNoteAdd", [&](TFormUserEditor& editor) {
+        TypeAtEnd(editor, "cv/ ");  // "см. " on a Russian keyboard
+        FindAction(editor, "actFormatGreek")->trigger();
+        QTextEdit& edit = editor.RichEdit();
+        const auto press = [&edit](int key, quint32 keycode, const QString& text) {
+            QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, keycode, 0, 0, text);
+            QCoreApplication::sendEvent(&edit, &event);
+        };
+        press(0x39B, 46, "λ");
+        QInputMethodEvent accented;
+        accented.setCommitString("ό");
+        QCoreApplication::sendEvent(&edit, &accented);
+        press(0x393, 42, "γ");
+        press(0x39F, 32, "ο");
+        press(0x3A3, 25, "ς");
+        ASSERT_TRUE(editor.Save(true)) << editor.StatusLine().Text().toStdString() << " in "
+                                       << edit.toPlainText().toStdString();
+    });
+    EXPECT_EQ(StoredNote("Мои", "λέγω"), "\x07\x03" + Cp("см. ") + "\x08" + TypedGreek("λόγος"));
 }
 
 // A current notes file whose name Windows-1251 cannot hold: Add Note says so

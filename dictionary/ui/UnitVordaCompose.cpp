@@ -14,6 +14,7 @@
 
 #include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
+#include "dictionary/ui/LayoutFreeShortcuts.h"
 #include "dictionary/ui/LookupPanel.h"
 #include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/SearchLineEdit.h"
@@ -51,6 +52,7 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     CreatePanels();
     CreateMenus();
     CreateToolBars();
+    new TLayoutFreeShortcuts(*this);
 
     // The hint window: Arial, Cyrillic, 9 points.
     QToolTip::setFont(QFont("Arial", 9));

@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QImage>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTabWidget>
@@ -166,6 +167,33 @@ TEST_F(VordaSearchTest, UnicodeGreekFromAnotherProgramBecomesASearchKey) {
     QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
 }
 
+// A pasted word shows in its own font; a line emptied of it, or typed over,
+// types in the mode the reader had chosen.
+TEST_F(VordaSearchTest, TypingAfterAPasteGoesOnInTheReadersMode) {
+    auto window = Fixture.Open();
+    TSearchLineEdit& line = SearchLine(*window);
+    ASSERT_TRUE(TriggerAction(*window, "actSearchGreek"));
+    PasteText(*window, "λόγος");
+    EXPECT_EQ(line.DefaultFace(), "Times New Roman");
+    QTest::keyClick(&line, Qt::Key_End);
+    for (int i = 0; i < 5; ++i) QTest::keyClick(&line, Qt::Key_Backspace);
+    EXPECT_EQ(line.Length(), 0);
+    EXPECT_EQ(line.DefaultFace(), "Vorda000");
+    QTRY_VERIFY(FindAction(*window, "actViewCharTable")->isEnabled());
+    QTest::keyClicks(&line, "lego");
+    QTest::keyClick(&line, Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+
+    // Over a selected pasted word, and in Russian mode as well.
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
+    PasteText(*window, "λόγος");
+    line.selectAll();
+    QTest::keyClicks(&line, "rhe;rf");
+    EXPECT_EQ(line.toPlainText(), "кружка");
+    EXPECT_EQ(line.DefaultFace(), "Times New Roman");
+    EXPECT_NE(line.DefaultCharset(), 161);
+}
+
 TEST_F(VordaSearchTest, LettersOfAGreekDesktopLayoutAreReadAsUnicode) {
     auto window = Fixture.Open();
     SearchLine(*window).setFocus();
@@ -176,6 +204,52 @@ TEST_F(VordaSearchTest, LettersOfAGreekDesktopLayoutAreReadAsUnicode) {
     }
     EXPECT_EQ(SearchLine(*window).toPlainText(), "λόγος");
     QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
+}
+
+// A Greek desktop layout gives its letters at keys whose US letters are
+// others (ς at w, θ at u): the letter counts, and a dead key's accent comes
+// composed through the input method.
+TEST_F(VordaSearchTest, AGreekDesktopLayoutTypesItsOwnLettersAndDeadKeys) {
+    auto window = Fixture.Open();
+    TSearchLineEdit& line = SearchLine(*window);
+    ASSERT_TRUE(TriggerAction(*window, "actSearchGreek"));
+    line.setFocus();
+    const auto press = [&line](int key, quint32 keycode, const QString& text) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::NoModifier, keycode, 0, 0, text);
+        QCoreApplication::sendEvent(&line, &event);
+    };
+    press(0x39B, 46, "λ");  // the l key
+    QInputMethodEvent accented;
+    accented.setCommitString("ό");  // ; then o
+    QCoreApplication::sendEvent(&line, &accented);
+    press(0x393, 42, "γ");
+    press(0x39F, 32, "ο");
+    press(0x3A3, 25, "ς");  // the w key, ω in the US layout
+    EXPECT_EQ(line.toPlainText(), "λόγος");
+    EXPECT_FALSE(line.textCursor().hasSelection());
+    QTest::keyClick(&line, Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λόγος"));
+    EXPECT_NE(window->StatusLine().Icon(), 2);
+}
+
+// With only a Greek or only a Russian layout on the desktop, Ctrl with a
+// letter is the shortcut of the Latin key at its place.
+TEST_F(VordaSearchTest, ShortcutsWorkOnALayoutWithoutLatinLetters) {
+    auto window = Fixture.Open();
+    TSearchLineEdit& line = SearchLine(*window);
+    line.setFocus();
+    const auto ctrl = [&line](int key, quint32 keycode) {
+        QKeyEvent event(QEvent::KeyPress, key, Qt::ControlModifier, keycode, 0, 0, QString());
+        QCoreApplication::sendEvent(&line, &event);
+    };
+    ctrl(0x41A, 27);  // Ctrl+К, the r key
+    EXPECT_EQ(line.DefaultFace(), "Times New Roman");
+    EXPECT_NE(line.DefaultCharset(), 161);
+    ctrl(0x393, 42);  // Ctrl+Γ, the g key
+    EXPECT_EQ(line.DefaultFace(), "Vorda000");
+    QTest::keyClicks(&line, "logo~");
+    ctrl(0x391, 38);  // Ctrl+Α, the a key: the line's select all
+    EXPECT_EQ(line.textCursor().selectedText(), "logo~");
 }
 
 TEST_F(VordaSearchTest, ACharacterWithoutAGreekFormIsNamedAndSelected) {

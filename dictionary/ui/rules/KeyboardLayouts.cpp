@@ -44,3 +44,8 @@ char32_t TranslateToLayout(char32_t typed, TKeyLayout layout) {
             }
     return typed;
 }
+
+bool IsLetterOfLayoutScript(char32_t c, TKeyLayout layout) {
+    if (layout == TKeyLayout::Russian) return c >= 0x400 && c <= 0x52F;
+    return (c >= 0x370 && c <= 0x3FF) || (c >= 0x1F00 && c <= 0x1FFF) || (c >= 0x300 && c <= 0x36F);
+}

@@ -15,3 +15,8 @@ char32_t LayoutCharOfKeycode(TKeyLayout layout, unsigned keycode, bool shift);
 // sign both layouts have is taken as typed on the US layout, the usual
 // desktop one; `typed` itself when no key of the main block types it.
 char32_t TranslateToLayout(char32_t typed, TKeyLayout layout);
+
+// Whether `c` is a letter `layout` is asked for and a desktop layout may
+// give directly: Greek letters and accents (Greek mode types in the US
+// layout) or Cyrillic letters. Such letters are taken as they are typed.
+bool IsLetterOfLayoutScript(char32_t c, TKeyLayout layout);
