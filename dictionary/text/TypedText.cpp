@@ -9,9 +9,20 @@
 #include "platform/CodePage.h"
 #include "platform/Utf8.h"
 
+namespace {
+
+// The one UTF-8 character of `text` at `offset`.
+std::string CharacterAt(const std::string& text, std::size_t offset) {
+    std::size_t end = offset;
+    if (end < text.size()) DecodeUtf8(text, end);
+    return text.substr(offset, end - offset);
+}
+
+}  // namespace
+
 TNotGreekException::TNotGreekException(const std::string& word, std::size_t offset)
-    : TTypedTextException("В слове «" + word + "» не греческий знак: «" + word.substr(offset) +
-                          "»"),
+    : TTypedTextException("В слове «" + word + "» не греческий знак: «" +
+                          CharacterAt(word, offset) + "»"),
       Offset(offset) {}
 
 TNotRussianException::TNotRussianException(const std::string& word, const std::string& character)

@@ -18,7 +18,7 @@ public:
 };
 
 // A character that is not Greek where a Greek word is wanted:
-// "В слове «<word>» не греческий знак: «<the rest from there>»".
+// "В слове «<word>» не греческий знак: «<the character>»".
 class TNotGreekException : public TTypedTextException {
 public:
     TNotGreekException(const std::string& word, std::size_t offset);

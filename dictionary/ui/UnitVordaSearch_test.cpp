@@ -150,7 +150,7 @@ TEST_F(VordaSearchTest, ExtendedSearchWithoutADriverSaysWhy) {
 
 TEST_F(VordaSearchTest, UnicodeGreekFromAnotherProgramBecomesASearchKey) {
     auto window = Fixture.Open();
-    PasteText(*window, "λόγος");
+    PasteText(*window, "«λόγος»,");  // out of running text
     EXPECT_EQ(SearchLine(*window).toPlainText(), "λόγος");
     EXPECT_EQ(StatusText(*window), "Текст из буфера обмена вставлен в строку поиска");
     QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
@@ -257,7 +257,7 @@ TEST_F(VordaSearchTest, ACharacterWithoutAGreekFormIsNamedAndSelected) {
     PasteText(*window, "λόЖος");
     QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
     QTRY_COMPARE(window->StatusLine().Icon(), 2);
-    EXPECT_TRUE(StatusText(*window).contains("не греческий знак: «Жος»"))
+    EXPECT_TRUE(StatusText(*window).contains("не греческий знак: «Ж»"))
         << StatusText(*window).toStdString();
     EXPECT_EQ(SearchLine(*window).textCursor().selectedText(), "Ж");
     EXPECT_EQ(window->CurrentArticle(), -1);

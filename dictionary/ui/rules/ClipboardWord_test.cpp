@@ -112,7 +112,7 @@ TEST(ClipboardWord, ThePlainWordAndItsScript) {
         {"ὁ λόγος", true, {"ὁ λόγος", TPlainTextScript::Greek}},
         {"слово\nдругое", true, {"слово", TPlainTextScript::Cyrillic}},
         {"lo/gos kai", false, {"lo/gos", TPlainTextScript::Latin}},
-        {"1. слово", false, {"1.", TPlainTextScript::Cyrillic}},  // the first letter tells
+        {"1. слово", false, {"1", TPlainTextScript::Cyrillic}},  // the first letter tells
         {std::string(10000, 'a'), true, {std::string(32, 'a'), TPlainTextScript::Latin}},
         {std::string(40, 'a') + "λ", true, {std::string(32, 'a'), TPlainTextScript::Latin}},
         {"", true, {"", TPlainTextScript::Latin}},
@@ -125,13 +125,50 @@ TEST(ClipboardWord, ThePlainWordAndItsScript) {
          {std::string(32, '1'), TPlainTextScript::Latin}},
         {std::string(32, ' ') + "слово", false, {"", TPlainTextScript::Cyrillic}},
         // The examined characters are characters, not bytes.
-        {Repeated("—", kClipboardTextPrefix - 1) + "ж",
+        {Repeated("№", kClipboardTextPrefix - 1) + "ж",
          true,
-         {Repeated("—", 32), TPlainTextScript::Cyrillic}},
+         {Repeated("№", 32), TPlainTextScript::Cyrillic}},
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.Text.substr(0, 40));
         EXPECT_EQ(PlainClipboardWord(c.Text, c.KeepSpaces), c.Expected);
+    }
+}
+
+// A word copied out of running text comes without the quotes, brackets
+// and punctuation around it; what Vorda000 writes with such signs stays.
+TEST(ClipboardWord, PunctuationAroundAWordIsLeftOut) {
+    const std::pair<std::string, std::string> plain[] = {
+        {"«λόγος»,", "λόγος"},
+        {"(λόγος).", "λόγος"},
+        {"“λόγος”;", "λόγος"},
+        {"λόγος\u037E", "λόγος"},    // the Greek question mark
+        {"λόγος\u0387 ὁ", "λόγος"},  // ano teleia
+        {"λόγο(ς)", "λόγο(ς)"},      // a bracket the word opens
+        {"«ὁ λόγος»…", "ὁ"},
+        {"„слово“", "слово"},
+        {"—", ""},
+        {"(logo~),", "logo~"},
+        {"\"Ale3andro~", "\"Ale3andro~"},  // a breathing of the transcription
+    };
+    for (const auto& [text, word] : plain) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(PlainClipboardWord(text, false).Word, word);
+    }
+    EXPECT_EQ(PlainClipboardWord("«ὁ λόγος»,", true).Word, "ὁ λόγος");
+
+    const std::string header =
+        "{\\rtf1\\ansi{\\fonttbl{\\f0\\fcharset161 Times New Roman;}{\\f1 Vorda000;}"
+        "{\\f2 GreekFontOfAnotherProgram;}}\\f0 ";
+    const std::pair<std::string, std::string> rich[] = {
+        {"\\'ab\\'eb\\'fc\\'e3\\'ef\\'f2\\'bb, x}", "\xEB\xFC\xE3\xEF\xF2"},
+        {"\\'ab{\\f1 logo~}\\'bb}", "logo~"},
+        {"({\\f1 \"Ale3andro~,})}", "\"Ale3andro~"},
+        {"{\\f2 (a;}}", "(a;"},  // a foreign font's signs may be its letters
+    };
+    for (const auto& [body, word] : rich) {
+        SCOPED_TRACE(body);
+        EXPECT_EQ(RichClipboardWord(header + body, false).PlainText(), word);
     }
 }
 

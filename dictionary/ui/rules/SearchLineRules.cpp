@@ -54,18 +54,42 @@ ArticleText UnicodeSearchKey(const std::string& utf8, bool keepSpaces) {
     return ArticleText(1, static_cast<char>(mkGreek)) + key;
 }
 
-int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces) {
+int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces, int start) {
     TRichChar first;
-    if (!view.CharAt(0, first)) return 0;
+    if (!view.CharAt(start, first)) return 0;
     int taken = 0;
     TRichChar c;
-    while (taken < kSearchWordTakeLimit && view.CharAt(taken, c)) {
+    while (taken < kSearchWordTakeLimit && view.CharAt(start + taken, c)) {
         if (c.Code < 32) break;
         if (c.Code == ' ' && !keepSpaces) break;
         if (c.Format.Face != first.Format.Face || c.Format.Charset != first.Format.Charset) break;
         ++taken;
     }
     return taken;
+}
+
+bool IsWordEdgePunctuation(char32_t c, bool glyphFont) {
+    static constexpr std::u32string_view kAlways = U"(),.;:!?«»“”„‘’‚‹›…–—·\u037E\u0387";
+    static constexpr std::u32string_view kOutsideGlyphFont = U"\"'[]{}<>";
+    return kAlways.find(c) != std::u32string_view::npos ||
+           (!glyphFont && kOutsideGlyphFont.find(c) != std::u32string_view::npos);
+}
+
+bool IsWordEdgePunctuation(unsigned char code, const std::string& face, int charset) {
+    if (face != "Vorda000" &&
+        ChooseSearchLineReader(face, charset, {}) == TSearchLineReader::ForeignFont)
+        return false;
+    // The Windows code pages agree on these signs above ASCII.
+    static constexpr struct {
+        unsigned char Code;
+        char32_t Sign;
+    } kUpper[] = {{0x84, U'„'}, {0x85, U'…'}, {0x8B, U'‹'}, {0x91, U'‘'}, {0x92, U'’'},
+                  {0x93, U'“'}, {0x94, U'”'}, {0x96, U'–'}, {0x97, U'—'}, {0x9B, U'›'},
+                  {0xAB, U'«'}, {0xB7, U'·'}, {0xBB, U'»'}};
+    char32_t sign = code < 0x80 ? code : 0;
+    for (const auto& upper : kUpper)
+        if (upper.Code == code) sign = upper.Sign;
+    return sign != 0 && IsWordEdgePunctuation(sign, face == "Vorda000");
 }
 
 int TakenPlainWordLength(const std::string& utf8, bool keepSpaces) {

@@ -43,14 +43,25 @@ public:
     int Position;
 };
 
-// How many characters from the start of `view` (the clipboard pasted into
+// How many characters from `start` of `view` (the clipboard pasted into
 // the scratch box) go into the search line: at most 32, stopping at the end,
 // at a control character, at a blank unless `keepSpaces`, and at the first
 // character whose face or character set differs from the first one's.
-int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces);
+int TakenSearchWordLength(const IRichTextView& view, bool keepSpaces, int start = 0);
 
 // The same for plain text (no fonts): how many characters of `utf8`.
 int TakenPlainWordLength(const std::string& utf8, bool keepSpaces);
+
+// What may stand around a word in running text and is not part of it:
+// quotes, brackets, commas, full stops, colons, the Greek question mark and
+// ano teleia, dashes. Where the text is in Vorda000 (`glyphFont`), the signs
+// that are letters or breathings of that font ("'{}<>[]) are not among them.
+bool IsWordEdgePunctuation(char32_t c, bool glyphFont);
+
+// The same for a character of rich text, its code read in its face's
+// character set; nothing is punctuation in a Greek font of another program,
+// whose signs may be its letters.
+bool IsWordEdgePunctuation(unsigned char code, const std::string& face, int charset);
 
 // The script of plain text, by its first letter: Greek and Cyrillic text is
 // read as it is; Latin letters are the Vorda000 transcription.

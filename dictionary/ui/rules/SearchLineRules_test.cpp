@@ -42,7 +42,7 @@ TEST(SearchLineRules, ACharacterWithoutAnInternalFormIsNamedWithItsPosition) {
         FAIL() << "no exception";
     } catch (const TUnicodeKeyException& e) {
         EXPECT_EQ(e.Position, 9);
-        EXPECT_NE(std::string(e.what()).find("не греческий знак: «Жς»"), std::string::npos);
+        EXPECT_NE(std::string(e.what()).find("не греческий знак: «Ж»"), std::string::npos);
     }
 }
 
