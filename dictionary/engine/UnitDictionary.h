@@ -157,6 +157,9 @@ public:
     // The article for a typed Greek word, or -1 when `s` is not one Greek
     // literal.
     int FindHeadword(std::string_view s);
+    // The same, and whether the article's headword is the word itself rather
+    // than the nearest one (an inflected form has none of its own).
+    TNearest FindHeadwordNearest(std::string_view s);
     // Every occurrence of the words of `s` (see SearchRun.h) in the articles
     // and their notes, from the top, or after article `continueAfter` when
     // that lies in the dictionary (-1: from the top), until

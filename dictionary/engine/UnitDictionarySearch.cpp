@@ -12,9 +12,13 @@
 #include "platform/Exception.h"
 
 int TMainDictionary::FindHeadword(std::string_view s) {
+    return FindHeadwordNearest(s).Article;
+}
+
+TNearest TMainDictionary::FindHeadwordNearest(std::string_view s) {
     TSearchParm slot;
     TSearchRun::ParseWord(s, slot);
-    if (!slot.IsGreek || slot.Count != 1 || slot.Longest != 0) return -1;
+    if (!slot.IsGreek || slot.Count != 1 || slot.Longest != 0) return {};
     const std::string key = NormalizeKey(slot.Parts[0].Text);
     const TNearest nearest = FindNearest(key);
     // No headword ends in σ: a word typed so means the one that ends in ς,
@@ -22,9 +26,9 @@ int TMainDictionary::FindHeadword(std::string_view s) {
     if (!nearest.Exact && !key.empty() && key.back() == 's') {
         std::string final = key;
         final.back() = 'r';
-        if (const TNearest ending = FindNearest(final); ending.Exact) return ending.Article;
+        if (const TNearest ending = FindNearest(final); ending.Exact) return ending;
     }
-    return nearest.Article;
+    return nearest;
 }
 
 void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list,

@@ -45,6 +45,7 @@ void TPreference::LoadFromRegistry(const TSettingsStore& store, const std::strin
     CommonBookmarksFileName = ReadString(store, key, "CommonBookmarksFileName", "");
     CommonAutoLoadSave = ReadBoolean(store, key, "CommonAutoLoadSave", true);
     CommonWindowsSound = ReadBoolean(store, key, "CommonWindowsSound", false);
+    CommonAutoExtendedSearch = ReadBoolean(store, key, "CommonAutoExtendedSearch", true);
     CommonWordFontSize =
         ReadClampedInteger(store, key, "CommonWordFontSize", 8, CommonWordFontSize, 32);
     ListFontSize = ReadClampedInteger(store, key, "ListFontSize", 8, 20, 24);
@@ -73,6 +74,7 @@ void TPreference::SaveToRegistry(TSettingsStore& store, const std::string& baseK
     store.WriteString(key, "CommonBookmarksFileName", CommonBookmarksFileName);
     number("CommonAutoLoadSave", CommonAutoLoadSave);
     number("CommonWindowsSound", CommonWindowsSound);
+    number("CommonAutoExtendedSearch", CommonAutoExtendedSearch);
     number("CommonWordFontSize", CommonWordFontSize);
     number("ListFontSize", ListFontSize);
     number("ListFontBold", ListFontBold);

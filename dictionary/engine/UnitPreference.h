@@ -51,6 +51,9 @@ public:
     std::string CommonBookmarksFileName = "Default";
     bool CommonAutoLoadSave = true;
     bool CommonWindowsSound = false;
+    // A word without a headword of its own is looked for among the forms of
+    // words (the extended search) at once.
+    bool CommonAutoExtendedSearch = true;
     std::int32_t CommonWordFontSize = 20;
     std::int32_t ListFontSize = 14;
     bool ListFontBold = false;

@@ -160,6 +160,13 @@ QWidget* TFormPreference::CommonTab() {
     groupLayout->addWidget(sound);
     layout->addWidget(group);
     layout->addWidget(new QLabel("Короткий гудок или стандартный звук ошибки Windows", page));
+    auto* autoExtended =
+        new QCheckBox("Искать формы слова, если такого заголовка в словаре нет", page);
+    autoExtended->setObjectName("cbCommonAutoExtendedSearch");
+    autoExtended->setChecked(FCopy.CommonAutoExtendedSearch);
+    connect(autoExtended, &QCheckBox::toggled, this,
+            [this](bool on) { FCopy.CommonAutoExtendedSearch = on; });
+    layout->addWidget(autoExtended);
     layout->addStretch(1);
     return page;
 }

@@ -218,6 +218,10 @@ private:
     // Searches (UnitVordaSearch.cpp).
     void OnTextSearch(int flags);
     void OnExtSearch();
+    // The extended search for `key` into the results list, its first result
+    // opened; true when it found forms (or failed past a message). Without
+    // `reportEmpty`, finding nothing leaves the status line to the caller.
+    bool RunExtendedSearch(const ArticleText& key, bool reportEmpty);
     // Runs the search dialog into the results list and opens the first
     // result, showing `progress` meanwhile unless empty; `failure` receives
     // the dialog's message.

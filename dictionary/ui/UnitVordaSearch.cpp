@@ -76,18 +76,26 @@ void TFormVorda::OnExtSearch() {
     if (!FContext.Ready()) return;
     const ArticleText key = FLookup->ReadSearchLine(0, true);
     if (key.empty() || static_cast<unsigned char>(key[0]) != mkGreek) return;
+    RunExtendedSearch(key, true);
+}
+
+bool TFormVorda::RunExtendedSearch(const ArticleText& key, bool reportEmpty) {
     QString failure;
+    int found = 0;
     {
         TBusyGuard busy(FBusy);
         FStatus->ClearProgress();
         try {
             RunSearch(key, false, -1, "Расширенный поиск", failure);
-            ShowSearchCount("Найдено предположительных форм: ",
-                            "Для этого слова не удалось сформировать основную форму");
+            found = FSearchResults->count();
+            if (found > 0 || reportEmpty)
+                ShowSearchCount("Найдено предположительных форм: ",
+                                "Для этого слова не удалось сформировать основную форму");
         } catch (const std::exception& e) {
             ShowInternalError(QString::fromStdString(e.what()));
-            return;
+            return true;
         }
     }
-    if (!failure.isEmpty()) ShowError(failure, kHelpSearchFailed);
+    if (!failure.isEmpty() && reportEmpty) ShowError(failure, kHelpSearchFailed);
+    return found > 0;
 }

@@ -139,6 +139,57 @@ TEST_F(VordaSearchTest, ExtendedSearchListsTheDriversForms) {
     EXPECT_EQ(window->CurrentArticle(), results.Descriptor(0)->Index);
 }
 
+// Enter on a word without a headword of its own (an inflected form) looks
+// for its forms at once; the nearest article is no answer.
+TEST_F(VordaSearchTest, EnterOnAnInflectedFormRunsTheExtendedSearch) {
+    Fixture.Paths.ProgramFolder = TEST_DRIVER_FOLDER;
+    auto window = Fixture.Open();
+    QTest::keyClicks(&SearchLine(*window), "logoi");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    TDescriptorListBox& results = List(*window, "ListBoxSearch");
+    QTRY_VERIFY(StatusText(*window).startsWith("Найдено предположительных форм: "));
+    ASSERT_GT(results.count(), 0);
+    EXPECT_EQ(window->findChild<QTabWidget*>("PageControl")->currentIndex(), 3);
+    EXPECT_EQ(window->CurrentArticle(), results.Descriptor(0)->Index);
+
+    // A headword of its own opens with the word list beside it, not the
+    // results of an older word.
+    SearchLine(*window).selectAll();
+    QTest::keyClicks(&SearchLine(*window), "legw");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+    EXPECT_EQ(window->findChild<QTabWidget*>("PageControl")->currentIndex(), 0);
+}
+
+// Without the extended search (turned off, or no driver to run it) the
+// nearest article opens and the status line says it is not the word's own.
+TEST_F(VordaSearchTest, TheNearestArticleIsNamedAsSuch) {
+    const QString withoutDriver = Fixture.Paths.ProgramFolder;
+    const struct {
+        QString ProgramFolder;
+        bool AutoExtendedSearch;
+    } cases[] = {{TEST_DRIVER_FOLDER, false}, {withoutDriver, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.ProgramFolder.toStdString());
+        {
+            TSettingsStore store;
+            store.CreateKey("Software\\Quell\\Vorda\\Preference");
+            store.WriteNumber("Software\\Quell\\Vorda\\Preference", "CommonAutoExtendedSearch",
+                              c.AutoExtendedSearch);
+            ASSERT_TRUE(store.Save());
+        }
+        Fixture.Paths.ProgramFolder = c.ProgramFolder;
+        auto window = Fixture.Open();
+        QTest::keyClicks(&SearchLine(*window), "logoi");
+        QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+        QTRY_VERIFY(window->CurrentArticle() >= 0);
+        EXPECT_EQ(List(*window, "ListBoxSearch").count(), 0);
+        EXPECT_EQ(StatusText(*window),
+                  "Такого заголовка в словаре нет, открыта ближайшая статья. "
+                  "F5 — поиск по формам слова");
+    }
+}
+
 TEST_F(VordaSearchTest, ExtendedSearchWithoutADriverSaysWhy) {
     auto window = Fixture.Open();  // the program folder holds no extend.so
     QTest::keyClicks(&SearchLine(*window), "logoi");
