@@ -8,6 +8,7 @@ int main(int argc, char** argv) {
         argc, argv,
         {"nestrel", "Nestrel Calendar", "Нестрель",
          "Использование: nestrel\nЦерковный календарь в трех стилях. Данные — папка Calendar "
-         "рядом с программой, помощь — Help/Index.html.\n"},
+         "рядом с программой, помощь — Help/Index.html.\n",
+         kNestrelCatalogue},
         [] { return startCalendar(); });
 }

@@ -4,3 +4,6 @@
 
 // Runs the program in the running QApplication; answers its exit code.
 int startCalendar();
+
+// The calendar's own translations (nestrel_ru.ts beside the windows).
+inline constexpr const char* kNestrelCatalogue = "nestrel";

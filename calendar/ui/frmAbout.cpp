@@ -1,5 +1,6 @@
 #include "calendar/ui/frmAbout.h"
 
+#include <QCoreApplication>
 #include <QDesktopServices>
 #include <QDialogButtonBox>
 #include <QLabel>
@@ -44,9 +45,10 @@ frmAbout::frmAbout(QWidget* parent) : QDialog(parent) {
     layout->addWidget(Line(this, QString("Версия ") + kNestrelVersion, "lblVersion"));
     layout->addWidget(Line(this, QString("© ") + kNestrelMaker, "lblMaker"));
     layout->addWidget(LinkLine(
-        this, "E-mail: ", kNestrelEmail,
+        this, QCoreApplication::translate("frmAbout", "E-mail: "), kNestrelEmail,
         QString("mailto:") + kNestrelEmail + "?subject=Nestrel%20Calendar&body=", "lblEmail"));
-    layout->addWidget(LinkLine(this, "WWW: ", kNestrelWeb, kNestrelWeb, "lblWeb"));
+    layout->addWidget(LinkLine(this, QCoreApplication::translate("frmAbout", "WWW: "), kNestrelWeb,
+                               kNestrelWeb, "lblWeb"));
     auto* buttons = new QDialogButtonBox(this);
     QPushButton* yes = buttons->addButton("Да", QDialogButtonBox::AcceptRole);
     yes->setDefault(true);

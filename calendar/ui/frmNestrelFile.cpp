@@ -1,3 +1,4 @@
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFileInfo>
 #include <QMessageBox>
@@ -37,10 +38,12 @@ QString WriteFailedMessage(const QString& path, const std::exception& reason) {
 void frmNestrel::SaveAsDialog() {
     QFileDialog dialog(this, QString(), Q(FSettings.LastDir));
     dialog.setAcceptMode(QFileDialog::AcceptSave);
-    dialog.setNameFilters({"Rich Text Format (*.RTF)", "Text Document (*.TXT)"});
+    const QString rtfFilter = QCoreApplication::translate("frmNestrel", "Rich Text Format (*.RTF)");
+    const QString textFilter = QCoreApplication::translate("frmNestrel", "Text Document (*.TXT)");
+    dialog.setNameFilters({rtfFilter, textFilter});
     dialog.selectFile(Q(ProposedReportName(FNavigator, CurrentPage())));
     if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return;
-    const bool asText = dialog.selectedNameFilter().startsWith("Text");
+    const bool asText = dialog.selectedNameFilter() == textFilter;
     QString path = dialog.selectedFiles().front();
     if (QFileInfo(path).suffix().isEmpty()) path += asText ? ".TXT" : ".RTF";
     try {

@@ -19,7 +19,8 @@ void frmNestrel::BuildMenus() {
         mnuCopy->setEnabled(selection);
         mnuFindSelText->setEnabled(selection);
     });
-    file->addAction("Сохранить &как...", QKeySequence("Ctrl+S"), this, [this] { SaveAsDialog(); })
+    // Alt+С: К belongs to «Копировать» in this menu.
+    file->addAction("&Сохранить как...", QKeySequence("Ctrl+S"), this, [this] { SaveAsDialog(); })
         ->setIcon(ThemeIcon("document-save-as", QStyle::SP_DialogSaveButton));
     file->addAction("Экспорт в iCalendar…", this, [this] { ExportIcsDialog(); });
     file->addSeparator();

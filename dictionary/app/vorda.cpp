@@ -17,6 +17,7 @@ int main(int argc, char** argv) {
          "таблицу.\n"
          "Работающий словарь — служба org.quell.Vorda сеанса D-Bus (README: «Driving Vorda\n"
          "from other programs»); -regserver записывает файл, по которому D-Bus запускает\n"
-         "словарь для другой программы, -unregserver удаляет его.\n"},
+         "словарь для другой программы, -unregserver удаляет его.\n",
+         kVordaCatalogue},
         [] { return StartVorda(); });
 }

@@ -1,5 +1,6 @@
 #include "dictionary/ui/BookmarksPanel.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QFileDialog>
 #include <QFileInfo>
@@ -17,7 +18,7 @@ namespace {
 // A file dialog of bookmarks files in `folder`, proposing `name`.
 void PrepareBookmarksDialog(QFileDialog& dialog, const QString& folder, const QString& name) {
     dialog.setOption(QFileDialog::DontUseNativeDialog);
-    dialog.setNameFilter("Bookmarks (*.bmr)");
+    dialog.setNameFilter(QCoreApplication::translate("TBookmarksPanel", "Bookmarks (*.bmr)"));
     dialog.setDefaultSuffix("bmr");
     dialog.setDirectory(folder);
     dialog.selectFile(name);

@@ -2,6 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QFormLayout>
 #include <QGroupBox>
@@ -110,22 +111,22 @@ TFormPreference::TFormPreference(QWidget* parent, const TPreference& preference,
       FUserFolder(std::move(userFolder)),
       FPages(new QTabWidget(this)) {
     setObjectName("FormPreference");
-    setWindowTitle("Vorda Settings");
+    setWindowTitle(tr("Vorda Settings"));
     FPages->setObjectName("PageControl");
-    FPages->addTab(CommonTab(), "Common");
-    FPages->addTab(ListTab(), "List");
-    FPages->addTab(TextTab(), "Text");
-    FPages->addTab(BookmarksTab(), "Bookmarks");
-    FPages->addTab(NotesTab(), "Notes");
+    FPages->addTab(CommonTab(), tr("Common"));
+    FPages->addTab(ListTab(), tr("List"));
+    FPages->addTab(TextTab(), tr("Text"));
+    FPages->addTab(BookmarksTab(), tr("Bookmarks"));
+    FPages->addTab(NotesTab(), tr("Notes"));
     FPages->setCurrentIndex(startPage >= 0 && startPage < FPages->count() ? startPage : LastPage);
     connect(FPages, &QTabWidget::currentChanged, this, [](int page) { LastPage = page; });
 
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName("btnOk");
     ok->setDefault(true);
-    auto* cancel = new QPushButton("Cancel", this);
+    auto* cancel = new QPushButton(tr("Cancel"), this);
     cancel->setObjectName("btnCancel");
-    auto* help = new QPushButton("Help", this);
+    auto* help = new QPushButton(tr("Help"), this);
     help->setObjectName("btnHelp");
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(cancel, &QPushButton::clicked, this, &QDialog::reject);
@@ -150,8 +151,8 @@ QWidget* TFormPreference::CommonTab() {
     layout->addWidget(Title(page, "Общие установки программы", "lblCommonTitle"));
     auto* group = new QGroupBox(" Звук при ошибках ", page);
     group->setObjectName("rgCommonSound");
-    auto* beep = new QRadioButton("Beep", group);
-    auto* sound = new QRadioButton("Standard Windows sound", group);
+    auto* beep = new QRadioButton(tr("Beep"), group);
+    auto* sound = new QRadioButton(tr("Standard Windows sound"), group);
     (FCopy.CommonWindowsSound ? sound : beep)->setChecked(true);
     connect(sound, &QRadioButton::toggled, this,
             [this](bool on) { FCopy.CommonWindowsSound = on; });
@@ -180,7 +181,7 @@ QWidget* TFormPreference::ListTab() {
     font->addWidget(new QLabel("Шрифт списков:", page));
     font->addWidget(Number(page, "udListFontSize", "edListFontSize", FCopy.ListFontSize, 8, 24,
                            "Размер шрифта для всех списков в пунктах"));
-    font->addWidget(Check(page, "Bold", "chbListFontBold", FCopy.ListFontBold,
+    font->addWidget(Check(page, tr("Bold"), "chbListFontBold", FCopy.ListFontBold,
                           "Выбор нормального или полужирного шрифта для всех списков"));
     font->addStretch(1);
     layout->addLayout(font);
@@ -237,12 +238,19 @@ QWidget* TFormPreference::BookmarksTab() {
     auto* name = new QLabel(QString::fromStdString(FCopy.CommonBookmarksFileName), page);
     name->setObjectName("stCommonBookmarksFileName");
     name->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    // The hint names the commands as the window's menu shows them.
+    const auto command = [](const char* caption, const char* comment = nullptr) {
+        return QCoreApplication::translate("TFormVorda", caption, comment)
+            .remove('&')
+            .remove("...");
+    };
     name->setToolTip(
-        "Файл закладок. Для изменения этого файла используйте команды Bookmarks > Save или Load");
+        QString("Файл закладок. Для изменения этого файла используйте команды %1 > %2 или %3")
+            .arg(command("&Bookmarks", "top menu"), command("&Save..."), command("&Load...")));
     row->addWidget(name, 1);
     layout->addLayout(row);
     auto* autoSave = new QHBoxLayout;
-    autoSave->addWidget(Check(page, "AutoLoad", "chbCommonBookmarksAutoSave",
+    autoSave->addWidget(Check(page, tr("AutoLoad"), "chbCommonBookmarksAutoSave",
                               FCopy.CommonAutoLoadSave,
                               "Загружать ли закладки при запуске и сохранять их при закрытии "
                               "словаря?"));
@@ -277,7 +285,7 @@ QWidget* TFormPreference::NotesTab() {
 }
 
 void TFormPreference::ChooseNoteFile() {
-    QFileDialog dialog(this, QString(), FUserFolder, "Notes files (*.not)");
+    QFileDialog dialog(this, QString(), FUserFolder, tr("Notes files (*.not)"));
     dialog.setObjectName("dlgNoteFileName");
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);

@@ -60,7 +60,7 @@ TNoteHeader::TNoteHeader(QWidget* parent) : QWidget(parent) {
     }
     FSections[0]->setToolButtonStyle(Qt::ToolButtonTextBesideIcon);
     FSections[0]->setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Fixed);
-    FSections[0]->setText("Notes");
+    FSections[0]->setText(tr("Notes"));
     FSections[0]->setToolTip("Редактировать заметку");
     FSections[1]->setFixedWidth(24);
     FSections[1]->setToolTip("Предыдущая заметка");
@@ -81,12 +81,12 @@ void TNoteHeader::Show(const QString& name, bool currentFile, bool hasPrevious, 
                                          : OtherFile,
                           hasPrevious ? PreviousExists : NoPrevious, hasNext ? NextExists : NoNext};
     if (std::equal(icons, icons + 3, FIcons) &&
-        FSections[0]->text() == (name.isEmpty() ? QString("Notes") : name))
+        FSections[0]->text() == (name.isEmpty() ? tr("Notes") : name))
         return;  // nothing changed: an article without notes after another
     FIcons[0] = name.isEmpty() ? -1 : currentFile ? CurrentFile : OtherFile;
     FIcons[1] = hasPrevious ? PreviousExists : NoPrevious;
     FIcons[2] = hasNext ? NextExists : NoNext;
-    FSections[0]->setText(name.isEmpty() ? QString("Notes") : name);
+    FSections[0]->setText(name.isEmpty() ? tr("Notes") : name);
     for (int i = 0; i < 3; ++i) FSections[i]->setIcon(HeaderIcon(FIcons[i]));
     FSections[1]->setEnabled(hasPrevious);
     FSections[2]->setEnabled(hasNext);

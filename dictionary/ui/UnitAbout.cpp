@@ -56,7 +56,7 @@ QString ContactAddress(const QString& scheme, const QString& text) {
 TDialogAbout::TDialogAbout(QWidget* parent)
     : QDialog(parent, Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint) {
     setObjectName("DialogAbout");
-    setWindowTitle("About Vorda");
+    setWindowTitle(tr("About Vorda"));
     auto* layout = new QVBoxLayout(this);
     auto* top = new QHBoxLayout;
     auto* icon = new QLabel(this);
@@ -78,13 +78,13 @@ TDialogAbout::TDialogAbout(QWidget* parent)
     top->addLayout(texts, 1);
     layout->addLayout(top);
     auto* grid = new QGridLayout;
-    AddContactRow(this, grid, 0, "Mail:", kVordaMail,
+    AddContactRow(this, grid, 0, tr("Mail:"), kVordaMail,
                   "mailto:", "Запуск e-mail программы и переход к редактированию сообщения",
                   "Mail");
-    AddContactRow(this, grid, 1, "Web:", kVordaWeb, "http://",
+    AddContactRow(this, grid, 1, tr("Web:"), kVordaWeb, "http://",
                   "Запуск интернет-обозревателя и переход к web-страничке словаря", "Web");
     layout->addLayout(grid);
-    auto* ok = new QPushButton("Ok", this);
+    auto* ok = new QPushButton(tr("Ok"), this);
     ok->setObjectName("btnOk");
     ok->setDefault(true);
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);

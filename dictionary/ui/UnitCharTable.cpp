@@ -183,8 +183,9 @@ TFormCharTable::TFormCharTable(QWidget* parent, TPreference& preference,
       FWord(Button(this, "btnWord", "Word", "Передача текста в Word")),
       FFontSize(new QSpinBox(this)) {
     setObjectName("FormCharTable");
-    setWindowTitle("Greek table");
-    QToolButton* copy = Button(this, "btnOk", "Copy", "Передача греческого слова в словарь Vorda");
+    setWindowTitle(tr("Greek table"));
+    QToolButton* copy =
+        Button(this, "btnOk", tr("Copy"), "Передача греческого слова в словарь Vorda");
     EditRow()->addWidget(copy);
     EditRow()->addWidget(FWord);
     connect(copy, &QToolButton::clicked, this, &QDialog::accept);
@@ -231,8 +232,8 @@ void TFormCharTable::Send() {
 TFormSpecialCharTable::TFormSpecialCharTable(QWidget* parent, QString programFolder)
     : TGlyphTableForm(parent, TGlyphTable::Special, std::move(programFolder)) {
     setObjectName("FormSpecialCharTable");
-    setWindowTitle("Special symbols");
-    QToolButton* copy = Button(this, "btnOk", "Copy", "Передача символов в редактор Vorda");
+    setWindowTitle(tr("Special symbols"));
+    QToolButton* copy = Button(this, "btnOk", tr("Copy"), "Передача символов в редактор Vorda");
     EditRow()->addWidget(copy);
     connect(copy, &QToolButton::clicked, this, &QDialog::accept);
 }

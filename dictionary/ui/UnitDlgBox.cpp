@@ -13,9 +13,9 @@ TDlgBox::TDlgBox(QWidget* parent, const QString& text, bool question)
                           Qt::WindowCloseButtonHint | Qt::WindowSystemMenuHint),
       FIcon(new QLabel(this)),
       FMessage(new QLabel(this)),
-      FYes(new QPushButton(question ? "Yes" : "Ok", this)),
-      FNo(new QPushButton("No", this)),
-      FCancel(new QPushButton("Cancel", this)) {
+      FYes(new QPushButton(question ? tr("Yes") : tr("Ok"), this)),
+      FNo(new QPushButton(tr("No"), this)),
+      FCancel(new QPushButton(tr("Cancel"), this)) {
     setObjectName("DlgBox");
     setWindowTitle("Vorda");
     FIcon->setObjectName("imgIcon");

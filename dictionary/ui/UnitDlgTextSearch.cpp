@@ -26,12 +26,14 @@ TDlgTextSearch::TDlgTextSearch(QWidget* owner, TMainDictionary& dictionary, std:
       FFullText(fullText),
       FContinueAfter(continueAfter),
       FProgressBar(new QProgressBar(this)),
-      FCancel(new QPushButton("Cancel", this)) {
+      FCancel(new QPushButton(tr("Cancel"), this)) {
     setObjectName("DlgTextSearch");
-    setWindowTitle("Vorda Search");
+    setWindowTitle(tr("Vorda Search"));
     setModal(true);
     FDictionary.Cancelled = false;
-    auto* prompt = new QLabel("Для досрочного прекращения поиска нажмите кнопку \"Cancel\"", this);
+    auto* prompt = new QLabel(
+        QString("Для досрочного прекращения поиска нажмите кнопку \"%1\"").arg(FCancel->text()),
+        this);
     prompt->setObjectName("lblPrompt");
     FProgressBar->setObjectName("ProgressBar");
     FProgressBar->setRange(0, 100);

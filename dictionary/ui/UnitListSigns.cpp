@@ -33,7 +33,7 @@ TDlgListSigns::TDlgListSigns(QWidget* parent, const QString& title,
                           Qt::WindowCloseButtonHint),
       FList(new TSignList(this)) {
     setObjectName("DlgListSigns");
-    setWindowTitle("Vorda Insert");
+    setWindowTitle(tr("Vorda Insert"));
     auto* panel = new QLabel(title, this);
     panel->setObjectName("Panel");
     QFont bold("Arial");
@@ -42,7 +42,7 @@ TDlgListSigns::TDlgListSigns(QWidget* parent, const QString& title,
     panel->setFont(bold);
     FList->setObjectName("List");
     FList->setColumnCount(2);
-    FList->setHeaderLabels({"Name", "Comment"});
+    FList->setHeaderLabels({tr("Name"), tr("Comment")});
     FList->setRootIsDecorated(false);
     FList->setAllColumnsShowFocus(true);
     FList->setSelectionBehavior(QAbstractItemView::SelectRows);

@@ -36,34 +36,45 @@ struct TEditorAction {
 };
 
 const TEditorAction kEditorActions[] = {
-    {"actArticleSave", "&Save", "Ctrl+S",
+    {"actArticleSave", QT_TRANSLATE_NOOP("TFormUserEditor", "&Save"), "Ctrl+S",
      "Сохранить|Проверка правильности и сохранение текста в файле"},
-    {"actArticleDelete", "&Delete note", "", "Удалить заметку|Удаление заметки из файла"},
-    {"actArticleReload", "&Reload", "", "Восстановить|Восстановление заметки из файла"},
-    {"actArticleExit", "&Exit", "F10", "Выход|Возврат в словарь"},
-    {"actEditUndo", "&Undo", "Ctrl+Z", "Отменить|Отмена последней операции редактирования"},
-    {"actEditCut", "Cu&t", "Ctrl+X", "Вырезать|Удаление выделенного текста в буфер обмена"},
-    {"actEditCopy", "&Copy", "Ctrl+C", "Копировать|Копирование выделенного текста в буфер обмена"},
-    {"actEditPaste", "&Paste", "Ctrl+V", "Вставить|Вставка текста из буфера обмена"},
-    {"actEditDelete", "&Delete", "Ctrl+Del", "Удалить|Удаление выделенного текста"},
-    {"actEditSelectAll", "Select &All", "Ctrl+A", "Выделить все|Выделение всего текста"},
-    {"actInsertAuthor", "&Author", "F3", "Имя автора|Вставка имени автора"},
-    {"actInsertRussianSign", "&Russian designation", "F4",
+    {"actArticleDelete", QT_TRANSLATE_NOOP("TFormUserEditor", "&Delete note"), "",
+     "Удалить заметку|Удаление заметки из файла"},
+    {"actArticleReload", QT_TRANSLATE_NOOP("TFormUserEditor", "&Reload"), "",
+     "Восстановить|Восстановление заметки из файла"},
+    {"actArticleExit", QT_TRANSLATE_NOOP("TFormUserEditor", "&Exit"), "F10",
+     "Выход|Возврат в словарь"},
+    {"actEditUndo", QT_TRANSLATE_NOOP("TFormUserEditor", "&Undo"), "Ctrl+Z",
+     "Отменить|Отмена последней операции редактирования"},
+    {"actEditCut", QT_TRANSLATE_NOOP("TFormUserEditor", "Cu&t"), "Ctrl+X",
+     "Вырезать|Удаление выделенного текста в буфер обмена"},
+    {"actEditCopy", QT_TRANSLATE_NOOP("TFormUserEditor", "&Copy"), "Ctrl+C",
+     "Копировать|Копирование выделенного текста в буфер обмена"},
+    {"actEditPaste", QT_TRANSLATE_NOOP("TFormUserEditor", "&Paste"), "Ctrl+V",
+     "Вставить|Вставка текста из буфера обмена"},
+    {"actEditDelete", QT_TRANSLATE_NOOP("TFormUserEditor", "&Delete"), "Ctrl+Del",
+     "Удалить|Удаление выделенного текста"},
+    {"actEditSelectAll", QT_TRANSLATE_NOOP("TFormUserEditor", "Select &All"), "Ctrl+A",
+     "Выделить все|Выделение всего текста"},
+    {"actInsertAuthor", QT_TRANSLATE_NOOP("TFormUserEditor", "&Author"), "F3",
+     "Имя автора|Вставка имени автора"},
+    {"actInsertRussianSign", QT_TRANSLATE_NOOP("TFormUserEditor", "&Russian designation"), "F4",
      "Русское обозначение|Вставка русского условного обозначения"},
-    {"actInsertLatinSign", "&Latin designation", "F5",
+    {"actInsertLatinSign", QT_TRANSLATE_NOOP("TFormUserEditor", "&Latin designation"), "F5",
      "Латинское обозначение|Вставка латинского условного обозначения"},
-    {"actInsertEnum", "&Separator", "F6",
+    {"actInsertEnum", QT_TRANSLATE_NOOP("TFormUserEditor", "&Separator"), "F6",
      "Разделитель значений|Вставка разделителя, начинающего новое значение"},
-    {"actInsertGraphSymbol", "&Hebrew", "F7",
+    {"actInsertGraphSymbol", QT_TRANSLATE_NOOP("TFormUserEditor", "&Hebrew"), "F7",
      "Различные символы|Вставка символов хебраики и графических значков"},
-    {"actInsertGreek", "&Greek", "F2",
+    {"actInsertGreek", QT_TRANSLATE_NOOP("TFormUserEditor", "&Greek"), "F2",
      "Греческая таблица|Вставка греческого текста с помощью таблицы символов"},
-    {"actFormatRussian", "&Russian", "Ctrl+R", "Русский"},
-    {"actFormatGreek", "&Greek", "Ctrl+G", "Греческий"},
-    {"actFormatLatin", "&Latin", "Ctrl+L", "Латинский"},
-    {"actFormatBold", "&Bold", "Ctrl+B", "Полужирный"},
-    {"actFormatItalic", "&Italic", "Ctrl+I", "Курсив"},
-    {"actHelpContents", "&Contents", "F1", "Содержание|Получение справки по редактору текста"},
+    {"actFormatRussian", QT_TRANSLATE_NOOP("TFormUserEditor", "&Russian"), "Ctrl+R", "Русский"},
+    {"actFormatGreek", QT_TRANSLATE_NOOP("TFormUserEditor", "&Greek"), "Ctrl+G", "Греческий"},
+    {"actFormatLatin", QT_TRANSLATE_NOOP("TFormUserEditor", "&Latin"), "Ctrl+L", "Латинский"},
+    {"actFormatBold", QT_TRANSLATE_NOOP("TFormUserEditor", "&Bold"), "Ctrl+B", "Полужирный"},
+    {"actFormatItalic", QT_TRANSLATE_NOOP("TFormUserEditor", "&Italic"), "Ctrl+I", "Курсив"},
+    {"actHelpContents", QT_TRANSLATE_NOOP("TFormUserEditor", "&Contents"), "F1",
+     "Содержание|Получение справки по редактору текста"},
 };
 
 QColor QtColor(std::uint32_t bgr) {
@@ -87,7 +98,8 @@ TFormUserEditor::TFormUserEditor(QWidget* parent, TUserArticle* note, TPreferenc
       FStatus(new TTvkStatusBar(this)),
       FFormatTimer(new QTimer(this)) {
     setObjectName("FormUserEditor");
-    setWindowTitle("Vorda Editor - " + QString::fromStdString(Windows1251ToUtf8(FFile->Name())));
+    setWindowTitle(
+        tr("Vorda Editor - %1").arg(QString::fromStdString(Windows1251ToUtf8(FFile->Name()))));
     setMinimumSize(300, 200);
     if (parent) setGeometry(parent->geometry());
     ListPercent = std::clamp(ListPercent, 5, 50);
@@ -210,7 +222,7 @@ void TFormUserEditor::CreateActions() {
 void TFormUserEditor::CreateMenus() {
     auto* bar = new QMenuBar(this);
     const auto menu = [this, bar](const char* title, std::initializer_list<const char*> names) {
-        QMenu* m = bar->addMenu(title);
+        QMenu* m = bar->addMenu(tr(title));
         for (const char* name : names) {
             if (*name)
                 m->addAction(Action(name));
@@ -219,32 +231,35 @@ void TFormUserEditor::CreateMenus() {
         }
         return m;
     };
-    menu("&Note", {"actArticleSave", "actArticleDelete", "actArticleReload", "", "actArticleExit"});
-    menu("&Edit", {"actEditUndo", "", "actEditCut", "actEditCopy", "actEditPaste", "actEditDelete",
-                   "", "actEditSelectAll"});
-    QMenu* insert =
-        menu("&Insert", {"actInsertAuthor", "actInsertRussianSign", "actInsertLatinSign",
-                         "actInsertEnum", "", "actInsertGraphSymbol", "actInsertGreek", ""});
+    menu(QT_TR_NOOP("&Note"),
+         {"actArticleSave", "actArticleDelete", "actArticleReload", "", "actArticleExit"});
+    menu(QT_TR_NOOP("&Edit"), {"actEditUndo", "", "actEditCut", "actEditCopy", "actEditPaste",
+                               "actEditDelete", "", "actEditSelectAll"});
+    QMenu* insert = menu(QT_TR_NOOP("&Insert"),
+                         {"actInsertAuthor", "actInsertRussianSign", "actInsertLatinSign",
+                          "actInsertEnum", "", "actInsertGraphSymbol", "actInsertGreek", ""});
     const struct {
         const char* Name;
         const char* Caption;
         unsigned char Code;
         const char* Hint;
     } specials[] = {
-        {"mnuSpecialChar1", "Symbol …   (Alt+0133)", 133, "Вставить символ многоточия"},
-        {"mnuSpecialChar2", "Symbol «   (Alt+0171)", 171, "Вставить символ левой кавычки"},
-        {"mnuSpecialChar3", "Symbol »   (Alt+0187)", 187, "Вставить символ правой кавычки"},
+        {"mnuSpecialChar1", QT_TR_NOOP("Symbol …   (Alt+0133)"), 133, "Вставить символ многоточия"},
+        {"mnuSpecialChar2", QT_TR_NOOP("Symbol «   (Alt+0171)"), 171,
+         "Вставить символ левой кавычки"},
+        {"mnuSpecialChar3", QT_TR_NOOP("Symbol »   (Alt+0187)"), 187,
+         "Вставить символ правой кавычки"},
     };
     for (const auto& special : specials) {
-        QAction* item = insert->addAction(special.Caption);
+        QAction* item = insert->addAction(tr(special.Caption));
         item->setObjectName(special.Name);
         item->setStatusTip(special.Hint);
         const unsigned char code = special.Code;
         connect(item, &QAction::triggered, this, [this, code] { InsertSpecial(code); });
     }
-    menu("&Format", {"actFormatRussian", "actFormatGreek", "actFormatLatin", "", "actFormatBold",
-                     "actFormatItalic"});
-    menu("&?", {"actHelpContents"});
+    menu(QT_TR_NOOP("&Format"), {"actFormatRussian", "actFormatGreek", "actFormatLatin", "",
+                                 "actFormatBold", "actFormatItalic"});
+    menu(QT_TR_NOOP("&?"), {"actHelpContents"});
     static_cast<QVBoxLayout*>(layout())->setMenuBar(bar);
 
     auto* tools = new QWidget(this);
@@ -259,16 +274,20 @@ void TFormUserEditor::CreateMenus() {
         const char* Caption;
         std::initializer_list<const char*> Actions;
     } bars[] = {
-        {"ToolBarFile", "Note", {"actArticleSave", "actArticleExit"}},
-        {"ToolBarEdit", "Edit", {"actEditUndo", "actEditCut", "actEditCopy", "actEditPaste"}},
-        {"ToolBarInsert", "Insert", {"actInsertEnum", "actInsertGraphSymbol", "actInsertGreek"}},
+        {"ToolBarFile", QT_TR_NOOP("Note"), {"actArticleSave", "actArticleExit"}},
+        {"ToolBarEdit",
+         QT_TR_NOOP("Edit"),
+         {"actEditUndo", "actEditCut", "actEditCopy", "actEditPaste"}},
+        {"ToolBarInsert",
+         QT_TR_NOOP("Insert"),
+         {"actInsertEnum", "actInsertGraphSymbol", "actInsertGreek"}},
         {"ToolBarFormat",
-         "Format",
+         QT_TR_NOOP("Format"),
          {"actFormatRussian", "actFormatGreek", "actFormatLatin", "actFormatBold",
           "actFormatItalic"}},
     };
     for (const auto& b : bars) {
-        auto* toolBar = new QToolBar(b.Caption, tools);
+        auto* toolBar = new QToolBar(tr(b.Caption), tools);
         toolBar->setObjectName(b.Name);
         toolBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
         for (const char* name : b.Actions) toolBar->addAction(Action(name));

@@ -150,36 +150,49 @@ void TFormVorda::CreateMenus() {
     FPopupMenuNote =
         MakeMenu("PopupMenuNote", {"actBookmarkAdd", "", "actNoteEdit", "actNoteCopy"});
 
+    // A caption and what tells it from a command of the same name.
+    struct TCaption {
+        const char* Source;
+        const char* Comment;
+    };
     struct TMenuButton {
         const char* Button;
-        const char* Caption;
+        TCaption Caption;
         std::initializer_list<const char*> Actions;
     };
+    // Every top menu has its own Alt letter in every language: V is Vorda's,
+    // so the view menu takes W.
     const TMenuButton buttons[] = {
-        {"btnMenuVorda", "&Vorda", {"actVordaPreference", "actVordaWord", "", "actVordaExit"}},
+        {"btnMenuVorda",
+         QT_TRANSLATE_NOOP3("TFormVorda", "&Vorda", "top menu"),
+         {"actVordaPreference", "actVordaWord", "", "actVordaExit"}},
         {"btnMenuSearch",
-         "&Search",
+         QT_TRANSLATE_NOOP3("TFormVorda", "&Search", "top menu"),
          {"actSearchExtended", "", "actSearchText", "actSearchTextContinue", "", "actSearchGreek",
           "actSearchRussian", "", "actSearchCopy", "actSearchPaste"}},
         {"btnMenuBookmark",
-         "&Bookmarks",
+         QT_TRANSLATE_NOOP3("TFormVorda", "&Bookmarks", "top menu"),
          {"actBookmarkAdd", "actBookmarkRemove", "actBookmarkRemoveAll", "", "actBookmarkLoad",
           "actBookmarkSave"}},
-        {"btnMenuNote", "&Notes", {"actNoteAdd", "actNoteEdit", "actNoteCopy"}},
-        {"btnMenuView", "&View", {"actViewCharTable", "actViewArticleEnum"}},
+        {"btnMenuNote",
+         QT_TRANSLATE_NOOP3("TFormVorda", "&Notes", "top menu"),
+         {"actNoteAdd", "actNoteEdit", "actNoteCopy"}},
+        {"btnMenuView",
+         QT_TRANSLATE_NOOP3("TFormVorda", "Vie&w", "top menu"),
+         {"actViewCharTable", "actViewArticleEnum"}},
         {"btnMenuHelp",
-         "&?",
+         QT_TRANSLATE_NOOP3("TFormVorda", "&?", "top menu"),
          {"actHelpContent", "actHelpAbout", "", "actHelpVorda", "actHelpReadme", "actHelpWhatsnew",
           "actHelpLetterport", "actHelpExtend", "actHelpTroubleshooting"}},
     };
-    auto* bar = new QToolBar("Menu", this);
+    auto* bar = new QToolBar(tr("Menu"), this);
     bar->setObjectName("ToolBarMenu");
     bar->setFloatable(false);
     QAction* help = nullptr;
     for (const TMenuButton& b : buttons) {
         auto* button = new QToolButton(bar);
         button->setObjectName(b.Button);
-        button->setText(b.Caption);
+        button->setText(tr(b.Caption.Source, b.Caption.Comment));
         button->setToolButtonStyle(Qt::ToolButtonTextOnly);
         button->setPopupMode(QToolButton::InstantPopup);
         button->setAutoRaise(true);
@@ -200,7 +213,7 @@ void TFormVorda::CreateToolBars() {
     };
     const TBar bars[] = {
         {"ToolBarMain",
-         "Main",
+         QT_TR_NOOP("Main"),
          {{"btnSearchExtended", "actSearchExtended"},
           {"btnSearchText", "actSearchText"},
           {"btnSearchTextContinue", "actSearchTextContinue"},
@@ -208,18 +221,20 @@ void TFormVorda::CreateToolBars() {
           {"btnViewCharTable", "actViewCharTable"},
           {"btnViewArticleEnum", "actViewArticleEnum"}}},
         {"ToolBarText",
-         "Text",
+         QT_TR_NOOP("Text"),
          {{"btnSearchGreek", "actSearchGreek"},
           {"btnSearchRussian", "actSearchRussian"},
           {"btnSearchCopy", "actSearchCopy"},
           {"btnSearchPaste", "actSearchPaste"},
           {"btnVordaWord", "actVordaWord"}}},
-        {"ToolBarUser", "Notes", {{"btnNoteAdd", "actNoteAdd"}, {"btnNoteEdit", "actNoteEdit"}}},
+        {"ToolBarUser",
+         QT_TR_NOOP("Notes"),
+         {{"btnNoteAdd", "actNoteAdd"}, {"btnNoteEdit", "actNoteEdit"}}},
     };
     // The menu bar has the first row to itself, the tool bars share the second.
     addToolBarBreak(Qt::TopToolBarArea);
     for (const TBar& b : bars) {
-        auto* bar = new QToolBar(b.Caption, this);
+        auto* bar = new QToolBar(tr(b.Caption), this);
         bar->setObjectName(b.Name);
         bar->setFloatable(false);
         bar->setIconSize(QSize(20, 20));

@@ -18,7 +18,8 @@ const std::vector<TActionRow>& VordaActionTable();
 class QAction;
 class QWidget;
 
-// A command of `owner`, named, with its caption, shortcut (may be "") and
-// hint: the short part as tooltip, the part after "|" for the status line.
+// A command of `owner`, named, with its caption translated in the context
+// of `owner`'s class, shortcut (may be "") and hint: the short part as
+// tooltip, the part after "|" for the status line.
 QAction* MakeAction(QWidget& owner, const char* name, const char* caption, const char* shortcut,
                     const char* hint);

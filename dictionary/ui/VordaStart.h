@@ -9,6 +9,9 @@
 // making a window.
 int StartVorda();
 
+// The dictionary's own translations (vorda_ru.ts beside the windows).
+inline constexpr const char* kVordaCatalogue = "vorda";
+
 // -regserver and -unregserver, which need no window (they run over ssh and
 // from a package's scripts): done before any display is opened. Answers the
 // exit code when the command line asks for one of them, nullopt otherwise.

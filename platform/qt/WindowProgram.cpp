@@ -15,7 +15,7 @@ int RunWindowProgram(int& argc, char** argv, const TWindowProgram& program,
         return *answered;
     QApplication application(argc, argv);
     QApplication::setApplicationName(program.ApplicationName);
-    InstallRussianTranslations(application);
+    InstallProgramTranslations(application, program.Catalogue);
     try {
         return start();
     } catch (const std::exception& e) {

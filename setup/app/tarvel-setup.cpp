@@ -14,6 +14,7 @@ int main(int argc, char** argv) {
          "Использование: tarvel-setup\nУстанавливает церковнославянский шрифт Tarvel "
          "(в $XDG_DATA_HOME/fonts)\nи шаблон LibreOffice Writer Tarvel.ott (в папку шаблонов "
          "пользователя).\nРядом с программой должны лежать Tarvel.ttf, Fontinst, Fontinst.inf "
-         "и Tarvel.ott.\n"},
+         "и Tarvel.ott.\n",
+         nullptr},
         [] { return StartSetup(QString::fromStdString(ProgramFolder()), CurrentSetupFolders()); });
 }

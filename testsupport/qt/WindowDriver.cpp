@@ -49,6 +49,26 @@ void AnswerNextModal(std::function<void(QWidget* dialog)> answer) {
     timer->start();
 }
 
+void PressAltLetter(QWidget& window, QChar letter) {
+    // Qt's key codes of letters are their upper-case code points; keyClick
+    // knows only the Latin ones.
+    QTest::sendKeyEvent(QTest::Click, &window, static_cast<Qt::Key>(letter.toUpper().unicode()),
+                        QString(letter.toLower()), Qt::AltModifier);
+}
+
+void AnswerNextPopup(std::function<void(QWidget* popup)> answer) {
+    auto* timer = new QTimer(qApp);
+    timer->setInterval(0);
+    QObject::connect(timer, &QTimer::timeout, timer, [timer, answer = std::move(answer)] {
+        QWidget* popup = QApplication::activePopupWidget();
+        if (popup == nullptr || !popup->isVisible()) return;
+        timer->stop();
+        timer->deleteLater();
+        answer(popup);
+    });
+    timer->start();
+}
+
 void AnswerNextFileDialog(const QString& path, const QString& filter, QString* proposed) {
     AnswerNextModal([path, filter, proposed](QWidget* dialog) {
         auto* files = qobject_cast<QFileDialog*>(dialog);

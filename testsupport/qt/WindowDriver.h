@@ -3,6 +3,7 @@
 // and answers to the modal dialogs a command opens (a file dialog, a message
 // box), given before the command runs.
 
+#include <QChar>
 #include <QString>
 #include <functional>
 
@@ -24,6 +25,12 @@ bool TriggerMenuItem(QWidget& window, const QString& text);
 // When the next modal dialog comes up, hands it to `answer` (on the event
 // loop, so the command that opened it goes on when `answer` closes it).
 void AnswerNextModal(std::function<void(QWidget* dialog)> answer);
+// Presses Alt and `letter`, of any script, on `window`, as a keyboard of
+// that script does: the way a menu's Alt letter is used.
+void PressAltLetter(QWidget& window, QChar letter);
+// When the next pop-up menu comes up (a menu button's, a menu bar's),
+// hands it to `answer`, which closes it.
+void AnswerNextPopup(std::function<void(QWidget* popup)> answer);
 // Answers the next file dialog with `path`, as if typed and accepted; with
 // `filter`, that file type is chosen first; `proposed` receives the name the
 // dialog proposed.
