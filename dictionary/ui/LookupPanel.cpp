@@ -62,7 +62,9 @@ void TLookupPanel::TakeFocusIn() {
     emit WordsPageWanted();
     if (FLine->Length() > 0) FLine->selectAll();
     QPalette palette = FLine->palette();
-    palette.setColor(QPalette::Text, Qt::blue);
+    // Blue on a light line, a light blue on a dark one.
+    const bool dark = palette.color(QPalette::Base).lightness() < 128;
+    palette.setColor(QPalette::Text, dark ? QColor(0x8C, 0xB4, 0xFF) : QColor(Qt::blue));
     FLine->setPalette(palette);
     FContext.Status.ShowInfo("Ввод слова или фразы для поиска");
 }

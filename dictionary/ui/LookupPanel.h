@@ -50,6 +50,7 @@ public:
     void FillWordList(int article);
     // Puts `article` at the top of the history.
     void AddToHistory(int article);
+    const TVisitHistory& History() const { return FHistory; }
     // Empties the line, the word list and the history: another dictionary
     // is coming, whose articles these are not.
     void Clear();

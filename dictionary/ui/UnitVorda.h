@@ -86,6 +86,9 @@ public:
     // --- Window state (UnitVordaSettings.cpp) --------------------------------
     void LoadWindowState();
     void SaveWindowState();
+    // Opens the article and the history of the last close, when the same
+    // dictionary is loaded.
+    void RestoreWhereLeftOff();
     // Gives the four lists the preferences' font and shows the article again.
     void ApplyListFont();
 
@@ -276,6 +279,7 @@ private:
     std::uint32_t FLastPressTime = 0;
     int FLastPressX = 0;
     int FLastPressY = 0;
+    bool FArticleWordPosted = false;  // by the last press, as a quick second one
 };
 
 // The dictionary the reader last switched to, when it is still there.

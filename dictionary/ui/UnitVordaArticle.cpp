@@ -83,14 +83,26 @@ bool TFormVorda::eventFilter(QObject* watched, QEvent* event) {
             if (mouse->button() != Qt::LeftButton) break;
             const std::uint32_t now = NowTick();
             const QPoint at = mouse->globalPosition().toPoint();
-            if (now - FLastPressTime < kQuickPressMs &&
-                std::abs(at.x() - FLastPressX) < kQuickPressPixels &&
-                std::abs(at.y() - FLastPressY) < kQuickPressPixels)
-                PostDictMessage(WM_DICT_ARTICLEWORD);
+            FArticleWordPosted = now - FLastPressTime < kQuickPressMs &&
+                                 std::abs(at.x() - FLastPressX) < kQuickPressPixels &&
+                                 std::abs(at.y() - FLastPressY) < kQuickPressPixels;
+            if (FArticleWordPosted) PostDictMessage(WM_DICT_ARTICLEWORD);
             FLastPressTime = now;
             FLastPressX = at.x();
             FLastPressY = at.y();
             break;
+        }
+        case QEvent::MouseButtonDblClick: {
+            // The desktop's double-click is the quick second press; the
+            // editor's own word selection would stop inside a Greek word
+            // (its accents are no letters to it), so the whole word is
+            // selected by the article's rules instead.
+            auto* mouse = static_cast<QMouseEvent*>(event);
+            if (mouse->button() != Qt::LeftButton) break;
+            view->setTextCursor(view->cursorForPosition(mouse->position().toPoint()));
+            if (!FArticleWordPosted) PostDictMessage(WM_DICT_ARTICLEWORD);
+            FArticleWordPosted = false;
+            return true;
         }
         case QEvent::MouseButtonRelease: {
             auto* mouse = static_cast<QMouseEvent*>(event);

@@ -91,6 +91,63 @@ TEST_F(VordaArticleTest, AQuickSecondPressOnAGreekWordFollowsIt) {
     EXPECT_EQ(SearchLine(*window).DefaultFace(), "Vorda000");
 }
 
+// A double-click as the desktop makes it: on an abbreviation it explains
+// it, the whole of it selected; on a Greek word it follows the word.
+TEST_F(VordaArticleTest, ADoubleClickExplainsOrFollowsAWord) {
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    QTextEdit& article = Article(*window);
+    const auto doubleClickAt = [&article](int at) {
+        QTextCursor cursor(article.document());
+        cursor.setPosition(at);
+        article.setFocus();
+        const QPoint point = article.cursorRect(cursor).center();
+        // What the desktop sends: a press and release, then the double-click.
+        QTest::mouseClick(article.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+        QTest::mouseDClick(article.viewport(), Qt::LeftButton, Qt::NoModifier, point);
+    };
+    doubleClickAt(article.toPlainText().indexOf("(Hom.)") + 2);
+    QTRY_COMPARE(StatusText(*window), QString("Hom.: Гомер VIII в. до н.э."));
+    EXPECT_EQ(article.textCursor().selectedText(), "Hom.");
+
+    OpenArticle(*window, "legw");
+    doubleClickAt(article.toPlainText().indexOf(" речь") - 2);
+    QTRY_COMPARE(window->WordListCentre(), ArticleOf(*window, "λόγος"));
+    EXPECT_EQ(SearchLine(*window).Length(), 5);  // the whole word
+}
+
+// Under a dark desktop theme the article's plain text and the search line
+// follow the palette; the colours of the reader's preferences stay.
+TEST_F(VordaArticleTest, ADarkPaletteKeepsTheTextReadable) {
+    const QPalette original = QApplication::palette();
+    QPalette dark = original;
+    dark.setColor(QPalette::Base, QColor(0x20, 0x20, 0x20));
+    dark.setColor(QPalette::Window, QColor(0x30, 0x30, 0x30));
+    dark.setColor(QPalette::Text, QColor(0xEE, 0xEE, 0xEE));
+    dark.setColor(QPalette::WindowText, QColor(0xEE, 0xEE, 0xEE));
+    QApplication::setPalette(dark);
+    struct TRestore {
+        QPalette Palette;
+        ~TRestore() { QApplication::setPalette(Palette); }
+    } restore{original};
+
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    QTextEdit& article = Article(*window);
+    const auto colourAt = [&article](const QString& text) {
+        QTextCursor cursor(article.document());
+        cursor.setPosition(article.toPlainText().indexOf(text) + 1);
+        const QBrush brush = cursor.charFormat().foreground();
+        return brush.style() == Qt::NoBrush ? article.palette().color(QPalette::Text)
+                                            : brush.color();
+    };
+    EXPECT_GT(colourAt("слово").lightness(), 180);
+    EXPECT_EQ(colourAt("Hom."), QColor(0x00, 0x00, 0x80));  // the authors' colour, 0x800000 BGR
+    SearchLine(*window).setFocus();
+    QTRY_VERIFY(SearchLine(*window).hasFocus());
+    EXPECT_GT(SearchLine(*window).palette().color(QPalette::Text).lightness(), 128);
+}
+
 TEST_F(VordaArticleTest, TheNoteAreaShowsAttachedNotesAndStepsThroughThem) {
     WriteNotesFile(Fixture, "Первые", true, {{"λόγος", "первая заметка"}});
     WriteNotesFile(Fixture, "Вторые", true, {{"λόγος", "вторая заметка"}});

@@ -140,6 +140,7 @@ void TFormVorda::OnLoad() {
             else
                 ShowNotice(notesNotice);
             LoadStartPage();
+            RestoreWhereLeftOff();
         } catch (const std::exception& e) {
             ShowError(QString::fromStdString(e.what()));
         }

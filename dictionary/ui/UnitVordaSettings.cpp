@@ -1,11 +1,14 @@
 // The dictionary window's settings: its geometry and the preferences in the
-// settings store, and the render options the preferences give.
+// settings store, the render options the preferences give, and where the
+// reader left off.
 
-#include <QGuiApplication>
+#include <QApplication>
 #include <QScreen>
 #include <QSplitter>
 
+#include "dictionary/ui/LookupPanel.h"
 #include "dictionary/ui/UnitVorda.h"
+#include "dictionary/ui/rules/StoredHistory.h"
 #include "dictionary/ui/rules/WindowState.h"
 
 namespace {
@@ -51,4 +54,28 @@ void TFormVorda::SaveWindowState() {
     FStore.Reload();
     SaveWindowGeometry(FStore, kVordaKey, g, FPaths.ProgramPath.toStdString());
     FPreference.SaveToRegistry(FStore);
+    if (FContext.Loaded) {
+        TStoredHistory history{FPaths.DictionaryPath.toStdString(), {}, {}};
+        if (FCurrentArticle >= 0) history.LastHeadword = FDictionary.HeadwordText(FCurrentArticle);
+        for (const auto& entry : FLookup->History().Entries())
+            history.Headwords.push_back(entry.Headword);
+        SaveStoredHistory(FStore, kVordaKey, history);
+    }
+}
+
+void TFormVorda::RestoreWhereLeftOff() {
+    const std::optional<TStoredHistory> stored = LoadStoredHistory(FStore, kVordaKey);
+    if (!stored || stored->Dictionary != FPaths.DictionaryPath.toStdString()) return;
+    // Headwords, not numbers: a rebuilt dictionary's articles may have moved.
+    const auto articleOf = [this](const std::string& headword) {
+        const TNearest found = FDictionary.FindNearest(TMainDictionary::NormalizeKey(headword));
+        return found.Exact ? found.Article : -1;
+    };
+    for (auto entry = stored->Headwords.rbegin(); entry != stored->Headwords.rend(); ++entry)
+        if (const int article = articleOf(*entry); article >= 0) FLookup->AddToHistory(article);
+    const int last = stored->LastHeadword.empty() ? -1 : articleOf(stored->LastHeadword);
+    if (last < 0) return;
+    QWidget* focused = QApplication::focusWidget();
+    GotoArticle(last, 0, 0, std::string(), false, true, false);
+    if (focused) focused->setFocus();
 }

@@ -13,9 +13,11 @@
 #include <QGuiApplication>
 #include <QLabel>
 #include <QScreen>
+#include <QScrollBar>
 #include <QSpinBox>
 #include <QSplitter>
 #include <QTabWidget>
+#include <QTextBrowser>
 #include <QTextEdit>
 #include <QTimer>
 #include <QToolBar>
@@ -24,6 +26,7 @@
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/TvkStatusBar.h"
+#include "dictionary/ui/VordaHelp.h"
 #include "dictionary/ui/VordaStatusLine.h"
 #include "dictionary/ui/VordaTestSupport.h"
 #include "platform/SettingsStore.h"
@@ -219,6 +222,8 @@ TEST_F(VordaWindowTest, StatusKindsBeepRuleAndHelpClick) {
     EXPECT_EQ(window->LastStatus().HelpContext, 100);
 
     // A click opens the help of the status's context in the browser.
+    std::filesystem::create_directories(Fixture.Folder.File("Help"));
+    Fixture.Folder.Write("Help/Vorda.html", "<html><body>help</body></html>");
     TUrlRecorder recorder;
     QDesktopServices::setUrlHandler("file", &recorder, "Open");
     QTest::mouseClick(&status, Qt::LeftButton);
@@ -354,6 +359,64 @@ TEST_F(VordaWindowTest, AHiddenToolButtonStaysHiddenAfterARestart) {
     auto window = Fixture.Open();
     EXPECT_FALSE(window->findChild<QWidget*>("btnSearchText")->isVisible());
     EXPECT_TRUE(window->findChild<QWidget*>("btnSearchTextContinue")->isVisible());
+}
+
+// Without a browser the help opens in a window of the program's own, at
+// the context's place.
+TEST_F(VordaWindowTest, HelpWithoutABrowserOpensInTheProgramsOwnWindow) {
+    QString page = "<html><body><h1>Справка</h1>";
+    for (int i = 0; i < 200; ++i) page += "<p>строка</p>";
+    page += "<h2 id=\"context-210\">Поиск</h2><p>по тексту</p></body></html>";
+    std::filesystem::create_directories(Fixture.Folder.File("Help"));
+    Fixture.Folder.Write("Help/Vorda.html", page.toStdString());
+    const QUrl url = HelpUrl(Fixture.Paths.ProgramFolder, 210);
+    ASSERT_TRUE(OpenHelpUrl(url, [](const QUrl&) { return false; }));
+    QTextBrowser* help = nullptr;
+    for (QWidget* top : QApplication::topLevelWidgets())
+        if (top->objectName() == "HelpWindow") help = qobject_cast<QTextBrowser*>(top);
+    ASSERT_NE(help, nullptr);
+    QTRY_VERIFY(help->isVisible());
+    EXPECT_EQ(help->source().toLocalFile(), url.toLocalFile());
+    EXPECT_TRUE(help->toPlainText().contains("по тексту"));
+    QTRY_VERIFY(help->verticalScrollBar()->value() > 0);  // at the anchor, not the top
+    help->close();
+
+    // A missing page is no window.
+    EXPECT_FALSE(OpenHelpUrl(HelpUrl(Fixture.Paths.ProgramFolder + "/none", 210),
+                             [](const QUrl&) { return false; }));
+}
+
+// A restart comes back to the article open at the close, with the history
+// of visits; another dictionary starts afresh.
+TEST_F(VordaWindowTest, ARestartComesBackWhereTheReaderLeftOff) {
+    {
+        auto window = Fixture.Open();
+        OpenArticle(*window, "legw");
+        OpenArticle(*window, "logos");
+        window->close();
+    }
+    {
+        auto window = Fixture.Open();
+        const int logos = ArticleOf(*window, "λόγος");
+        EXPECT_EQ(window->CurrentArticle(), logos);
+        EXPECT_EQ(window->WordListCentre(), logos);
+        TDescriptorListBox& history = List(*window, "ListBoxGoto");
+        ASSERT_EQ(history.count(), 2);
+        EXPECT_EQ(history.Descriptor(0)->Index, logos);
+        EXPECT_EQ(history.Descriptor(1)->Index, ArticleOf(*window, "λέγω"));
+        EXPECT_TRUE(
+            window->findChild<QTextEdit*>("RichEditArticle")->toPlainText().contains("разум"));
+        window->close();
+    }
+    {
+        TSettingsStore store;
+        ASSERT_TRUE(store.ReadString(kVordaKey, "LastDictionary").has_value());
+        store.WriteString(kVordaKey, "LastDictionary", "/elsewhere/vorda.dic");
+        ASSERT_TRUE(store.Save());
+    }
+    auto window = Fixture.Open();
+    EXPECT_EQ(window->CurrentArticle(), -1);
+    EXPECT_EQ(List(*window, "ListBoxGoto").count(), 0);
 }
 
 }  // namespace

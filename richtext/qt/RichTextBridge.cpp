@@ -28,7 +28,9 @@ QTextCharFormat FormatOf(const TRichFormat& format) {
     f.setFontFamilies({QString::fromStdString(format.Face)});
     f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(format.Italic);
-    f.setForeground(ColorOf(format.Color));
+    // Black is the text's own colour (RTF's auto colour): it follows the
+    // palette, so that a dark desktop theme shows it light.
+    if (format.Color != 0) f.setForeground(ColorOf(format.Color));
     f.setFontPointSize(format.HalfPoints / 2.0);
     f.setProperty(kCharsetProperty, format.Charset);
     return f;
