@@ -211,6 +211,9 @@ private:
 
     // Lookup and lists (UnitVordaLists.cpp).
     void OnLookup(int flags);
+    // Shows the history entry `step` places older (negative: newer) than the
+    // one shown, leaving the history as it is.
+    void StepThroughHistory(int step);
     void OnGotoWords();
     void OnOpenItem(int tag);
     void OnFillWords(int article);
@@ -280,6 +283,7 @@ private:
     int FLastPressX = 0;
     int FLastPressY = 0;
     bool FArticleWordPosted = false;  // by the last press, as a quick second one
+    int FHistoryStep = 0;             // the history entry shown; 0 the latest visit
 };
 
 // The dictionary the reader last switched to, when it is still there.

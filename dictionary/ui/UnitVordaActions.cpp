@@ -7,6 +7,7 @@
 #include <QTextEdit>
 #include <QToolBar>
 #include <QToolButton>
+#include <tuple>
 
 #include "dictionary/ui/BookmarksPanel.h"
 #include "dictionary/ui/DescriptorListBox.h"
@@ -71,6 +72,17 @@ void TFormVorda::CreateActions() {
     const auto on = [this](const char* name, auto&& slot) {
         connect(Action(name), &QAction::triggered, this, slot);
     };
+    // Back and forward through the history of visits, as in a browser.
+    for (const auto& [name, key, step] : {std::tuple{"actHistoryBack", Qt::Key_Left, 1},
+                                          std::tuple{"actHistoryForward", Qt::Key_Right, -1}}) {
+        auto* action = new QAction(this);
+        action->setObjectName(name);
+        action->setShortcut(QKeySequence(Qt::AltModifier | key));
+        action->setShortcutContext(Qt::WindowShortcut);
+        addAction(action);
+        connect(action, &QAction::triggered, this,
+                [this, step = step] { StepThroughHistory(step); });
+    }
     on("actVordaPreference", [this] { ShowPreferences(-1); });
     on("actVordaWord", [this] { GoToWord(); });
     on("actVordaExit", [this] { close(); });

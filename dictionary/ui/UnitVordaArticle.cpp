@@ -2,6 +2,7 @@
 // explained or followed, copying to the clipboard, the word processor, and
 // the help files and the pages read into the view.
 
+#include <QContextMenuEvent>
 #include <QDateTime>
 #include <QDesktopServices>
 #include <QFileInfo>
@@ -111,8 +112,15 @@ bool TFormVorda::eventFilter(QObject* watched, QEvent* event) {
                 ->popup(mouse->globalPosition().toPoint());
             return true;
         }
-        case QEvent::ContextMenu:
-            return true;  // opened on the button's release
+        case QEvent::ContextMenu: {
+            // The mouse's menu opens on the button's release; the menu key's
+            // (and Shift+F10's) at the caret.
+            auto* menu = static_cast<QContextMenuEvent*>(event);
+            if (menu->reason() == QContextMenuEvent::Keyboard)
+                (article ? FPopupMenuArticle : FPopupMenuNote)
+                    ->popup(view->viewport()->mapToGlobal(view->cursorRect().center()));
+            return true;
+        }
         case QEvent::Wheel: {
             // One line per notch.
             auto* wheel = static_cast<QWheelEvent*>(event);

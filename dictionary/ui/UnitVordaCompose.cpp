@@ -13,6 +13,7 @@
 #include <QVBoxLayout>
 
 #include "dictionary/ui/BookmarksPanel.h"
+#include "dictionary/ui/ContextMenuKey.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/LayoutFreeShortcuts.h"
 #include "dictionary/ui/LookupPanel.h"
@@ -53,6 +54,7 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     CreateMenus();
     CreateToolBars();
     new TLayoutFreeShortcuts(*this);
+    new TContextMenuKey(*this);
 
     // The hint window: Arial, Cyrillic, 9 points.
     QToolTip::setFont(QFont("Arial", 9));

@@ -85,6 +85,19 @@ void TFormVorda::OnLookup(int flags) {
     ClearStatus();
 }
 
+void TFormVorda::StepThroughHistory(int step) {
+    if (!FContext.Ready()) return;
+    const auto& entries = FLookup->History().Entries();
+    const int target = FHistoryStep + step;
+    if (target < 0 || target >= static_cast<int>(entries.size())) return;
+    FHistoryStep = target;
+    const int article = entries[static_cast<std::size_t>(target)].Article;
+    // The history keeps its order: stepping through it is no new visit.
+    if (article != FLookup->WordListCentre()) FLookup->FillWordList(article);
+    ShowArticle(article, 0, 0);
+    FLookup->HistoryList().setCurrentRow(target);
+}
+
 void TFormVorda::OnGotoWords() {
     FPages->setCurrentIndex(kListWords);
     FLookup->WordList().setFocus();
@@ -113,6 +126,7 @@ void TFormVorda::GotoArticle(int article, int start, int length, const std::stri
     if (!open) return;
     FCurrentArticle = article;
     FLookup->AddToHistory(article);
+    FHistoryStep = 0;
     // The article, the note area and the selection appear in one step.
     struct TUpdatesSuspended {
         QWidget& Window;

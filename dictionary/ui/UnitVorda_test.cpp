@@ -9,9 +9,11 @@
 #include <QAbstractButton>
 #include <QAction>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QDesktopServices>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QMenu>
 #include <QScreen>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -359,6 +361,48 @@ TEST_F(VordaWindowTest, AHiddenToolButtonStaysHiddenAfterARestart) {
     auto window = Fixture.Open();
     EXPECT_FALSE(window->findChild<QWidget*>("btnSearchText")->isVisible());
     EXPECT_TRUE(window->findChild<QWidget*>("btnSearchTextContinue")->isVisible());
+}
+
+// Alt+Left and Alt+Right step through the visits without reordering them;
+// Shift+F10 and the menu key open the focused part's context menu.
+TEST_F(VordaWindowTest, KeysForTheHistoryAndTheContextMenu) {
+    auto window = Fixture.Open();
+    for (const char* keys : {"legw", "logos", "mai"}) OpenArticle(*window, keys);
+    const int legw = ArticleOf(*window, "λέγω");
+    const int logos = ArticleOf(*window, "λόγος");
+    const int mai = ArticleOf(*window, "μαι");
+    auto* article = window->findChild<QTextEdit*>("RichEditArticle");
+    article->setFocus();
+    const struct {
+        Qt::Key Key;
+        int Expected;
+    } steps[] = {{Qt::Key_Left, logos},  {Qt::Key_Left, legw}, {Qt::Key_Left, legw},
+                 {Qt::Key_Right, logos}, {Qt::Key_Right, mai}, {Qt::Key_Right, mai}};
+    for (const auto& step : steps) {
+        QTest::keyClick(article, step.Key, Qt::AltModifier);
+        EXPECT_EQ(window->CurrentArticle(), step.Expected);
+    }
+    TDescriptorListBox& history = List(*window, "ListBoxGoto");
+    ASSERT_EQ(history.count(), 3);
+    EXPECT_EQ(history.Descriptor(0)->Index, mai);
+    EXPECT_EQ(history.Descriptor(2)->Index, legw);
+
+    const auto menuOpensOn = [&window](QWidget* widget, Qt::Key key, Qt::KeyboardModifiers mods,
+                                       const char* menuName) {
+        SCOPED_TRACE(menuName);
+        widget->setFocus();
+        auto* menu = window->findChild<QMenu*>(menuName);
+        ASSERT_NE(menu, nullptr);
+        QTest::keyClick(widget, key, mods);
+        QTRY_VERIFY(menu->isVisible());
+        menu->close();
+    };
+    menuOpensOn(article, Qt::Key_F10, Qt::ShiftModifier, "PopupMenuArticle");
+    menuOpensOn(&SearchLine(*window), Qt::Key_F10, Qt::ShiftModifier, "PopupMenuSearch");
+    QContextMenuEvent menuKey(QContextMenuEvent::Keyboard, QPoint(5, 5));
+    QCoreApplication::sendEvent(article, &menuKey);
+    QTRY_VERIFY(window->findChild<QMenu*>("PopupMenuArticle")->isVisible());
+    window->findChild<QMenu*>("PopupMenuArticle")->close();
 }
 
 // Without a browser the help opens in a window of the program's own, at
