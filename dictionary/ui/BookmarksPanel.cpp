@@ -47,6 +47,7 @@ int TBookmarksPanel::RowFor(const std::string& key) const {
 
 void TBookmarksPanel::Load() {
     FList->ClearDescriptors();
+    FRemoved.clear();
     const QString path = Path();
     if (path.isEmpty() || !QFileInfo(path).isFile()) return;
     try {
@@ -113,10 +114,22 @@ bool TBookmarksPanel::CanRemove() const {
 void TBookmarksPanel::RemoveSelected() {
     if (!FContext.Ready() || !CanRemove()) return;
     const int row = FList->currentRow();
+    FRemoved.push_back(std::make_unique<TWordDescriptor>(*FList->Descriptor(row)));
     FList->RemoveDescriptor(row);
     FList->setCurrentRow(FList->count() == 0 ? -1 : std::min(row, FList->count() - 1));
     FModified = true;
     FContext.Status.ShowInfo("Выбранная статья удалена из списка закладок");
+}
+
+void TBookmarksPanel::UndoRemove() {
+    if (!FContext.Ready() || FRemoved.empty()) return;
+    std::unique_ptr<TWordDescriptor> bookmark = std::move(FRemoved.back());
+    FRemoved.pop_back();
+    const int row = RowFor(bookmark->ListKey());
+    FList->InsertDescriptor(std::move(bookmark), row);
+    FList->setCurrentRow(row);
+    FModified = true;
+    FContext.Status.ShowInfo("Закладка возвращена в список");
 }
 
 void TBookmarksPanel::RemoveAll() {

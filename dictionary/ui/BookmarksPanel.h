@@ -7,6 +7,7 @@
 #include <QString>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "dictionary/ui/VordaContext.h"
 
@@ -41,6 +42,10 @@ public:
     // Whether a bookmark is selected in the list while the list is shown.
     bool CanRemove() const;
     void RemoveSelected();
+    // Puts the bookmark removed last back in its place (Ctrl+Z in the
+    // list); the removals of the list shown can be taken back one by one.
+    bool CanUndoRemove() const { return !FRemoved.empty(); }
+    void UndoRemove();
     void RemoveAll();
     // Asks for a bookmarks file (saving a changed list first when the
     // reader wants), copies one chosen elsewhere into the user data folder
@@ -57,4 +62,5 @@ private:
     QWidget& FParent;
     TDescriptorListBox* FList;
     bool FModified = false;
+    std::vector<std::unique_ptr<TWordDescriptor>> FRemoved;  // the latest last
 };

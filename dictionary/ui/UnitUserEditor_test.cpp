@@ -9,6 +9,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -225,6 +226,29 @@ TEST_F(NoteEditorTest, ANewNoteWithGreekPastedAsUnicode) {
     EXPECT_EQ(StoredNote("Мои", "λέγω"),
               "\x07\x03" + Cp("см. ") + "\x08" + TypedGreek("λόγος"));  // plain goes on
     EXPECT_EQ(StoredNote("Мои", "μαι"), "\x07" + Cp("другая"));         // the other note kept
+}
+
+// A stored note and what the reader types into it in Russian show in one
+// face: the text's fonts are named for their character set ("Times New
+// Roman Cyr"), which no desktop has, and stand for the face itself.
+TEST_F(NoteEditorTest, StoredAndTypedRussianShowInOneFace) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
+        FindAction(editor, "actFormatRussian")->trigger();
+        TypeAtEnd(editor, " ckjdj");
+        QTextCursor stored(editor.RichEdit().document());
+        stored.setPosition(2);
+        QTextCursor typed(editor.RichEdit().document());
+        typed.movePosition(QTextCursor::End);
+        const QString storedFace = QFontInfo(stored.charFormat().font()).family();
+        EXPECT_EQ(storedFace, QFontInfo(typed.charFormat().font()).family());
+        EXPECT_EQ(storedFace, QFontInfo(QFont("Times New Roman")).family());
+        // Saved untouched, the stored run keeps its name.
+        ASSERT_TRUE(editor.Save(false)) << editor.StatusLine().Text().toStdString();
+    });
+    EXPECT_EQ(StoredNote("Мои", "λόγος"), "\x07" + Cp("заметка. слово"));
 }
 
 // Greek typed on a Greek desktop layout (ς sits at the w key, an accent

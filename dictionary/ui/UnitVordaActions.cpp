@@ -80,6 +80,7 @@ void TFormVorda::CreateActions() {
         action->setShortcut(QKeySequence(Qt::AltModifier | key));
         action->setShortcutContext(Qt::WindowShortcut);
         addAction(action);
+        FActions[name] = action;
         connect(action, &QAction::triggered, this,
                 [this, step = step] { StepThroughHistory(step); });
     }

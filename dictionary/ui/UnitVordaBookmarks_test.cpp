@@ -109,6 +109,34 @@ TEST_F(VordaBookmarksTest, RemovingSelectsTheEntryThatTookItsPlace) {
     QTRY_VERIFY(!remove->isEnabled());
 }
 
+// F8 asks nothing, so Ctrl+Z in the list takes each removal back.
+TEST_F(VordaBookmarksTest, CtrlZInTheListBringsRemovedBookmarksBack) {
+    auto window = Fixture.Open();
+    TDescriptorListBox& bookmarks = List(*window, "ListBoxBookmarks");
+    for (const char* word : {"zaa", "zab"}) {
+        OpenArticle(*window, word);
+        ASSERT_TRUE(TriggerAction(*window, "actBookmarkAdd"));
+    }
+    const int first = bookmarks.Descriptor(0)->Index;
+    const int second = bookmarks.Descriptor(1)->Index;
+    window->findChild<QTabWidget*>("PageControl")->setCurrentIndex(2);
+    bookmarks.setFocus();
+    for (int row : {0, 0}) {
+        bookmarks.setCurrentRow(row);
+        QTRY_VERIFY(FindAction(*window, "actBookmarkRemove")->isEnabled());
+        QTest::keyClick(&bookmarks, Qt::Key_F8);
+    }
+    ASSERT_EQ(bookmarks.count(), 0);
+    QTest::keyClick(&bookmarks, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(bookmarks.count(), 1);
+    EXPECT_EQ(bookmarks.SelectedDescriptor()->Index, second);
+    EXPECT_EQ(StatusText(*window), "Закладка возвращена в список");
+    QTest::keyClick(&bookmarks, Qt::Key_Z, Qt::ControlModifier);
+    ASSERT_EQ(bookmarks.count(), 2);
+    EXPECT_EQ(bookmarks.Descriptor(0)->Index, first);  // in its place again
+    QTRY_VERIFY(!FindAction(*window, "actBookmarkUndo")->isEnabled());
+}
+
 TEST_F(VordaBookmarksTest, RemovingAllAsksFirst) {
     auto window = Fixture.Open();
     OpenArticle(*window, "logos");

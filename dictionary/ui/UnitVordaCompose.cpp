@@ -1,6 +1,7 @@
 // The dictionary window's composition: the creation steps, the panels and
 // the lists in their tabs, and the status line.
 
+#include <QAction>
 #include <QApplication>
 #include <QClipboard>
 #include <QDir>
@@ -129,6 +130,17 @@ void TFormVorda::CreateLeftPanel(QWidget& left) {
             [this](const QPoint& at) {
                 FPopupMenuBookmark->popup(FBookmarks->List().viewport()->mapToGlobal(at));
             });
+    // Ctrl+Z in the list takes a removal back.
+    auto* undo = new QAction(this);
+    undo->setObjectName("actBookmarkUndo");
+    undo->setShortcut(QKeySequence::Undo);
+    undo->setShortcutContext(Qt::WidgetShortcut);
+    FBookmarks->List().addAction(undo);
+    FActions["actBookmarkUndo"] = undo;
+    connect(undo, &QAction::triggered, this, [this] {
+        FBookmarks->UndoRemove();
+        UpdateActions();
+    });
     layout->addWidget(FPages, 1);
 
     TSearchLineEdit& line = FLookup->SearchLine();

@@ -96,6 +96,7 @@ void TFormVorda::StepThroughHistory(int step) {
     if (article != FLookup->WordListCentre()) FLookup->FillWordList(article);
     ShowArticle(article, 0, 0);
     FLookup->HistoryList().setCurrentRow(target);
+    UpdateActions();
 }
 
 void TFormVorda::OnGotoWords() {

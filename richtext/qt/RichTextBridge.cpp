@@ -25,7 +25,13 @@ std::uint32_t BgrOf(const QColor& color) {
 
 QTextCharFormat FormatOf(const TRichFormat& format) {
     QTextCharFormat f;
-    f.setFontFamilies({QString::fromStdString(format.Face)});
+    const QString face = QString::fromStdString(format.Face);
+    if (face.endsWith(QLatin1String(" Cyr"))) {
+        f.setFontFamilies({face.chopped(4)});
+        f.setProperty(kFaceProperty, face);
+    } else {
+        f.setFontFamilies({face});
+    }
     f.setFontWeight(format.Bold ? QFont::Bold : QFont::Normal);
     f.setFontItalic(format.Italic);
     // Black is the text's own colour (RTF's auto colour): it follows the
@@ -63,6 +69,11 @@ TRichFormat ModelFormatOf(const QTextCharFormat& f, QChar sample) {
     TRichFormat format;
     const QStringList families = f.fontFamilies().toStringList();
     format.Face = families.isEmpty() ? std::string() : families.first().toStdString();
+    // The face's own name, while the run is still shown in the face it
+    // stands for (a later change of font drops it).
+    const QString readAs = f.stringProperty(kFaceProperty);
+    if (!readAs.isEmpty() && !families.isEmpty() && readAs.chopped(4) == families.first())
+        format.Face = readAs.toStdString();
     format.Bold = f.fontWeight() >= QFont::Bold;
     format.Italic = f.fontItalic();
     format.Color = f.foreground().style() == Qt::NoBrush ? 0 : BgrOf(f.foreground().color());

@@ -15,6 +15,10 @@ class QTextEdit;
 
 // The char-format property that holds a run's character set.
 inline constexpr int kCharsetProperty = QTextFormat::UserProperty + 1;
+// The face a run was read with when it is shown in another: a font named
+// for its Cyrillic character set ("Times New Roman Cyr") is shown in the
+// face itself, and written back under its own name.
+inline constexpr int kFaceProperty = QTextFormat::UserProperty + 2;
 
 // Replaces the contents of `target` with `document`.
 void FillTextDocument(QTextDocument& target, const TRichDocument& document);
