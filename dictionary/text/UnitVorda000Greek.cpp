@@ -156,6 +156,38 @@ std::string GlyphToGreek(unsigned char code) {
     return GlyphInverse().Form[code];
 }
 
+unsigned char GlyphWithBreathing(unsigned char glyph, bool rough) {
+    const std::string form = GlyphToGreek(glyph);
+    if (form.empty()) return 0;
+    const auto letter = static_cast<unsigned char>(form.back());
+    if (letter < 'a' || letter > 'z') return 0;
+    const unsigned char prefix = form.size() == 2 ? static_cast<unsigned char>(form[0]) : 0;
+    // Each mark, smooth and rough.
+    struct TAdded {
+        unsigned char From, Smooth, Rough;
+    };
+    static constexpr TAdded kAdded[] = {
+        {0, dcSmooth, dcRough},
+        {dcAcute, dcSmoothAcute, dcRoughAcute},
+        {dcGrave, dcSmoothGrave, dcRoughGrave},
+        {dcCircumflex, dcSmoothCircumflex, dcRoughCircumflex},
+        {dcIota, dcSmoothIota, dcRoughIota},
+        {dcAcuteIota, dcSmoothAcuteIota, dcRoughAcuteIota},
+        {dcGraveIota, dcSmoothGraveIota, dcRoughGraveIota},
+        {dcCircumflexIota, dcSmoothCircumflexIota, dcRoughCircumflexIota},
+    };
+    for (const TAdded& added : kAdded) {
+        if (added.From != prefix) continue;
+        const unsigned char wanted = rough ? added.Rough : added.Smooth;
+        const std::string glyphs = GreekGlyphs(wanted, letter);
+        // A letter without a glyph for the mark is drawn bare: no composition.
+        if (glyphs.size() != 1 || glyphs == GreekGlyphs(0, letter)) return 0;
+        const auto composed = static_cast<unsigned char>(glyphs[0]);
+        return composed == glyph ? 0 : composed;
+    }
+    return 0;
+}
+
 bool IsCapitalMarkGlyph(unsigned char code) {
     for (const TCapitalMark& mark : kCapitalMarks) {
         if (mark.Glyph == code) return true;

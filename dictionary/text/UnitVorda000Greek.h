@@ -24,6 +24,12 @@ std::string GlyphToGreek(unsigned char code);
 // empty when the pair is not a capital with diacritics.
 std::string CapitalMarkToGreek(unsigned char mark, unsigned char capital);
 
+// The glyph of the lower-case vowel (or rho) `glyph` with a breathing added
+// (`rough`, else smooth) to its accent or iota subscript: how "(" and ")"
+// typed after a vowel reach the glyphs no key types ("=" then ")" gives
+// ἄ). 0 when the glyph takes no breathing or has one already.
+unsigned char GlyphWithBreathing(unsigned char glyph, bool rough);
+
 // Whether `code` is one of the six capital-mark glyphs of Vorda000.
 bool IsCapitalMarkGlyph(unsigned char code);
 

@@ -99,6 +99,32 @@ TEST(GlyphToGreek, SpecialCodes) {
     }
 }
 
+// "(" and ")" after a vowel add the breathing to what the vowel carries.
+TEST(GlyphWithBreathing, AddsTheBreathingToTheVowelsMarks) {
+    const struct {
+        unsigned char Glyph;
+        bool Rough;
+        unsigned char Expected;
+    } cases[] = {
+        {'a', false, '#'},   {'a', true, 0xC1},  // ἀ ἁ
+        {'=', false, 0xC2},  {'=', true, 0xC4},  // ἄ ἅ
+        {'1', false, 0xA1},                      // ἔ
+        {'_', false, 0xFA},                      // ἶ, as in οἶ
+        {'^', true, 0xEC},                       // ὧ
+        {0xC0, false, 0xC6},                     // ἆ from ᾶ
+        {'0', true, 0xF1},                       // ᾡ from ῳ
+        {'r', true, '@'},    {'r', false, 0},    // ῥ, and no smooth rho
+        {'b', false, 0},     {'#', true, 0},     // no vowel, a breathing already
+        {'3', true, 0xA9},                       // ὅ
+        {'2', false, 0xA2},                      // ἒ
+        {'A', false, 0},                         // capitals take the marks before them
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(static_cast<int>(c.Glyph));
+        EXPECT_EQ(GlyphWithBreathing(c.Glyph, c.Rough), c.Expected);
+    }
+}
+
 TEST(CapitalMarkToGreek, Cases) {
     const struct {
         int mark;

@@ -82,6 +82,7 @@ bool TSearchLineEdit::event(QEvent* event) {
 }
 
 void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
+    if (FAltCode.TakeDigit(*event)) return;
     if (IsWindowShortcut(event)) {
         event->ignore();
         return;
@@ -115,8 +116,18 @@ void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
     if (typed.at(0).unicode() < 32) return;  // control characters are swallowed
     ClearIfAllSelected();
     const QString text = TypedInLayout(*event, FLayout);
-    InsertTyped(text);
+    if (!(FFace == "Vorda000" && ComposeBreathingAtCaret(*this, text))) InsertTyped(text);
     emit LookupRequested(LF_WORDSPAGE);
+}
+
+void TSearchLineEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (const auto code = FAltCode.Finish(*event)) {
+        ClearIfAllSelected();
+        InsertTyped(CharacterOfCode(*code, FFace, FCharset));
+        emit LookupRequested(LF_WORDSPAGE);
+        return;
+    }
+    QTextEdit::keyReleaseEvent(event);
 }
 
 void TSearchLineEdit::ClearIfAllSelected() {

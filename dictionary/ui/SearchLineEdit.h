@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <optional>
 
+#include "dictionary/ui/GlyphKeyInput.h"
 #include "dictionary/ui/rules/KeyboardLayouts.h"
 
 class TSearchLineEdit : public QTextEdit {
@@ -46,6 +47,7 @@ signals:
 protected:
     bool event(QEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     void contextMenuEvent(QContextMenuEvent* event) override;
     void focusInEvent(QFocusEvent* event) override;
@@ -63,6 +65,7 @@ private:
     // Back to the typing mode when nothing of a pasted word is left.
     void RestoreTypingModeIfEmpty();
 
+    TAltCodeEntry FAltCode;
     QString FFace;
     int FCharset = 0;
     std::optional<TKeyLayout> FLayout;

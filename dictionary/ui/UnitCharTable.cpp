@@ -66,11 +66,17 @@ bool TTableEdit::event(QEvent* event) {
 }
 
 void TTableEdit::keyPressEvent(QKeyEvent* event) {
-    if (IsForbiddenCtrl(event) || IsEnter(event)) return;
+    if (FAltCode.TakeDigit(*event) || IsForbiddenCtrl(event) || IsEnter(event)) return;
+    if (ComposeBreathingAtCaret(*this, event->text())) return;
     QTextEdit::keyPressEvent(event);
 }
 
 void TTableEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (const auto code = FAltCode.Finish(*event)) {
+        // The table's edit holds glyph codes of its font only.
+        textCursor().insertText(QString(QChar(*code)), currentCharFormat());
+        return;
+    }
     if (IsEnter(event)) {
         if (event->modifiers() & Qt::ControlModifier)
             emit SendRequested();
@@ -151,7 +157,7 @@ void TGlyphTableForm::CellClicked(unsigned char code) {
     } else {
         const int caret = cursor.selectionStart();
         cursor.insertText(QString(QChar(code)), FEdit->currentCharFormat());
-        FKeys->setText(QString::fromStdString(KeyPanelText(code)));
+        FKeys->setText(QString::fromStdString(KeyPanelText(code, FTable)));
         // A Hebrew word entered in reading order reads right to left.
         if (FTable == TGlyphTable::Special && IsHebrewGlyph(code)) cursor.setPosition(caret);
     }

@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QTextEdit>
 
+#include "dictionary/ui/GlyphKeyInput.h"
 #include "dictionary/ui/rules/GlyphTables.h"
 
 class QLabel;
@@ -33,6 +34,9 @@ protected:
     void keyPressEvent(QKeyEvent* event) override;
     void keyReleaseEvent(QKeyEvent* event) override;
     bool canInsertFromMimeData(const QMimeData*) const override { return false; }
+
+private:
+    TAltCodeEntry FAltCode;
 };
 
 class TGlyphTableForm : public QDialog {

@@ -65,6 +65,23 @@ TEST(CharTable, ClicksInsertGlyphsAndNameTheirKeys) {
               "Vorda000");
 }
 
+// Every glyph is reachable from the keyboard: "(" or ")" after a vowel adds
+// its breathing, Alt held over the digits of a code types that code.
+TEST(CharTable, BreathingKeysAndAltCodesType) {
+    TPreference preference;
+    IWordProcessor* none = nullptr;
+    TFormCharTable table(nullptr, preference, none, "/nowhere");
+    table.show();
+    QTextEdit& edit = table.RichEdit();
+    edit.setFocus();
+    QTest::keyClicks(&edit, "=)");
+    EXPECT_EQ(edit.toPlainText(), QString(QChar(0xC2)));  // ἄ
+    TypeAltCode(edit, "0192");
+    EXPECT_EQ(edit.toPlainText(), QString(QChar(0xC2)) + QChar(0xC0));
+    QTest::keyClicks(&edit, "b)");  // no vowel: the key as it is
+    EXPECT_TRUE(edit.toPlainText().endsWith("b)"));
+}
+
 TEST(CharTable, HebrewLettersGoInRightToLeft) {
     TFormSpecialCharTable table(nullptr, "/nowhere");
     table.show();

@@ -60,6 +60,7 @@ TNoteTextEdit::TNoteTextEdit(QWidget* parent) : QTextEdit(parent) {
 }
 
 void TNoteTextEdit::keyPressEvent(QKeyEvent* event) {
+    if (FAltCode.TakeDigit(*event)) return;
     if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) return;  // one paragraph
     const QString typed = event->text();
     if (typed.isEmpty() || typed.at(0).unicode() < 32 ||
@@ -67,7 +68,22 @@ void TNoteTextEdit::keyPressEvent(QKeyEvent* event) {
         QTextEdit::keyPressEvent(event);
         return;
     }
-    InsertTyped(TypedInLayout(*event, Layout));
+    const QString text = TypedInLayout(*event, Layout);
+    if (!ComposeBreathingAtCaret(*this, text)) InsertTyped(text);
+}
+
+void TNoteTextEdit::keyReleaseEvent(QKeyEvent* event) {
+    if (const auto code = FAltCode.Finish(*event)) {
+        const QTextCharFormat format = currentCharFormat();
+        const QStringList families = format.fontFamilies().toStringList();
+        const QString text =
+            CharacterOfCode(*code, families.isEmpty() ? QString() : families.first(),
+                            format.intProperty(kCharsetProperty));
+        if (document()->characterCount() - 1 < kMaxNoteLength)
+            textCursor().insertText(text, format);
+        return;
+    }
+    QTextEdit::keyReleaseEvent(event);
 }
 
 void TNoteTextEdit::inputMethodEvent(QInputMethodEvent* event) {

@@ -9,6 +9,7 @@
 #include <map>
 #include <optional>
 
+#include "dictionary/ui/GlyphKeyInput.h"
 #include "dictionary/ui/rules/BusyFlag.h"
 #include "dictionary/ui/rules/KeyboardLayouts.h"
 #include "dictionary/ui/rules/StatusKinds.h"
@@ -47,6 +48,7 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void keyReleaseEvent(QKeyEvent* event) override;
     void inputMethodEvent(QInputMethodEvent* event) override;
     bool canInsertFromMimeData(const QMimeData* source) const override;
     void insertFromMimeData(const QMimeData* source) override;
@@ -57,6 +59,8 @@ private:
     // Inserts Unicode text: Greek as Greek runs, the rest in the format at
     // the caret.
     void InsertUnicodeText(const QString& text);
+
+    TAltCodeEntry FAltCode;
 };
 
 class TFormUserEditor : public QDialog {

@@ -245,6 +245,21 @@ TEST_F(VordaSearchTest, TypingAfterAPasteGoesOnInTheReadersMode) {
     EXPECT_NE(line.DefaultCharset(), 161);
 }
 
+// The glyphs no key types: a breathing after a vowel, and Alt held over the
+// digits of a code, in the mode's own character set.
+TEST_F(VordaSearchTest, BreathingKeysAndAltCodesInTheSearchLine) {
+    auto window = Fixture.Open();
+    TSearchLineEdit& line = SearchLine(*window);
+    line.setFocus();
+    QTest::keyClicks(&line, "=)");
+    TypeAltCode(line, "0236");
+    EXPECT_EQ(line.toPlainText(), QString(QChar(0xC2)) + QChar(0xEC));  // ἄ ὧ
+    ASSERT_TRUE(TriggerAction(*window, "actSearchRussian"));
+    TypeAltCode(line, "0171");
+    QTest::keyClicks(&line, "ckjdj");
+    EXPECT_EQ(line.toPlainText(), "«слово");
+}
+
 TEST_F(VordaSearchTest, LettersOfAGreekDesktopLayoutAreReadAsUnicode) {
     auto window = Fixture.Open();
     SearchLine(*window).setFocus();

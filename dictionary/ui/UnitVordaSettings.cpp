@@ -7,6 +7,7 @@
 #include <QSplitter>
 
 #include "dictionary/ui/LookupPanel.h"
+#include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/rules/StoredHistory.h"
 #include "dictionary/ui/rules/WindowState.h"
@@ -75,7 +76,7 @@ void TFormVorda::RestoreWhereLeftOff() {
         if (const int article = articleOf(*entry); article >= 0) FLookup->AddToHistory(article);
     const int last = stored->LastHeadword.empty() ? -1 : articleOf(stored->LastHeadword);
     if (last < 0) return;
-    QWidget* focused = QApplication::focusWidget();
     GotoArticle(last, 0, 0, std::string(), false, true, false);
-    if (focused) focused->setFocus();
+    // The reader starts by typing, as at any start.
+    FLookup->SearchLine().setFocus();
 }

@@ -450,6 +450,8 @@ TEST_F(VordaWindowTest, ARestartComesBackWhereTheReaderLeftOff) {
         EXPECT_EQ(history.Descriptor(1)->Index, ArticleOf(*window, "λέγω"));
         EXPECT_TRUE(
             window->findChild<QTextEdit*>("RichEditArticle")->toPlainText().contains("разум"));
+        // Typing goes to the search line, as at any start.
+        QTRY_VERIFY(SearchLine(*window).hasFocus());
         window->close();
     }
     {

@@ -56,6 +56,20 @@ void PressAltLetter(QWidget& window, QChar letter) {
                         QString(letter.toLower()), Qt::AltModifier);
 }
 
+void TypeAltCode(QWidget& widget, const char* digits) {
+    const auto send = [&widget](QEvent::Type type, int key, Qt::KeyboardModifiers held,
+                                const QString& text) {
+        QKeyEvent event(type, key, held, text);
+        QCoreApplication::sendEvent(&widget, &event);
+    };
+    send(QEvent::KeyPress, Qt::Key_Alt, Qt::AltModifier, {});
+    for (const char* d = digits; *d; ++d) {
+        send(QEvent::KeyPress, Qt::Key_0 + (*d - '0'), Qt::AltModifier, QString(*d));
+        send(QEvent::KeyRelease, Qt::Key_0 + (*d - '0'), Qt::AltModifier, QString(*d));
+    }
+    send(QEvent::KeyRelease, Qt::Key_Alt, Qt::NoModifier, {});
+}
+
 void AnswerNextPopup(std::function<void(QWidget* popup)> answer) {
     auto* timer = new QTimer(qApp);
     timer->setInterval(0);

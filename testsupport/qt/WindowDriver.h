@@ -28,6 +28,9 @@ void AnswerNextModal(std::function<void(QWidget* dialog)> answer);
 // Presses Alt and `letter`, of any script, on `window`, as a keyboard of
 // that script does: the way a menu's Alt letter is used.
 void PressAltLetter(QWidget& window, QChar letter);
+// Holds Alt, types `digits` on the number row and lets Alt go, as the
+// desktop sends it (QTest would let Alt go after each digit).
+void TypeAltCode(QWidget& widget, const char* digits);
 // When the next pop-up menu comes up (a menu button's, a menu bar's),
 // hands it to `answer`, which closes it.
 void AnswerNextPopup(std::function<void(QWidget* popup)> answer);

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "dictionary/text/UnitVorda000Greek.h"
+
 namespace {
 
 // The grids row by row; 0 is an empty cell.
@@ -52,17 +54,23 @@ unsigned char GlyphAt(TGlyphTable table, int column, int row) {
     return table == TGlyphTable::Greek ? kGreek[row][column] : kSpecial[row][column];
 }
 
-std::string KeyPanelText(unsigned char code) {
+std::string KeyPanelText(unsigned char code, TGlyphTable table) {
     if (code == 0) return {};
-    std::string key;
-    if (code < '!' || code > '~') {
-        char digits[8];
-        std::snprintf(digits, sizeof digits, "%.4d", code);
-        key = std::string("Alt + ") + digits;
-    } else {
-        key = std::string(1, static_cast<char>(code));
+    if (code >= '!' && code <= '~')
+        return "Клавиша ‹" + std::string(1, static_cast<char>(code)) + "›";
+    char digits[8];
+    std::snprintf(digits, sizeof digits, "%.4d", code);
+    const std::string altCode = std::string("Alt + ") + digits;
+    if (table == TGlyphTable::Greek) {
+        for (unsigned char base = '!'; base <= '~'; ++base) {
+            for (const bool rough : {false, true}) {
+                if (GlyphWithBreathing(base, rough) != code) continue;
+                return "Клавиши ‹" + std::string(1, static_cast<char>(base)) + "› ‹" +
+                       (rough ? "(" : ")") + "› или ‹" + altCode + "›";
+            }
+        }
     }
-    return "Клавиша ‹" + key + "›";
+    return "Клавиша ‹" + altCode + "›";
 }
 
 bool IsHebrewGlyph(unsigned char code) {

@@ -14,10 +14,12 @@ enum class TGlyphTable { Greek, Special };
 // The glyph code of cell (column, row), 0 for an empty cell or one outside.
 unsigned char GlyphAt(TGlyphTable table, int column, int row);
 
-// The key panel's text after `code` was clicked: "Клавиша ‹" + the key +
-// "›", the key being the character itself when it lies between '!' and '~',
-// else "Alt + " and the code in four digits; "" for code 0.
-std::string KeyPanelText(unsigned char code);
+// The key panel's text after `code` of `table` was clicked: "Клавиша ‹" +
+// the key + "›", the key being the character itself when it lies between
+// '!' and '~', else "Alt + " and the code in four digits (held Alt, typed
+// digits, released Alt); "" for code 0. A Greek vowel with a breathing
+// names its keys first: "Клавиши ‹=› ‹)› или ‹Alt + 0194›".
+std::string KeyPanelText(unsigned char code, TGlyphTable table = TGlyphTable::Greek);
 
 // Whether a Vorda001 code is a Hebrew letter, written right to left.
 bool IsHebrewGlyph(unsigned char code);

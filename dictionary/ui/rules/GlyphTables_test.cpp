@@ -41,6 +41,10 @@ TEST(GlyphTables, NoGlyphStandsTwiceInATable) {
 TEST(GlyphTables, TheKeyPanelNamesTheKeyOrTheAltCode) {
     EXPECT_EQ(KeyPanelText(0x3D), "Клавиша ‹=›");
     EXPECT_EQ(KeyPanelText(0xC0), "Клавиша ‹Alt + 0192›");
+    // A vowel with a breathing: its keys in the transcription first.
+    EXPECT_EQ(KeyPanelText(0xC2), "Клавиши ‹=› ‹)› или ‹Alt + 0194›");
+    EXPECT_EQ(KeyPanelText(0xEC), "Клавиши ‹^› ‹(› или ‹Alt + 0236›");
+    EXPECT_EQ(KeyPanelText(0xC2, TGlyphTable::Special), "Клавиша ‹Alt + 0194›");  // Hebrew
     EXPECT_EQ(KeyPanelText('&'), "Клавиша ‹&›");
     EXPECT_EQ(KeyPanelText(' '), "Клавиша ‹Alt + 0032›");
     EXPECT_EQ(KeyPanelText(0), "");
