@@ -47,7 +47,7 @@ std::optional<QString> StoredDictionaryPath(const TSettingsStore& store) {
 void TFormVorda::CreateDictionariesMenu(QToolBar& bar, QAction* before) {
     auto* button = new QToolButton(&bar);
     button->setObjectName("btnMenuDictionaries");
-    button->setText("&Словари");
+    button->setText(tr("&Dictionaries", "top menu"));
     button->setToolButtonStyle(Qt::ToolButtonTextOnly);
     button->setPopupMode(QToolButton::InstantPopup);
     button->setAutoRaise(true);
@@ -56,7 +56,7 @@ void TFormVorda::CreateDictionariesMenu(QToolBar& bar, QAction* before) {
     button->setMenu(FDictionariesMenu);
     bar.insertWidget(before, button);
 
-    FAddDictionary = new QAction("Добавить словарь…", this);
+    FAddDictionary = new QAction(tr("&Add Dictionary…"), this);
     FAddDictionary->setObjectName("actDictionaryAdd");
     FAddDictionary->setStatusTip(
         "Добавить словарь|Добавление словаря другой программы: DSL, StarDict, dictd, TEI, XDXF");
@@ -70,8 +70,8 @@ void TFormVorda::CreateDictionariesMenu(QToolBar& bar, QAction* before) {
     connect(FDictionariesMenu, &QMenu::aboutToShow, this, &TFormVorda::FillDictionariesMenu);
     ChooseDictionaryFile = [this] {
         return QFileDialog::getOpenFileName(
-            this, "Добавить словарь", QDir::homePath(),
-            "Словари (*.dsl *.dz *.ifo *.index *.xml *.xdxf);;Все файлы (*)");
+            this, tr("Add Dictionary"), QDir::homePath(),
+            tr("Dictionaries (*.dsl *.dz *.ifo *.index *.xml *.xdxf);;All files (*)"));
     };
 }
 
@@ -91,7 +91,8 @@ void TFormVorda::FillDictionariesMenu() {
     auto* choice = new QActionGroup(FDictionariesMenu);
     for (const TShelfDictionary& d : ListDictionaries(program, ReaderDictionariesFolder())) {
         const QString path = QString::fromStdString(d.DicPath);
-        QAction* item = FDictionariesMenu->addAction(QString::fromStdString(d.Title));
+        QAction* item =
+            FDictionariesMenu->addAction(QString::fromStdString(d.Title).replace("&", "&&"));
         item->setCheckable(true);
         item->setActionGroup(choice);
         item->setChecked(QFileInfo(path).absoluteFilePath() == current);
@@ -102,12 +103,13 @@ void TFormVorda::FillDictionariesMenu() {
     FAddDictionary->setEnabled(!FBusy.IsSet());
     FDictionariesMenu->addAction(FAddDictionary);
     const std::vector<TFoundDictionary> found = SystemDictionaries();
-    QMenu* system = FSystemDictionariesMenu = new QMenu("Найденные в системе", FDictionariesMenu);
+    QMenu* system = FSystemDictionariesMenu =
+        new QMenu(tr("&Found on This System"), FDictionariesMenu);
     FDictionariesMenu->addMenu(system);
     system->setEnabled(!found.empty() && !FBusy.IsSet());
     for (const TFoundDictionary& d : found) {
         const QString file = QString::fromStdString(d.File);
-        QAction* item = system->addAction(QString::fromStdString(d.Title));
+        QAction* item = system->addAction(QString::fromStdString(d.Title).replace("&", "&&"));
         item->setStatusTip("Добавить словарь|" + file);
         connect(item, &QAction::triggered, this, [this, file] { AddDictionary(file); });
     }

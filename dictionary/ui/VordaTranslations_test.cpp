@@ -54,7 +54,7 @@ const TLanguage kLanguages[] = {
      "Отмена"},
     {"C",
      QLocale::c(),
-     {"&Vorda", "&Search", "&Bookmarks", "&Notes", "Vie&w", "&Словари", "&?"},
+     {"&Vorda", "&Search", "&Bookmarks", "&Notes", "Vie&w", "&Dictionaries", "&?"},
      {"&Note", "&Edit", "&Insert", "&Format", "&?"},
      {"Common", "List", "Text", "Bookmarks", "Notes"},
      {"Ok", "Cancel", "Help"},

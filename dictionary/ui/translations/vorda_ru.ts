@@ -428,6 +428,27 @@
         <source>&amp;About...</source>
         <translation>&amp;О программе...</translation>
     </message>
+    <message>
+        <source>&amp;Dictionaries</source>
+        <comment>top menu</comment>
+        <translation>&amp;Словари</translation>
+    </message>
+    <message>
+        <source>&amp;Add Dictionary…</source>
+        <translation>&amp;Добавить словарь…</translation>
+    </message>
+    <message>
+        <source>Add Dictionary</source>
+        <translation>Добавить словарь</translation>
+    </message>
+    <message>
+        <source>Dictionaries (*.dsl *.dz *.ifo *.index *.xml *.xdxf);;All files (*)</source>
+        <translation>Словари (*.dsl *.dz *.ifo *.index *.xml *.xdxf);;Все файлы (*)</translation>
+    </message>
+    <message>
+        <source>&amp;Found on This System</source>
+        <translation>&amp;Найденные в системе</translation>
+    </message>
 </context>
 <context>
     <name>TNoteHeader</name>
