@@ -4,6 +4,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QCloseEvent>
+#include <QCursor>
 #include <QListWidget>
 #include <QMimeData>
 #include <QSplitter>
@@ -238,6 +239,7 @@ QAction* TFormUserEditor::Action(const char* name) const {
 
 void TFormUserEditor::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
+    FPointerAtOpen = QCursor::pos();
     if (FFormatTimer->isActive()) return;
     FSplitter->setSizes({width() * ListPercent / 100, width() - width() * ListPercent / 100});
     ShowNote();
@@ -328,6 +330,8 @@ bool TFormUserEditor::event(QEvent* event) {
     }
     if (event->type() == QEvent::StatusTip) {
         const QString tip = static_cast<QStatusTipEvent*>(event)->tip();
+        if (FPointerAtOpen && QCursor::pos() == *FPointerAtOpen) return true;
+        FPointerAtOpen.reset();
         if (!tip.isEmpty())
             ShowStatus(TStatusKind::Hint, tip);
         else

@@ -134,6 +134,9 @@ private:
     TErrorBeepRule FBeepRule;
     TBeeper FBeeper;
     TStatusMessage FLastStatus;
+    // Where the pointer was when the editor opened: a button that opened
+    // under a pointer that has not moved since is not pointed at.
+    std::optional<QPoint> FPointerAtOpen;
 
     std::map<QString, QAction*> FActions;
     QSplitter* FSplitter;

@@ -9,11 +9,13 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QCursor>
 #include <QFontInfo>
 #include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QPushButton>
+#include <QStatusTipEvent>
 #include <QTextEdit>
 
 #include "dictionary/engine/UnitDictionary.h"
@@ -226,6 +228,24 @@ TEST_F(NoteEditorTest, ANewNoteWithGreekPastedAsUnicode) {
     EXPECT_EQ(StoredNote("Мои", "λέγω"),
               "\x07\x03" + Cp("см. ") + "\x08" + TypedGreek("λόγος"));  // plain goes on
     EXPECT_EQ(StoredNote("Мои", "μαι"), "\x07" + Cp("другая"));         // the other note kept
+}
+
+// The editor opens over the menu item that opened it: the button that
+// comes under the unmoved pointer shows no hint until the pointer moves.
+TEST_F(NoteEditorTest, TheStatusLineOpensWithoutAHintOfTheButtonUnderThePointer) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    QCursor::setPos(window->geometry().center());
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
+        const QString opened = editor.StatusLine().Text();
+        QStatusTipEvent hovered("Удаление выделенного текста в буфер обмена");
+        QCoreApplication::sendEvent(&editor, &hovered);
+        EXPECT_EQ(editor.StatusLine().Text(), opened);
+        QCursor::setPos(QCursor::pos() + QPoint(10, 0));
+        QCoreApplication::sendEvent(&editor, &hovered);
+        EXPECT_EQ(editor.StatusLine().Text(), " Удаление выделенного текста в буфер обмена");
+    });
 }
 
 // A stored note and what the reader types into it in Russian show in one
