@@ -294,9 +294,20 @@ private:
             if (!raw) FOut << '\t' << HitContext(dictionary, hit, searchString[0] == '\x08');
             FOut << '\n';
         }
-        FErr << (outcome.Stop == TSearchStop::ListFull
-                     ? "Есть еще находки: vorda-cli search --continue покажет следующие.\n"
-                     : "Поиск дошел до конца словаря.\n");
+        // A list that filled with the last hit of the dictionary is no
+        // promise of more: one more hit is looked for before saying so.
+        bool more = outcome.Stop == TSearchStop::ListFull;
+        if (more) {
+            TPreference probe = preference;
+            probe.ListSearchMaxCount = 1;
+            dictionary.SetPreference(&probe);
+            TWordList next;
+            dictionary.FullTextSearch(searchString, next, outcome.LastFound, nullptr);
+            dictionary.SetPreference(&preference);
+            more = next.Count() > 0;
+        }
+        FErr << (more ? "Есть еще находки: vorda-cli search --continue покажет следующие.\n"
+                      : "Поиск дошел до конца словаря.\n");
         store.WriteString(kCliKey, "SearchText", HexBytes(searchString));
         store.WriteNumber(kCliKey, "LastFound", static_cast<std::uint32_t>(outcome.LastFound));
         // The place to continue from is kept; a save that failed says so,

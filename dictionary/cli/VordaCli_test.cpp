@@ -4,6 +4,7 @@
 #include <stdlib.h>
 #include <sys/stat.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <sstream>
 
@@ -175,6 +176,13 @@ TEST_F(CliSearchTest, HitsInContextForPeople) {
     EXPECT_EQ(r.Out,
               "1\tναι\t5\t4\t\tναι речь речь.\n1\tναι\t10\t4\t\tναι речь речь.\n"
               "2\tτις\t1\t4\tмои\tречь.\n");  // a note's hit in the note
+    EXPECT_EQ(r.Err, "Поиск дошел до конца словаря.\n");
+    // A list that fills with the dictionary's last hit says it is the end.
+    r = RunCli({"--dict", dic, "search", "--max", "3", "речь"});
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 3);
+    EXPECT_EQ(r.Err, "Есть еще находки: vorda-cli search --continue покажет следующие.\n");
+    r = RunCli({"--dict", dic, "search", "--max", "4", "речь"});
+    EXPECT_EQ(std::count(r.Out.begin(), r.Out.end(), '\n'), 4);
     EXPECT_EQ(r.Err, "Поиск дошел до конца словаря.\n");
     r = RunCli({"--dict", dic, "search", "облако"});
     EXPECT_EQ(r.Status, 1);  // nothing found, like grep
