@@ -14,9 +14,8 @@
 #include <QVBoxLayout>
 
 #include "dictionary/ui/BookmarksPanel.h"
-#include "dictionary/ui/ContextMenuKey.h"
 #include "dictionary/ui/DescriptorListBox.h"
-#include "dictionary/ui/LayoutFreeShortcuts.h"
+#include "dictionary/ui/DesktopKeys.h"
 #include "dictionary/ui/LookupPanel.h"
 #include "dictionary/ui/NoteArea.h"
 #include "dictionary/ui/SearchLineEdit.h"
@@ -54,8 +53,7 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     CreatePanels();
     CreateMenus();
     CreateToolBars();
-    new TLayoutFreeShortcuts(*this);
-    new TContextMenuKey(*this);
+    new TDesktopKeys(*this);
 
     // The hint window: Arial, Cyrillic, 9 points.
     QToolTip::setFont(QFont("Arial", 9));
