@@ -209,8 +209,7 @@ private:
     void OnGreekTable();
     void ShowHelpFile(const QString& stem);
 
-    // Lookup and lists (UnitVordaLists.cpp).
-    void OnLookup(int flags);
+    // Lists (UnitVordaLists.cpp).
     // Shows the history entry `step` places older (negative: newer) than the
     // one shown, leaving the history as it is.
     void StepThroughHistory(int step);
@@ -221,7 +220,8 @@ private:
     // The list of `tag` (TListTag), or null.
     TDescriptorListBox* ListOf(int tag) const;
 
-    // Searches (UnitVordaSearch.cpp).
+    // Lookup and searches (UnitVordaSearch.cpp).
+    void OnLookup(int flags);
     void OnTextSearch(int flags);
     void OnExtSearch();
     // The extended search for `key` into the results list, its first result

@@ -1,5 +1,5 @@
-// The dictionary window's lookup and lists: the lookup after each keystroke,
-// opening a list entry, going to an article with its hit selected, the
+// The dictionary window's lists: stepping through the history, opening a
+// list entry, going to an article with its hit selected, the
 // article view with the note area under it, and the lists' font.
 
 #include <QApplication>
@@ -44,45 +44,6 @@ TDescriptorListBox* TFormVorda::ListOf(int tag) const {
         default:
             return nullptr;
     }
-}
-
-void TFormVorda::OnLookup(int flags) {
-    if (!FContext.Ready()) return;
-    if (flags & LF_WORDSPAGE) {
-        FPages->setCurrentIndex(kListWords);
-        ShowInfo("Ввод слова или фразы для поиска");
-    }
-    QWidget* focused = QApplication::focusWidget();
-    const ArticleText key = FLookup->ReadSearchLine(flags, false);
-    if (key.empty()) return;
-    if (static_cast<unsigned char>(key[0]) == mkRussian) {
-        // Russian words have no headwords to go to: Enter looks for them in
-        // the text, as Ctrl+F does.
-        if ((flags & LF_OPEN) && !(flags & LF_CLIPBOARD)) PostDictMessage(WM_DICT_TEXTSEARCH, 0);
-        return;
-    }
-    if (static_cast<unsigned char>(key[0]) != mkGreek) return;
-    TBusyGuard busy(FBusy);
-    FStatus->ClearProgress();
-    const TNearest found = FDictionary.FindHeadwordNearest(key);
-    if (found.Article < 0) return;
-    const bool open = (flags & LF_OPEN) != 0;
-    if (open && !found.Exact) {
-        // An inflected form has no headword of its own: the nearest one is
-        // some other word, so the forms of words are asked first.
-        if (FPreference.CommonAutoExtendedSearch && RunExtendedSearch(key, false)) return;
-        GotoArticle(found.Article, 0, 0, std::string(), false, true, false);
-        FPages->setCurrentIndex(kListWords);
-        if (focused) focused->setFocus();
-        ShowNotice(
-            "Такого заголовка в словаре нет, открыта ближайшая статья. "
-            "F5 — поиск по формам слова");
-        return;
-    }
-    GotoArticle(found.Article, 0, 0, std::string(), false, open, false);
-    if (open) FPages->setCurrentIndex(kListWords);
-    if (focused) focused->setFocus();
-    ClearStatus();
 }
 
 void TFormVorda::StepThroughHistory(int step) {

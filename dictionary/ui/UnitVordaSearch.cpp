@@ -1,7 +1,10 @@
-// The dictionary window's searches: the full text with its continuation,
-// and the extended search through the outside morphological driver. Both
-// run inside the modal progress dialog and fill the search results list.
+// The dictionary window's searches: the lookup after each keystroke (which
+// turns to the extended search for a word without a headword of its own),
+// the full text with its continuation, and the extended search through the
+// outside morphological driver. The last two run inside the modal progress
+// dialog and fill the search results list.
 
+#include <QApplication>
 #include <QTabWidget>
 
 #include "dictionary/ui/DescriptorListBox.h"
@@ -21,6 +24,45 @@ void FillResults(TDescriptorListBox& list, const TWordList& results) {
 }
 
 }  // namespace
+
+void TFormVorda::OnLookup(int flags) {
+    if (!FContext.Ready()) return;
+    if (flags & LF_WORDSPAGE) {
+        FPages->setCurrentIndex(kListWords);
+        ShowInfo("Ввод слова или фразы для поиска");
+    }
+    QWidget* focused = QApplication::focusWidget();
+    const ArticleText key = FLookup->ReadSearchLine(flags, false);
+    if (key.empty()) return;
+    if (static_cast<unsigned char>(key[0]) == mkRussian) {
+        // Russian words have no headwords to go to: Enter looks for them in
+        // the text, as Ctrl+F does.
+        if ((flags & LF_OPEN) && !(flags & LF_CLIPBOARD)) PostDictMessage(WM_DICT_TEXTSEARCH, 0);
+        return;
+    }
+    if (static_cast<unsigned char>(key[0]) != mkGreek) return;
+    TBusyGuard busy(FBusy);
+    FStatus->ClearProgress();
+    const TNearest found = FDictionary.FindHeadwordNearest(key);
+    if (found.Article < 0) return;
+    const bool open = (flags & LF_OPEN) != 0;
+    if (open && !found.Exact) {
+        // An inflected form has no headword of its own: the nearest one is
+        // some other word, so the forms of words are asked first.
+        if (FPreference.CommonAutoExtendedSearch && RunExtendedSearch(key, false)) return;
+        GotoArticle(found.Article, 0, 0, std::string(), false, true, false);
+        FPages->setCurrentIndex(kListWords);
+        if (focused) focused->setFocus();
+        ShowNotice(
+            "Такого заголовка в словаре нет, открыта ближайшая статья. "
+            "F5 — поиск по формам слова");
+        return;
+    }
+    GotoArticle(found.Article, 0, 0, std::string(), false, open, false);
+    if (open) FPages->setCurrentIndex(kListWords);
+    if (focused) focused->setFocus();
+    ClearStatus();
+}
 
 TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int continueAfter,
                                      const QString& progress, QString& failure) {
