@@ -1,5 +1,7 @@
 #include "dictionary/ui/KeyboardInput.h"
 
+#include <algorithm>
+
 namespace {
 
 bool AllOfLayoutScript(const QString& text, TKeyLayout layout) {
