@@ -1,5 +1,6 @@
 #include "dictionary/ui/DescriptorListBox.h"
 
+#include <QGuiApplication>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 
@@ -32,9 +33,42 @@ TDescriptorListBox::TDescriptorListBox(int tag, const char* name, QWidget* paren
     itemDelegate()->setParent(this);
     setTextElideMode(Qt::ElideNone);
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit OpenRequested(FTag); });
+    ShowFocus(false);
 }
 
 TDescriptorListBox::~TDescriptorListBox() = default;
+
+void TDescriptorListBox::ShowFocus(bool focused) {
+    QPalette colours = QGuiApplication::palette();
+    if (!focused) {
+        // A pale tint of the highlight: the row stays plain to see, in a
+        // light or a dark theme, but is not the focused one.
+        const QColor base = colours.color(QPalette::Base);
+        const QColor highlight = colours.color(QPalette::Highlight);
+        const auto mix = [](int b, int h) { return (b * 3 + h * 2) / 5; };
+        colours.setColor(QPalette::Highlight, QColor(mix(base.red(), highlight.red()),
+                                                     mix(base.green(), highlight.green()),
+                                                     mix(base.blue(), highlight.blue())));
+        colours.setColor(QPalette::HighlightedText, colours.color(QPalette::Text));
+    }
+    setPalette(colours);
+}
+
+void TDescriptorListBox::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    ShowFocus(true);
+}
+
+void TDescriptorListBox::focusOutEvent(QFocusEvent* event) {
+    QListWidget::focusOutEvent(event);
+    ShowFocus(false);
+}
+
+void TDescriptorListBox::changeEvent(QEvent* event) {
+    QListWidget::changeEvent(event);
+    // A new desktop theme: its colours, with the focus shown again.
+    if (event->type() == QEvent::ApplicationPaletteChange) ShowFocus(hasFocus());
+}
 
 void TDescriptorListBox::ClearDescriptors() {
     clear();

@@ -2,7 +2,9 @@
 // One of the window's four lists (words, history, bookmarks, search
 // results): each row holds a word descriptor that the list owns, and is
 // drawn as a blank and the headword in Vorda000. Enter, a double click and
-// (in the word list) Space ask to open the selected row.
+// (in the word list) Space ask to open the selected row. The selected row
+// shows in the highlight colour only while the list has the focus, so that
+// a reader at the keyboard sees where the keys go.
 
 #include <QListWidget>
 #include <memory>
@@ -47,8 +49,14 @@ signals:
 
 protected:
     void keyPressEvent(QKeyEvent* event) override;
+    void focusInEvent(QFocusEvent* event) override;
+    void focusOutEvent(QFocusEvent* event) override;
+    void changeEvent(QEvent* event) override;
 
 private:
+    // The desktop's palette, the selection greyed unless `focused`.
+    void ShowFocus(bool focused);
+
     int FTag;
     int FItemHeight = 21;
     std::vector<std::unique_ptr<TWordDescriptor>> FDescriptors;

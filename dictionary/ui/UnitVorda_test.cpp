@@ -405,6 +405,23 @@ TEST_F(VordaWindowTest, KeysForTheHistoryAndTheContextMenu) {
     window->findChild<QMenu*>("PopupMenuArticle")->close();
 }
 
+// The selected row of a list shows in the highlight only while the list has
+// the focus: the focus marker a reader at the keyboard follows.
+TEST_F(VordaWindowTest, OnlyTheFocusedListShowsItsSelectionInTheHighlight) {
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    TDescriptorListBox& words = List(*window, "ListBoxWords");
+    const QColor highlight = QGuiApplication::palette().color(QPalette::Highlight);
+    SearchLine(*window).setFocus();
+    QTRY_VERIFY(SearchLine(*window).hasFocus());
+    EXPECT_NE(words.palette().color(QPalette::Highlight), highlight);
+    EXPECT_EQ(words.palette().color(QPalette::HighlightedText),
+              QGuiApplication::palette().color(QPalette::Text));
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Down);  // into the list
+    QTRY_VERIFY(words.hasFocus());
+    EXPECT_EQ(words.palette().color(QPalette::Highlight), highlight);
+}
+
 // Without a browser the help opens in a window of the program's own, at
 // the context's place.
 TEST_F(VordaWindowTest, HelpWithoutABrowserOpensInTheProgramsOwnWindow) {
