@@ -74,19 +74,20 @@ QString CharacterOfCode(unsigned char code, const QString& face, int charset) {
     return QString(QChar(code));
 }
 
+QString FaceOf(const QTextCharFormat& format, const QTextEdit& edit) {
+    const QStringList families = format.fontFamilies().toStringList();
+    return families.isEmpty() ? edit.document()->defaultFont().family() : families.first();
+}
+
 bool ComposeBreathingAtCaret(QTextEdit& edit, const QString& key) {
     if (key != "(" && key != ")") return false;
     QTextCursor cursor = edit.textCursor();
     if (cursor.hasSelection() || cursor.position() == 0) return false;
+    // With nothing selected, the caret's format is the vowel's.
+    const QTextCharFormat format = cursor.charFormat();
+    if (FaceOf(format, edit) != "Vorda000") return false;
     QTextCursor previous = cursor;
     previous.movePosition(QTextCursor::PreviousCharacter, QTextCursor::KeepAnchor);
-    // The format of the character before the caret is the one at the
-    // caret with nothing selected.
-    const QTextCharFormat format = cursor.charFormat();
-    const QStringList families = format.fontFamilies().toStringList();
-    const QString face =
-        families.isEmpty() ? edit.document()->defaultFont().family() : families.first();
-    if (face != "Vorda000") return false;
     const QString vowel = previous.selectedText();
     if (vowel.size() != 1 || vowel[0].unicode() > 0xFF) return false;
     const unsigned char composed =

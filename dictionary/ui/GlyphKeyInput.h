@@ -9,6 +9,7 @@
 #include <string>
 
 class QKeyEvent;
+class QTextCharFormat;
 class QTextEdit;
 
 class TAltCodeEntry {
@@ -28,6 +29,10 @@ private:
 // code itself in the Vorda fonts, else the character of the Windows code
 // page of the character set.
 QString CharacterOfCode(unsigned char code, const QString& face, int charset);
+
+// The face of `format` in `edit`: the format's own, or the document's
+// default when the format names none.
+QString FaceOf(const QTextCharFormat& format, const QTextEdit& edit);
 
 // In `edit`, with the caret right after a Vorda000 vowel and nothing
 // selected: replaces the vowel by the vowel with the breathing `key` ("("

@@ -76,10 +76,8 @@ void TNoteTextEdit::keyPressEvent(QKeyEvent* event) {
 void TNoteTextEdit::keyReleaseEvent(QKeyEvent* event) {
     if (const auto code = FAltCode.Finish(*event)) {
         const QTextCharFormat format = currentCharFormat();
-        const QStringList families = format.fontFamilies().toStringList();
         const QString text =
-            CharacterOfCode(*code, families.isEmpty() ? QString() : families.first(),
-                            format.intProperty(kCharsetProperty));
+            CharacterOfCode(*code, FaceOf(format, *this), format.intProperty(kCharsetProperty));
         if (document()->characterCount() - 1 < kMaxNoteLength)
             textCursor().insertText(text, format);
         return;

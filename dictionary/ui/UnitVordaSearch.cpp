@@ -46,22 +46,20 @@ void TFormVorda::OnLookup(int flags) {
     const TNearest found = FDictionary.FindHeadwordNearest(key);
     if (found.Article < 0) return;
     const bool open = (flags & LF_OPEN) != 0;
-    if (open && !found.Exact) {
-        // An inflected form has no headword of its own: the nearest one is
-        // some other word, so the forms of words are asked first.
-        if (FPreference.CommonAutoExtendedSearch && RunExtendedSearch(key, false)) return;
-        GotoArticle(found.Article, 0, 0, std::string(), false, true, false);
-        FPages->setCurrentIndex(kListWords);
-        if (focused) focused->setFocus();
-        ShowNotice(
-            "Такого заголовка в словаре нет, открыта ближайшая статья. "
-            "F5 — поиск по формам слова");
+    // An inflected form has no headword of its own: the nearest one is some
+    // other word, so the forms of words are asked first.
+    const bool nearestOnly = open && !found.Exact;
+    if (nearestOnly && FPreference.CommonAutoExtendedSearch && RunExtendedSearch(key, false))
         return;
-    }
     GotoArticle(found.Article, 0, 0, std::string(), false, open, false);
     if (open) FPages->setCurrentIndex(kListWords);
     if (focused) focused->setFocus();
-    ClearStatus();
+    if (nearestOnly)
+        ShowNotice(
+            "Такого заголовка в словаре нет, открыта ближайшая статья. "
+            "F5 — поиск по формам слова");
+    else
+        ClearStatus();
 }
 
 TSearchOutcome TFormVorda::RunSearch(const ArticleText& key, bool fullText, int continueAfter,

@@ -1,32 +1,21 @@
 #include "dictionary/ui/rules/StoredHistory.h"
 
+#include "dictionary/text/TypedText.h"
 #include "platform/SettingsStore.h"
 
 namespace {
 
-constexpr char kDigits[] = "0123456789ABCDEF";
-
-// A headword's bytes as hexadecimal digits: the store keeps text, and a
-// headword holds control bytes.
-std::string Hex(const std::string& bytes) {
-    std::string out;
-    for (const char c : bytes) {
-        const auto b = static_cast<unsigned char>(c);
-        out += kDigits[b >> 4];
-        out += kDigits[b & 0x0F];
-    }
-    return out;
-}
-
+// A headword's bytes as HexBytes writes them ("08 6C 6F"): the store keeps
+// text, and a headword holds control bytes. Nullopt for damaged digits.
 std::optional<std::string> Unhex(const std::string& hex) {
-    if (hex.size() % 2 != 0) return std::nullopt;
+    const auto digit = [](char c) -> int {
+        if (c >= '0' && c <= '9') return c - '0';
+        if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+        return -1;
+    };
     std::string bytes;
-    for (std::size_t i = 0; i < hex.size(); i += 2) {
-        const auto digit = [](char c) -> int {
-            if (c >= '0' && c <= '9') return c - '0';
-            if (c >= 'A' && c <= 'F') return c - 'A' + 10;
-            return -1;
-        };
+    for (std::size_t i = 0; i < hex.size(); i += 3) {
+        if (i + 1 >= hex.size() || (i + 2 < hex.size() && hex[i + 2] != ' ')) return std::nullopt;
         const int high = digit(hex[i]);
         const int low = digit(hex[i + 1]);
         if (high < 0 || low < 0) return std::nullopt;
@@ -41,12 +30,12 @@ void SaveStoredHistory(TSettingsStore& store, const std::string& key,
                        const TStoredHistory& history) {
     std::string list;
     for (const std::string& headword : history.Headwords) {
-        if (!list.empty()) list += ' ';
-        list += Hex(headword);
+        if (!list.empty()) list += ',';
+        list += HexBytes(headword);
     }
     store.CreateKey(key);
     store.WriteString(key, "LastDictionary", history.Dictionary);
-    store.WriteString(key, "LastArticle", Hex(history.LastHeadword));
+    store.WriteString(key, "LastArticle", HexBytes(history.LastHeadword));
     store.WriteString(key, "History", list);
 }
 
@@ -62,7 +51,7 @@ std::optional<TStoredHistory> LoadStoredHistory(const TSettingsStore& store,
     history.LastHeadword = *lastBytes;
     std::size_t pos = 0;
     while (pos < list->size()) {
-        const std::size_t end = std::min(list->find(' ', pos), list->size());
+        const std::size_t end = std::min(list->find(',', pos), list->size());
         const auto headword = Unhex(list->substr(pos, end - pos));
         if (!headword) return std::nullopt;
         if (!headword->empty()) history.Headwords.push_back(*headword);
