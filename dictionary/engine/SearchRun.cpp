@@ -125,40 +125,49 @@ TSearchRun::TSearchRun(std::string_view s) {
     FValid = valid && FWordCount > 0;
 }
 
-TSearchOutcome TSearchRun::Run(const TMainDictionary& dictionary, int first, std::size_t maxCount,
-                               TWordList& list, const TSearchProgress* progress,
-                               const bool& cancelled) {
+void TSearchRun::Begin(const TMainDictionary& dictionary, std::size_t maxCount) {
     FDictionary = &dictionary;
     FMaxCount = std::max<std::size_t>(1, maxCount);
     FLastFound = -1;
     FFull = false;
-    const int last = dictionary.LastArticle();
-    int n = std::max(first, 0);
+}
+
+TSearchOutcome TSearchRun::RunEveryArticle(int first, TWordList& list,
+                                           const TSearchProgress* progress, const bool& cancelled) {
     TSearchOutcome outcome;
-    while (n <= last) {
-        ScanText(dictionary.ArticleView(n), n, nullptr, list);
-        for (const TUserArticle* note =
-                 dictionary.Articles()[static_cast<std::size_t>(n)].FirstNote;
-             note != nullptr; note = note->Next()) {
-            ScanText(note->Text(), n, note, list);
-        }
-        if (n % 1000 == 0 && progress != nullptr) {
-            progress->Progress(last > 0 ? static_cast<int>(static_cast<long long>(n) * 100 / last)
-                                        : 100);
-            progress->ProcessPendingWork();
-        }
-        if (FFull) {
-            outcome.Stop = TSearchStop::ListFull;
-            outcome.LastFound = FLastFound;
-            return outcome;
-        }
-        if (cancelled) {
-            outcome.Stop = TSearchStop::Cancelled;
-            return outcome;
-        }
-        ++n;
+    for (int n = std::max(first, 0); n <= FDictionary->LastArticle(); ++n) {
+        ScanArticle(n, list);
+        if (StopsAfter(n, progress, cancelled, outcome)) break;
     }
     return outcome;
+}
+
+void TSearchRun::ScanArticle(int n, TWordList& list) {
+    ScanText(FDictionary->ArticleView(n), n, nullptr, list);
+    for (const TUserArticle* note = FDictionary->Articles()[static_cast<std::size_t>(n)].FirstNote;
+         note != nullptr; note = note->Next()) {
+        ScanText(note->Text(), n, note, list);
+    }
+}
+
+bool TSearchRun::StopsAfter(int n, const TSearchProgress* progress, const bool& cancelled,
+                            TSearchOutcome& outcome) {
+    const int last = FDictionary->LastArticle();
+    if (n % 1000 == 0 && progress != nullptr) {
+        progress->Progress(last > 0 ? static_cast<int>(static_cast<long long>(n) * 100 / last)
+                                    : 100);
+        progress->ProcessPendingWork();
+    }
+    if (FFull) {
+        outcome.Stop = TSearchStop::ListFull;
+        outcome.LastFound = FLastFound;
+        return true;
+    }
+    if (cancelled) {
+        outcome.Stop = TSearchStop::Cancelled;
+        return true;
+    }
+    return false;
 }
 
 void TSearchRun::ScanText(std::string_view text, int article, const TUserArticle* note,

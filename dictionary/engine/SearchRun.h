@@ -9,12 +9,15 @@
 // Greek, diacritics count). The words must follow each other as a phrase.
 
 #include <cstddef>
+#include <optional>
 #include <string>
 #include <string_view>
 
 #include "dictionary/engine/SearchParm.h"
+#include "dictionary/engine/SearchPrefilter.h"
 
 struct TSearchProgress;
+class TLetterPairCounts;
 class TMainDictionary;
 class TUserArticle;
 class TWordList;
@@ -43,10 +46,36 @@ public:
     // end), the last article is done, or `cancelled` is set. `cancelled` is
     // read after each article; `progress` hears every thousandth article and
     // is where the user gets the chance to set it.
+    //
+    // With a `filter` (one of this run's words'), only the articles where it
+    // finds a candidate are read, besides those with notes; the hits, their
+    // order, the progress reports and the outcome are those of reading every
+    // article.
     TSearchOutcome Run(const TMainDictionary& dictionary, int first, std::size_t maxCount,
-                       TWordList& list, const TSearchProgress* progress, const bool& cancelled);
+                       TWordList& list, const TSearchProgress* progress, const bool& cancelled,
+                       const TSearchPrefilter* filter = nullptr);
+
+    // The prefilter of the word with the fewest candidates among those worth
+    // their cost (see TSearchPrefilter::For); empty when none is.
+    std::optional<TSearchPrefilter> BestPrefilter(const TLetterPairCounts& letters,
+                                                  double maxCandidateShare) const;
 
 private:
+    // Starts a run's phrase state.
+    void Begin(const TMainDictionary& dictionary, std::size_t maxCount);
+    // Every article from `first` on.
+    TSearchOutcome RunEveryArticle(int first, TWordList& list, const TSearchProgress* progress,
+                                   const bool& cancelled);
+    // Only the articles with candidates of `filter` and those with notes.
+    TSearchOutcome RunPrefiltered(const TSearchPrefilter& filter, int first, TWordList& list,
+                                  const TSearchProgress* progress, const bool& cancelled);
+    // Article n's text and then its notes.
+    void ScanArticle(int n, TWordList& list);
+    // What follows article n as a full scan has it: the progress report on
+    // every thousandth, then the stop for a full list or a Cancel.
+    bool StopsAfter(int n, const TSearchProgress* progress, const bool& cancelled,
+                    TSearchOutcome& outcome);
+
     void ScanText(std::string_view text, int article, const TUserArticle* note, TWordList& list);
     void ReadAndMatch(std::string_view text, std::size_t& pos, bool greek, int article,
                       const TUserArticle* note, TWordList& list);

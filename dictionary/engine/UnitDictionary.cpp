@@ -11,6 +11,7 @@
 #include "dictionary/engine/ErrorBox.h"
 #include "dictionary/engine/ExtendedSearch.h"
 #include "dictionary/engine/HeadwordKey.h"
+#include "dictionary/engine/LetterPairCounts.h"
 #include "dictionary/engine/UnitPreference.h"
 #include "dictionary/engine/UserDictionary.h"
 #include "dictionary/text/UnitConst.h"
@@ -53,6 +54,7 @@ void TMainDictionary::Unload() {
     Close();
     FArticles.clear();
     FArticleCount = 0;
+    for (auto& pairs : FLetterPairs) pairs.reset();
     FWords = TRussianWordTable();
     std::fill(&FLetterTable[0][0], &FLetterTable[0][0] + kLetters * kLetterColumns, -1);
 }
@@ -79,6 +81,7 @@ void TMainDictionary::Open(const std::string& fileName) {
 
 void TMainDictionary::LoadIndex() {
     if (Memory() == nullptr) Fail(kDamagedDataMessage);
+    for (auto& pairs : FLetterPairs) pairs.reset();
 
     TTvkMapFile index;
     try {

@@ -42,6 +42,7 @@
 #include "dictionary/text/UnitVorda000Markup.h"
 
 class IErrorBox;
+class TLetterPairCounts;
 struct TSearchProgress;
 class TDllExtendedSearch;
 class TPreference;
@@ -167,6 +168,10 @@ public:
     // continues. Throws kBadSearchStringMessage.
     TSearchOutcome FullTextSearch(std::string_view s, TWordList& list, int continueAfter,
                                   const TSearchProgress* progress);
+    // How often the letters of the articles follow each other, as the
+    // search prefilter of one script reads them; counted when first asked
+    // for after the index was loaded.
+    const TLetterPairCounts& LetterPairs(bool greek);
     // The headwords the outside morphological driver proposes for the word.
     // Throws the driver's load failure (once).
     void ExtendedSearchRun(std::string_view s, TWordList& list, const TSearchProgress* progress);
@@ -216,6 +221,7 @@ private:
     IErrorBox* FErrorBox = nullptr;
     const TPreference* FPreference = nullptr;
     std::unique_ptr<TDllExtendedSearch> FExtendedSearch;
+    std::unique_ptr<TLetterPairCounts> FLetterPairs[2];  // Russian, Greek
     std::vector<TArticleEntry> FArticles;
     int FArticleCount = 0;
     TRussianWordTable FWords;

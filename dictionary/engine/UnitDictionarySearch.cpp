@@ -4,6 +4,7 @@
 #include <algorithm>
 
 #include "dictionary/engine/ExtendedSearch.h"
+#include "dictionary/engine/LetterPairCounts.h"
 #include "dictionary/engine/SearchProgress.h"
 #include "dictionary/engine/SearchRun.h"
 #include "dictionary/engine/UnitDictionary.h"
@@ -64,6 +65,19 @@ void TMainDictionary::ExtendedSearchRun(std::string_view s, TWordList& list,
     }
 }
 
+const TLetterPairCounts& TMainDictionary::LetterPairs(bool greek) {
+    std::unique_ptr<TLetterPairCounts>& pairs = FLetterPairs[greek ? 1 : 0];
+    if (!pairs) {
+        const auto* begin = FArticleCount > 0 ? FArticles.front().EntryText : nullptr;
+        const auto* end = FArticleCount > 0 ? FArticles.back().EntryText : nullptr;
+        pairs = std::make_unique<TLetterPairCounts>(
+            std::string_view(reinterpret_cast<const char*>(begin),
+                             static_cast<std::size_t>(end - begin)),
+            TPrefilterScript{greek});
+    }
+    return *pairs;
+}
+
 TSearchOutcome TMainDictionary::FullTextSearch(std::string_view s, TWordList& list,
                                                int continueAfter, const TSearchProgress* progress) {
     TSearchRun run(s);
@@ -72,7 +86,9 @@ TSearchOutcome TMainDictionary::FullTextSearch(std::string_view s, TWordList& li
     // A continuation point outside the dictionary (a stale or damaged one)
     // starts from the top.
     const int first = continueAfter >= 0 && continueAfter <= LastArticle() ? continueAfter + 1 : 0;
+    const std::optional<TSearchPrefilter> filter =
+        run.BestPrefilter(LetterPairs(run.Slot(0).IsGreek), TSearchPrefilter::kWorthwhileShare);
     return run.Run(*this, first,
                    static_cast<std::size_t>(std::max(1, Preference().ListSearchMaxCount)), list,
-                   progress, Cancelled);
+                   progress, Cancelled, filter ? &*filter : nullptr);
 }
