@@ -58,6 +58,7 @@ run-setup: build
 
 bench: build
 	$(BUILD_DIR)/bin/vorda-bench
+	$(BUILD_DIR)/bin/search-bench
 	$(BUILD_DIR)/bin/nestrel-bench
 	$(BUILD_DIR)/bin/vorda-window-bench
 	$(BUILD_DIR)/bin/morphology-bench

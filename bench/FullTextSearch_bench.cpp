@@ -1,11 +1,8 @@
-// Full-text search over the whole full-size dictionary, and grep -c -F over
-// the same file as a yardstick. Every pattern is rare enough that a run
-// covers all articles (fewer hits than ListSearchMaxCount = 99).
+// Full-text search over the whole full-size dictionary (search-bench sets
+// it against grep). Every pattern is rare enough that a run covers all
+// articles (fewer hits than ListSearchMaxCount = 99).
 
 #include <benchmark/benchmark.h>
-#include <fcntl.h>
-#include <spawn.h>
-#include <sys/wait.h>
 
 #include <chrono>
 #include <string>
@@ -14,8 +11,6 @@
 #include "bench/BenchDictionary.h"
 #include "dictionary/engine/UnitPreference.h"
 #include "dictionary/engine/WordDescriptor.h"
-
-extern char** environ;
 
 namespace {
 
@@ -79,31 +74,6 @@ void BM_SearchRussianWord(benchmark::State& state) {
     Search(state, "\x07" + Patterns().RussianWord);
 }
 BENCHMARK(BM_SearchRussianWord)->Unit(benchmark::kMillisecond);
-
-// grep -c -F of the Russian word on the same vorda.dic: the yardstick.
-void BM_GrepRussianWord(benchmark::State& state) {
-    const std::string file = BenchDictionary().FileName();
-    const std::string word = Patterns().RussianWord;
-    for (auto _ : state) {
-        std::vector<char*> argv = {const_cast<char*>("grep"),       const_cast<char*>("-c"),
-                                   const_cast<char*>("-F"),         const_cast<char*>(word.c_str()),
-                                   const_cast<char*>(file.c_str()), nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        if (posix_spawnp(&pid, "grep", &actions, nullptr, argv.data(), environ) != 0) {
-            state.SkipWithError("grep cannot be started");
-            break;
-        }
-        int status = 0;
-        waitpid(pid, &status, 0);
-        posix_spawn_file_actions_destroy(&actions);
-    }
-    state.SetBytesProcessed(static_cast<std::int64_t>(state.iterations()) *
-                            BenchDictionary().Dictionary.Size());
-}
-BENCHMARK(BM_GrepRussianWord)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 }  // namespace
 

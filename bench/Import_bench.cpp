@@ -7,12 +7,6 @@
 // when a goal is missed.
 //   import-bench [ENTRIES]   (the synthetic lexica's size; default 120000)
 
-#include <fcntl.h>
-#include <sys/resource.h>
-#include <sys/wait.h>
-#include <unistd.h>
-
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
@@ -20,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "bench/ChildProcess.h"
 #include "bench/ImportInputs.h"
 #include "testsupport/TestSupport.h"
 
@@ -32,47 +27,17 @@ constexpr double kFreeDictSeconds = 2.0;
 constexpr double kLexiconSeconds = 10.0;
 constexpr double kPeakMegabytes = 300.0;
 
-struct TRun {
-    bool Exited = false;  // with status 0
-    double Seconds = 0;
-    double CpuSeconds = 0;  // user and system: what the wall time is when the machine is idle
-    double PeakMegabytes = 0;
+struct TRun : TChildRun {
     std::string Out, Err;
 };
 
 // Runs vorda-build with `args`, its output and errors into files of
 // `folder`, and measures it from the fork to its exit.
 TRun RunVordaBuild(const std::vector<std::string>& args, const TTempFolder& folder) {
-    const std::string outFile = folder.File("stdout"), errFile = folder.File("stderr");
-    std::vector<char*> argv;
-    std::string binary = VORDA_BUILD_BINARY;
-    argv.push_back(binary.data());
-    std::vector<std::string> words = args;
-    for (std::string& word : words) argv.push_back(word.data());
-    argv.push_back(nullptr);
-
+    std::vector<std::string> argv = {VORDA_BUILD_BINARY};
+    argv.insert(argv.end(), args.begin(), args.end());
     TRun run;
-    const auto start = std::chrono::steady_clock::now();
-    const pid_t child = fork();
-    if (child == 0) {
-        const int out = open(outFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        const int err = open(errFile.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-        if (out < 0 || err < 0 || dup2(out, 1) < 0 || dup2(err, 2) < 0) _exit(127);
-        execv(binary.c_str(), argv.data());
-        _exit(127);
-    }
-    if (child < 0) {
-        run.Err = "fork failed";
-        return run;
-    }
-    int status = 0;
-    rusage usage{};
-    wait4(child, &status, 0, &usage);
-    run.Seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-    const auto seconds = [](const timeval& t) { return t.tv_sec + t.tv_usec / 1e6; };
-    run.CpuSeconds = seconds(usage.ru_utime) + seconds(usage.ru_stime);
-    run.PeakMegabytes = static_cast<double>(usage.ru_maxrss) / 1024.0;  // kB on Linux
-    run.Exited = WIFEXITED(status) && WEXITSTATUS(status) == 0;
+    static_cast<TChildRun&>(run) = RunChild(argv, folder.File("stdout"), folder.File("stderr"));
     run.Out = folder.Read("stdout");
     run.Err = folder.Read("stderr");
     return run;
