@@ -1,5 +1,6 @@
 #include "bench/BenchWindow.h"
 
+#include <QFileInfo>
 #include <QtTest/QTest>
 #include <cstdio>
 
@@ -7,12 +8,16 @@
 #include "dictionary/ui/VordaPaths.h"
 
 std::unique_ptr<TFormVorda> OpenBenchWindow(const TTempFolder& settings) {
-    TBenchDictionary& bench = BenchDictionary();
+    return OpenBenchWindow(settings, BenchDictionary().FileName());
+}
+
+std::unique_ptr<TFormVorda> OpenBenchWindow(const TTempFolder& settings,
+                                            const std::string& dictionaryFile) {
     qputenv("QUELL_REGISTRY", QByteArray::fromStdString(settings.File("registry.reg")));
     TVordaPaths paths;
-    paths.ProgramFolder = QString::fromStdString(bench.Folder.Path());
-    paths.ProgramPath = QString::fromStdString(bench.FileName());
-    paths.DictionaryPath = QString::fromStdString(bench.FileName());
+    paths.DictionaryPath = QString::fromStdString(dictionaryFile);
+    paths.ProgramPath = paths.DictionaryPath;
+    paths.ProgramFolder = QFileInfo(paths.DictionaryPath).absolutePath();
     paths.UserFolder = QString::fromStdString(settings.Path() + "/User");
     auto window = std::make_unique<TFormVorda>(paths);
     window->show();

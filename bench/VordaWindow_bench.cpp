@@ -1,8 +1,11 @@
-// The dictionary window's speed on the full-size synthetic dictionary,
-// offscreen: a keystroke in the search line until the word list is refilled
-// and selected, opening an article (render and load into the view), and the
-// program's start until "Словарь готов к работе". Prints percentiles, since
-// a reader feels the slow keystrokes, not the average.
+// The dictionary window's speed, offscreen, on the full-size synthetic
+// dictionary and on the largest one a reader imports (the synthetic DSL
+// lexicon of 120,000 cards through vorda-build): a keystroke in the search
+// line until the word list is refilled and selected, opening every article
+// (render and load into the view), and the program's start until "Словарь
+// готов к работе". Prints percentiles, since a reader feels the slow
+// keystrokes, not the average; one line per figure and dictionary.
+//   vorda-window-bench [synthetic] [imported] [start]   (all three by default)
 
 #include <QApplication>
 #include <QElapsedTimer>
@@ -11,36 +14,38 @@
 #include <QTest>
 #include <algorithm>
 #include <cstdio>
+#include <cstring>
+#include <exception>
 #include <random>
+#include <string>
 #include <vector>
 
 #include "bench/BenchDictionary.h"
 #include "bench/BenchWindow.h"
+#include "bench/ImportedDictionary.h"
 #include "dictionary/ui/DescriptorListBox.h"
 #include "dictionary/ui/SearchLineEdit.h"
 #include "dictionary/ui/UnitVorda.h"
 
 namespace {
 
-void Report(const char* what, std::vector<double> ms) {
+void Report(const char* dictionary, const char* what, std::vector<double> ms) {
     std::sort(ms.begin(), ms.end());
     const auto at = [&ms](double q) { return ms[static_cast<std::size_t>(q * (ms.size() - 1))]; };
-    std::printf("%-44s n=%-6zu p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", what, ms.size(),
-                at(0.5), at(0.99), ms.back());
+    std::printf("%-22s %-44s n=%-6zu p50 %7.3f ms   p99 %7.3f ms   max %7.3f ms\n", dictionary,
+                what, ms.size(), at(0.5), at(0.99), ms.back());
 }
 
 double Elapsed(const QElapsedTimer& timer) {
     return static_cast<double>(timer.nsecsElapsed()) / 1e6;
 }
 
-}  // namespace
-
-int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication application(argc, argv);
+// The keystroke and article figures of the window on `dictionaryFile`;
+// false when it does not load.
+bool MeasureWindow(const char* name, const std::string& dictionaryFile) {
     TTempFolder settings;
-    const std::unique_ptr<TFormVorda> opened = OpenBenchWindow(settings);
-    if (!opened) return 1;
+    const std::unique_ptr<TFormVorda> opened = OpenBenchWindow(settings, dictionaryFile);
+    if (!opened) return false;
     TFormVorda& window = *opened;
     auto& line = *window.findChild<TSearchLineEdit*>("RichEditSearch");
     auto& words = *window.findChild<TDescriptorListBox*>("ListBoxWords");
@@ -65,7 +70,7 @@ int main(int argc, char** argv) {
             if (words.currentRow() < 0) std::fprintf(stderr, "no entry selected\n");
         }
     }
-    Report("keystroke to word list refilled and selected", keystrokes);
+    Report(name, "keystroke to word list refilled and selected", keystrokes);
 
     // Every article, rendered and loaded into the view.
     std::vector<double> articles;
@@ -75,10 +80,14 @@ int main(int argc, char** argv) {
         window.ShowArticle(a, 0, 0);
         articles.push_back(Elapsed(timer));
     }
-    Report("opening an article (render and load)", articles);
+    Report(name, "opening an article (render and load)", articles);
     window.close();
+    return true;
+}
 
-    // The program's start, ten times.
+// The program's start on the synthetic dictionary, ten times; false when it
+// does not become ready.
+bool MeasureStart() {
     std::vector<double> starts;
     for (int run = 0; run < 10; ++run) {
         QProcess vorda;
@@ -95,10 +104,36 @@ int main(int argc, char** argv) {
         if (!vorda.waitForFinished(30000) || vorda.exitCode() != 0) {
             std::fprintf(stderr, "vorda did not become ready: %s\n",
                          vorda.readAllStandardError().constData());
-            return 1;
+            return false;
         }
         starts.push_back(Elapsed(timer));
     }
-    Report("process start to \"Словарь готов к работе\"", starts);
+    Report("synthetic 70,540", "process start to \"Словарь готов к работе\"", starts);
+    return true;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication application(argc, argv);
+    const auto wanted = [argc, argv](const char* part) {
+        if (argc == 1) return true;
+        for (int i = 1; i < argc; ++i)
+            if (std::strcmp(argv[i], part) == 0) return true;
+        return false;
+    };
+    try {
+        if (wanted("synthetic") && !MeasureWindow("synthetic 70,540", BenchDictionary().FileName()))
+            return 1;
+        if (wanted("imported")) {
+            const TImportedDictionary imported(VORDA_BUILD_BINARY);
+            if (!MeasureWindow("DSL import 120,000", imported.FileName())) return 1;
+        }
+        if (wanted("start") && !MeasureStart()) return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "%s\n", e.what());
+        return 1;
+    }
     return 0;
 }

@@ -1,7 +1,8 @@
-// RenderArticle: an ArticleText as the RTF the article view shows.
+// The renderer, and RenderArticle: its RTF.
 
 #include "dictionary/text/UnitVorda000Render.h"
 
+#include <cctype>
 #include <cstdio>
 
 #include "dictionary/text/UnitConst.h"
@@ -12,26 +13,103 @@ namespace {
 
 enum TFont { fLatin = 0, fRussian = 1, fGreek = 2, fSymbol = 3 };
 
+// The colour indices of ArticleRtfHead's table.
+enum TColour { cText = 0, cSign = 1, cAuthor = 2, cMeaning = 3 };
+
+int NormalSize(const TRenderOptions& options) {
+    return 2 * options.TextFontSize;
+}
+
+int AuthorSize(const TRenderOptions& options) {
+    return options.TextFontSize * options.TextAuthorSizePercent / 50;
+}
+
 const char* LanguageTag(int font) {
     return font == fRussian ? "\\lang1049" : "\\lang1033";
 }
 
-class TRenderer {
+// Whether `next`, written right after a control word that ends in `last`,
+// would be read as part of that word.
+bool JoinsControlWord(char last, char next) {
+    const auto n = static_cast<unsigned char>(next);
+    if (std::isalpha(static_cast<unsigned char>(last)))
+        return std::isalnum(n) || next == '-' || next == ' ';
+    if (std::isdigit(static_cast<unsigned char>(last))) return std::isdigit(n) || next == ' ';
+    return false;
+}
+
+// The RTF of an article: each change a control word, and a space after a
+// control word where the character after it needs one.
+class TRtfOutput : public TArticleOutput {
 public:
-    TRenderer(std::string_view text, std::string& out, const TRenderOptions& options)
-        : FText(text),
-          FOut(out),
-          FWords(options.Words != nullptr ? *options.Words : BuiltInRussianWords()),
-          FHitMarkers(options.HitMarkers),
-          FNormalSize("\\fs" + std::to_string(2 * options.TextFontSize)),
-          FAuthorSize("\\fs" +
-                      std::to_string(options.TextFontSize * options.TextAuthorSizePercent / 50)) {
+    TRtfOutput(std::string& out, const TRenderOptions& options) : FOut(out) {
         TRtfHead head = ArticleRtfHead(options);
         head.DefaultFont = fRussian;
         head.LanguageFE = 1049;
         head.Colours.front() = std::nullopt;
-        WriteControl(RtfHead(head) + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" + "\\f2" +
-                     FNormalSize + "\\b");
+        Control(RtfHead(head) + "\\uc1\\pard\\plain\\ulnone\\cf0" + "\\lang1033" + "\\f2" + "\\fs" +
+                std::to_string(NormalSize(options)) + "\\b");
+    }
+    // Closes the document after its last paragraph.
+    void Close() { FOut += "}\r\n"; }
+
+    void Font(int font) override {
+        if (FTag != LanguageTag(font)) {
+            FTag = LanguageTag(font);
+            Control(FTag);
+        }
+        Control("\\f" + std::to_string(font));
+    }
+    void Bold(bool on) override { Control(on ? "\\b" : "\\b0"); }
+    void Italic(bool on) override { Control(on ? "\\i" : "\\i0"); }
+    void Colour(int index) override { Control("\\cf" + std::to_string(index)); }
+    void Size(int halfPoints) override { Control("\\fs" + std::to_string(halfPoints)); }
+    void Char(unsigned char c) override {
+        const bool escaped = c >= 0x80 || c == '\\' || c == '{' || c == '}';
+        if (FNeedsDelimiter && !escaped) FOut.push_back(' ');
+        AppendRtfByte(FOut, c);
+        FNeedsDelimiter = false;
+    }
+    // The escape of a control code, which nothing else of an article is
+    // written as.
+    void HitEdge() override {
+        static const char kHex[] = "0123456789abcdef";
+        FOut += "\\'";
+        FOut.push_back(kHex[kHitMarkerGlyph >> 4]);
+        FOut.push_back(kHex[kHitMarkerGlyph & 15]);
+        FNeedsDelimiter = false;
+    }
+    // Written as it is; a space ends the control word before it only where
+    // the form would be read into that word ("\bI").
+    void HeadMark(std::string_view form) override {
+        if (form.empty()) return;
+        if (FNeedsDelimiter && !FOut.empty() && JoinsControlWord(FOut.back(), form.front()))
+            FOut.push_back(' ');
+        FOut += form;
+        FNeedsDelimiter = false;
+    }
+    void Paragraph() override { Control("\\par\r\n"); }
+
+private:
+    void Control(const std::string& s) {
+        FOut += s;
+        FNeedsDelimiter = true;
+    }
+
+    std::string& FOut;
+    std::string FTag = "\\lang1033";
+    bool FNeedsDelimiter = false;
+};
+
+class TRenderer {
+public:
+    TRenderer(std::string_view text, TArticleOutput& output, const TRenderOptions& options)
+        : FText(text),
+          FOut(output),
+          FWords(options.Words != nullptr ? *options.Words : BuiltInRussianWords()),
+          FHitMarkers(options.HitMarkers),
+          FNormalSize(NormalSize(options)),
+          FAuthorSize(AuthorSize(options)) {
         const auto [first, second] = HeadwordInitialLetters(text);
         FInitials[0] = SplitLetter(first);
         FInitials[1] = SplitLetter(second);
@@ -41,7 +119,7 @@ public:
         while (FPos < FText.size()) Step();
         if (FLast != '!' && FLast != '.' && FLast != ';' && FLast != '?') WritePunctuation('.');
         SetFontAndStyle(fLatin, TTextStyle::Plain);
-        WriteControl("\\par\r\n}\r\n");
+        FOut.Paragraph();
     }
 
 private:
@@ -54,25 +132,13 @@ private:
 
     // --- Output primitives ------------------------------------------------
     void WriteChar(unsigned char c) {
-        // Control bytes are not text; a letter right after a control word
-        // needs the space that ends the word.
-        if (c >= 0x20 && c != 0x7F) {
-            const bool escaped = c >= 0x80 || c == '\\' || c == '{' || c == '}';
-            if (FNeedsDelimiter && !escaped) FOut.push_back(' ');
-            AppendRtfByte(FOut, c);
-        }
-        FNeedsDelimiter = false;
+        // Control bytes are not text.
+        if (c >= 0x20 && c != 0x7F) FOut.Char(c);
         FLast = c;
     }
     bool IsHitEdge(unsigned char b) const { return FHitMarkers && b == mkHitMarker; }
-    // A hit's edge: the escape of a control code, which nothing else of an
-    // article is written as.
     void WriteHitEdge() {
-        static const char kHex[] = "0123456789abcdef";
-        FOut += "\\'";
-        FOut.push_back(kHex[kHitMarkerGlyph >> 4]);
-        FOut.push_back(kHex[kHitMarkerGlyph & 15]);
-        FNeedsDelimiter = false;
+        FOut.HitEdge();
         FLast = kHitMarkerGlyph;
     }
     // A word's bytes as they are, a hit's edge as its glyph.
@@ -91,10 +157,6 @@ private:
     void WriteAuthorChars(std::string_view s) {
         for (const char c : s) WriteChar(c == ' ' ? 0xA0 : static_cast<unsigned char>(c));
     }
-    void WriteControl(const std::string& s) {
-        FOut += s;
-        FNeedsDelimiter = true;
-    }
     void PaySpace() {
         if (FOwedSpace) {
             WriteChar(' ');
@@ -104,21 +166,15 @@ private:
     void SetFont(int font) {
         if (font == FFont) return;
         FFont = font;
-        if (FTag != LanguageTag(font)) {
-            FTag = LanguageTag(font);
-            WriteControl(FTag);
-        }
-        WriteControl("\\f" + std::to_string(font));
+        FOut.Font(font);
     }
     void SetStyle(TTextStyle style) {
         if (style == FStyle) return;
-        static const char* const kChange[3][3] = {
-            // to:  plain     bold        italic          from:
-            {"", "\\b", "\\i"},       // plain
-            {"\\b0", "", "\\b0\\i"},  // bold
-            {"\\i0", "\\i0\\b", ""},  // italic
-        };
-        WriteControl(kChange[static_cast<int>(FStyle)][static_cast<int>(style)]);
+        // The old style ends before the new one begins.
+        if (FStyle == TTextStyle::Bold) FOut.Bold(false);
+        if (FStyle == TTextStyle::Italic) FOut.Italic(false);
+        if (style == TTextStyle::Bold) FOut.Bold(true);
+        if (style == TTextStyle::Italic) FOut.Italic(true);
         FStyle = style;
     }
     void SetFontAndStyle(int font, TTextStyle style) {
@@ -224,14 +280,15 @@ private:
         SetFontAndStyle(fRussian, TTextStyle::Plain);
         const bool first = FMeaning.Level == 0 && FMeaning.Counters[0] == 1;
         if (FLast != ':' && !first) WritePunctuation(';');
-        WriteControl("\\par\r\n\\cf3");
+        FOut.Paragraph();
+        FOut.Colour(cMeaning);
         WriteChar(' ');
         for (int level = 0; level <= FMeaning.Level; ++level) {
             if (level > 0) WriteChars(".");
             WriteChars(std::to_string(FMeaning.Counters[level]));
         }
         WriteChars(") ");
-        WriteControl("\\cf0");
+        FOut.Colour(cText);
         FOwedSpace = false;
     }
 
@@ -327,7 +384,7 @@ private:
             case mkHeadMark:
                 if (!inRange) return;
                 SetFont(fLatin);
-                FOut += HeadMarks()[row].Comment;
+                FOut.HeadMark(HeadMarks()[row].Comment);
                 FOwedSpace = false;
                 SetFont(fGreek);
                 return;
@@ -335,9 +392,11 @@ private:
                 SetFontAndStyle(fLatin, TTextStyle::Plain);
                 if (!inRange) return;
                 PaySpace();
-                WriteControl("\\cf2" + FAuthorSize);
+                FOut.Colour(cAuthor);
+                FOut.Size(FAuthorSize);
                 WriteAuthorChars(AuthorSigns()[row].Abbreviation);
-                WriteControl(FNormalSize + "\\cf0");
+                FOut.Size(FNormalSize);
+                FOut.Colour(cText);
                 FOwedSpace = true;
                 return;
             case mkRussianSign:
@@ -349,9 +408,9 @@ private:
                     escape.Code == mkRussianSign ? RussianSigns()[row] : LatinSigns()[row];
                 PaySpace();
                 if (!sign.Comment.empty()) {
-                    WriteControl("\\cf1");
+                    FOut.Colour(cSign);
                     WriteAuthorChars(sign.Abbreviation);
-                    WriteControl("\\cf0");
+                    FOut.Colour(cText);
                 } else {
                     WriteAuthorChars(sign.Abbreviation);
                 }
@@ -392,17 +451,15 @@ private:
     }
 
     std::string_view FText;
-    std::string& FOut;
+    TArticleOutput& FOut;
     const TRussianWordTable& FWords;
     const bool FHitMarkers;
     std::size_t FPos = 0;
-    const std::string FNormalSize;
-    const std::string FAuthorSize;
+    const int FNormalSize;
+    const int FAuthorSize;
     std::pair<unsigned char, unsigned char> FInitials[2];
     int FFont = fGreek;
-    std::string FTag = "\\lang1033";
     TTextStyle FStyle = TTextStyle::Bold;
-    bool FNeedsDelimiter = true;
     bool FOwedSpace = false;
     unsigned char FLast = 0;
     TReadingState FMeaning;
@@ -410,8 +467,14 @@ private:
 
 }  // namespace
 
+void RenderArticleTo(std::string_view text, TArticleOutput& output, const TRenderOptions& options) {
+    TRenderer(text, output, options).Run();
+}
+
 void RenderArticle(std::string_view text, std::string& out, const TRenderOptions& options) {
-    TRenderer(text, out, options).Run();
+    TRtfOutput rtf(out, options);
+    RenderArticleTo(text, rtf, options);
+    rtf.Close();
 }
 
 TRtfHead ArticleRtfHead(const TRenderOptions& options) {

@@ -2,7 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <random>
+#include <vector>
+
 #include "platform/CodePage.h"
+#include "richtext/RtfReader.h"
 #include "testsupport/TestSupport.h"
 
 namespace {
@@ -121,3 +126,124 @@ TEST(RenderArticle, MeaningNumbers) {
 }
 
 }  // namespace
+
+namespace {
+
+// A document one run a line, for messages that show where two differ.
+std::string Dump(const TRichDocument& document) {
+    std::string out;
+    for (const TRichParagraph& paragraph : document.Paragraphs) {
+        out += "paragraph\n";
+        for (const TRichRun& run : paragraph.Runs) {
+            const TRichFormat& f = run.Format;
+            out += "  " + f.Face + " " + std::to_string(f.Charset) + (f.Bold ? " b" : "") +
+                   (f.Italic ? " i" : "") + " c" + std::to_string(f.Color) + " s" +
+                   std::to_string(f.HalfPoints) + " [" + run.Text + "]\n";
+        }
+    }
+    return out;
+}
+
+std::string Hex(std::string_view bytes) {
+    std::string out;
+    for (const char c : bytes) {
+        char b[4];
+        std::snprintf(b, sizeof b, "%02x ", static_cast<unsigned char>(c));
+        out += b;
+    }
+    return out;
+}
+
+// The preferences the comparisons run with: the defaults, hit markers,
+// sizes the reader takes for its own, colours with bits beyond the 24.
+std::vector<TRenderOptions> OptionVariants() {
+    std::vector<TRenderOptions> variants(5);
+    variants[1].HitMarkers = true;
+    variants[2].TextFontSize = 0;
+    variants[2].TextAuthorSizePercent = 0;
+    variants[3].TextFontSize = -3;
+    variants[3].TextSignColor = 0;
+    variants[4].TextAuthorColor = 0xFF123456;
+    variants[4].TextEnumColor = 0x01000000;
+    variants[4].HitMarkers = true;
+    return variants;
+}
+
+}  // namespace
+
+TEST(RenderArticleDocument, IsWhatTheRtfReadsAs) {
+    std::vector<std::string> texts = {
+        "",
+        "kocor",
+        "k\xC0ocor, \x91\xDA \x12\x0A" + Cp("слово") + "\x0A" + Cp("речь"),
+        "a?",
+        "a,b;c",
+        "a 12 b",
+        "\x81\x51 \x81\x40",
+        "\x83\x84 \x82\x40",
+        "\x09"
+        "A ela B",
+        "ab \x0E \x14 \x12 \x13",
+        "a\x0A"
+        "x\x0B"
+        "b\x0B"
+        "c\x0C"
+        "d\x0D"
+        "e",
+        "a \x85\x40 \x90\xFF \x84\x41 \x92\x40 \x91\x41 \x0F \x10 \x11 \x15",
+        "a\x24 \x7F b",
+        "a\x1E"
+        "b\x1E \x07\x1E" +
+            Cp("слово") + "\x1E \x06\x1E" + "x\x1E",                // hit edges in every font
+        "\x07\x1F" + Cp("мир") + " \x06\x1F" + "x \x08\x1F" + "a",  // markers
+        "{\\}",
+        // A head mark or a letter right after a change of style.
+        "\x06\x03\x04\x80\x41",
+        "\x06\x03\x05\x80\x42 a",
+        "\x06\x03\x04\x1F"
+        "ab",
+    };
+    for (unsigned char arg = 0x40; arg < 0x40 + 26; ++arg)  // every head mark
+        texts.push_back(std::string("\x80") + static_cast<char>(arg) + "\x1Fk\xC0ocor");
+    for (const TRenderOptions& options : OptionVariants())
+        for (const std::string& text : texts)
+            EXPECT_EQ(Dump(RenderArticleDocument(text, options)),
+                      Dump(ReadRtf(Render(text, options))))
+                << Hex(text);
+}
+
+TEST(RenderArticleDocument, IsWhatTheRtfReadsAsForAnyBytes) {
+    std::mt19937 random(20260101);
+    std::uniform_int_distribution<int> length(0, 60), byte(0, 255);
+    const std::vector<TRenderOptions> variants = OptionVariants();
+    for (int n = 0; n < 20000; ++n) {
+        std::string text(static_cast<std::size_t>(length(random)), '\0');
+        for (char& c : text) c = static_cast<char>(byte(random));
+        const TRenderOptions& options = variants[static_cast<std::size_t>(n) % variants.size()];
+        const std::string read = Dump(ReadRtf(Render(text, options)));
+        const std::string direct = Dump(RenderArticleDocument(text, options));
+        ASSERT_EQ(direct, read) << Hex(text);
+    }
+}
+
+// What the reader sees after a change of style is all the text that follows
+// it, in that style: nothing is read into the change's control word.
+TEST(RenderArticle, TextAfterAChangeOfStyleIsKept) {
+    const struct {
+        std::string text;
+        std::string plain;  // the document's text, paragraphs ended by '\r'
+        bool bold;          // the first character's weight
+    } cases[] = {
+        {"\x06\x03\x04\x80\x41", "I .\r", true},    // head mark I after bold Latin
+        {"\x06\x03\x05\x80\x42", "II .\r", false},  // II after italic Latin
+        {"\x06\x03\x04\x1F"
+         "ab",
+         "ab.\r", true},  // a marker, which Latin does not draw, before the word
+    };
+    for (const auto& c : cases) {
+        const TRichDocument document = ReadRtf(Render(c.text));
+        EXPECT_EQ(document.PlainText(), c.plain) << Hex(c.text);
+        ASSERT_FALSE(document.Paragraphs.front().Runs.empty()) << Hex(c.text);
+        EXPECT_EQ(document.Paragraphs.front().Runs.front().Format.Bold, c.bold) << Hex(c.text);
+    }
+}

@@ -1,12 +1,15 @@
 #include "dictionary/ui/ArticleViewText.h"
 
-#include "richtext/RtfReader.h"
+#include <QScrollBar>
+
 #include "richtext/qt/RichTextBridge.h"
 
 void ShowRendered(QTextEdit& view, std::string_view text, const TRenderOptions& options) {
-    std::string rtf;
-    RenderArticle(text, rtf, options);
-    FillTextDocument(*view.document(), ReadRtf(rtf));
+    ReplaceTextDocument(*view.document(), RenderArticleDocument(text, options));
+    // A text replaced keeps the old one's scrolling; a new text starts at
+    // its beginning.
+    view.verticalScrollBar()->setValue(view.verticalScrollBar()->minimum());
+    view.horizontalScrollBar()->setValue(view.horizontalScrollBar()->minimum());
 }
 
 ArticleText WithHitMarkers(ArticleText text, int start, int length) {

@@ -8,7 +8,8 @@
 #include "dictionary/text/UnitVorda000Markup.h"
 #include "dictionary/text/UnitVorda000Render.h"
 
-// Shows `text` rendered with `options` in `view`.
+// Shows `text` rendered with `options` in `view`, which the reader cannot
+// edit: its document keeps nothing to undo.
 void ShowRendered(QTextEdit& view, std::string_view text, const TRenderOptions& options);
 
 // `text` with a hit marker before the `length` bytes at `start` and one

@@ -17,7 +17,7 @@
 #include "dictionary/text/NoteText.h"
 #include "dictionary/text/TypedText.h"
 #include "dictionary/text/UnitVorda000Greek.h"
-#include "dictionary/ui/ArticleViewText.h"
+#include "dictionary/text/UnitVorda000Render.h"
 #include "dictionary/ui/KeyboardInput.h"
 #include "dictionary/ui/TvkStatusBar.h"
 #include "dictionary/ui/UnitDlgBox.h"
@@ -259,7 +259,9 @@ void TFormUserEditor::ShowNote() {
         options.TextFontSize = FPreference.TextFontSize;
         options.TextAuthorSizePercent = FPreference.TextAuthorSizePercent;
         FEdit->setUpdatesEnabled(false);
-        ShowRendered(*FEdit, FNote->Text(), options);
+        // Filled as an editable text is, not replaced as the read-only
+        // views' texts are: what the reader can undo stays as it was.
+        FillTextDocument(*FEdit->document(), RenderArticleDocument(FNote->Text(), options));
         // The rendered text ends its last paragraph; the note is one text.
         QTextCursor last(FEdit->document());
         last.movePosition(QTextCursor::End);

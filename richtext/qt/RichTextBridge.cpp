@@ -109,6 +109,19 @@ void FillTextDocument(QTextDocument& target, const TRichDocument& document) {
     InsertRichDocument(cursor, document);
 }
 
+void ReplaceTextDocument(QTextDocument& target, const TRichDocument& document) {
+    // Every text shown would stay on the undo stack.
+    const bool undo = target.isUndoRedoEnabled();
+    target.setUndoRedoEnabled(false);
+    QTextCursor cursor(&target);
+    cursor.beginEditBlock();
+    cursor.select(QTextCursor::Document);
+    cursor.removeSelectedText();
+    InsertRichDocument(cursor, document);
+    cursor.endEditBlock();
+    target.setUndoRedoEnabled(undo);
+}
+
 void InsertRichDocument(QTextCursor& cursor, const TRichDocument& document) {
     for (std::size_t p = 0; p < document.Paragraphs.size(); ++p) {
         if (p > 0) cursor.insertBlock();

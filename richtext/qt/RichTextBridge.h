@@ -22,6 +22,11 @@ inline constexpr int kFaceProperty = QTextFormat::UserProperty + 2;
 
 // Replaces the contents of `target` with `document`.
 void FillTextDocument(QTextDocument& target, const TRichDocument& document);
+// The same contents and formats as FillTextDocument, for a document the
+// reader cannot edit: replaced in one edit that leaves nothing to undo, so
+// that Qt lays the text out once instead of after every run, and the view's
+// scroll bars stay where both texts need them.
+void ReplaceTextDocument(QTextDocument& target, const TRichDocument& document);
 // Inserts `document` at `cursor` in the same formats, each paragraph after
 // the first as a new block; the cursor ends after it.
 void InsertRichDocument(QTextCursor& cursor, const TRichDocument& document);
