@@ -88,19 +88,14 @@ ArticleText TLookupPanel::ReadSearchLine(int flags, bool keepSpaces) {
     }
     if (flags & LF_CLIPBOARD) PasteSearchWord(false);
     FLine->setFocus();
-    // The reading works on a copy, so that the line keeps its caret. The box
-    // deletes only the document of its own making, so the previous copy goes
-    // here, once the box holds the new one: each lookup would keep one.
-    QTextDocument* const previous = FScratch->document();
-    const bool previousIsACopy = previous->parent() == FScratch;
-    FScratch->setDocument(FLine->document()->clone(FScratch));
-    if (previousIsACopy) delete previous;
     const std::string plain = FLine->toPlainText().toStdString();
     try {
         switch (ChooseSearchLineReader(FLine->DefaultFace().toStdString(), FLine->DefaultCharset(),
                                        plain)) {
             case TSearchLineReader::RichText: {
-                TTextEditView view(*FScratch);
+                // The reading selects with a cursor of its own: the line
+                // keeps its caret.
+                TTextDocumentView view(*FLine->document());
                 return ReadRichText(view, keepSpaces);
             }
             case TSearchLineReader::Unicode:
