@@ -188,18 +188,19 @@ void TLookupPanel::FillWordList(int article) {
     FWordBlock = WordBlockAround(article, FContext.Preference.ListWordsMaxCount,
                                  FContext.Dictionary.ArticleCount());
     FWordListCentre = -1;
-    list.setUpdatesEnabled(false);
-    list.ClearDescriptors();
+    std::vector<std::unique_ptr<TWordDescriptor>> block;
     for (int a = FWordBlock.First; a <= FWordBlock.Last; ++a)
-        list.InsertDescriptor(
-            std::make_unique<TWordDescriptor>(a, FContext.Dictionary.HeadwordText(a)));
+        block.push_back(std::make_unique<TWordDescriptor>(a, FContext.Dictionary.HeadwordText(a)));
+    // Rewritten in place, the list keeps its length and scroll range: a
+    // keystroke redraws the rows whose words changed, not the list and its
+    // scroll bar.
+    list.ReplaceDescriptors(std::move(block));
     list.setCurrentRow(FWordBlock.Selected);
     const int rowHeight = std::max(1, list.ItemHeight());
     const int top = WordBlockTopRow(FWordBlock.Selected, list.viewport()->height() / rowHeight);
     list.verticalScrollBar()->setValue(top);
     if (QListWidgetItem* item = list.item(top))
         list.scrollToItem(item, QAbstractItemView::PositionAtTop);
-    list.setUpdatesEnabled(true);
     FWordListCentre = article;
 }
 
