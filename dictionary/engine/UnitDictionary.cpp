@@ -228,6 +228,9 @@ TNearest TMainDictionary::FindNearest(std::string_view key) {
         if (d > bestLength) {
             best = i;
             bestLength = d;
+            // No later article shares more than the whole key: the scan
+            // would go on only over its longer words.
+            if (d == key.size()) break;
         } else if (d < bestLength) {
             break;
         }

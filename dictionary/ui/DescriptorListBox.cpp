@@ -83,6 +83,20 @@ int TDescriptorListBox::InsertDescriptor(std::unique_ptr<TWordDescriptor> descri
     return row;
 }
 
+void TDescriptorListBox::ReplaceDescriptors(
+    std::vector<std::unique_ptr<TWordDescriptor>> descriptors) {
+    const int rows = static_cast<int>(descriptors.size());
+    while (count() > rows) delete takeItem(count() - 1);
+    for (int row = 0; row < rows; ++row) {
+        const QString text = QString::fromLatin1(" " + descriptors[row]->DisplayText());
+        if (QListWidgetItem* existing = item(row))
+            existing->setText(text);  // unchanged text is no change
+        else
+            addItem(text);
+    }
+    FDescriptors = std::move(descriptors);
+}
+
 void TDescriptorListBox::RemoveDescriptor(int row) {
     if (row < 0 || row >= count()) return;
     delete takeItem(row);

@@ -28,6 +28,11 @@ public:
     void ClearDescriptors();
     // Adds `descriptor` at `row` (-1: at the end); answers its row.
     int InsertDescriptor(std::unique_ptr<TWordDescriptor> descriptor, int row = -1);
+    // Replaces every row with `descriptors`, in order. The rows the list has
+    // are rewritten in place, so that a list of the same length keeps its
+    // scroll range and only rows whose text changed are drawn again; the
+    // current row stays where it was while there is one.
+    void ReplaceDescriptors(std::vector<std::unique_ptr<TWordDescriptor>> descriptors);
     // Removes the row and its descriptor.
     void RemoveDescriptor(int row);
     // The descriptor of `row`, or nullptr.

@@ -88,19 +88,14 @@ ArticleText TLookupPanel::ReadSearchLine(int flags, bool keepSpaces) {
     }
     if (flags & LF_CLIPBOARD) PasteSearchWord(false);
     FLine->setFocus();
-    // The reading works on a copy, so that the line keeps its caret. The box
-    // deletes only the document of its own making, so the previous copy goes
-    // here, once the box holds the new one: each lookup would keep one.
-    QTextDocument* const previous = FScratch->document();
-    const bool previousIsACopy = previous->parent() == FScratch;
-    FScratch->setDocument(FLine->document()->clone(FScratch));
-    if (previousIsACopy) delete previous;
     const std::string plain = FLine->toPlainText().toStdString();
     try {
         switch (ChooseSearchLineReader(FLine->DefaultFace().toStdString(), FLine->DefaultCharset(),
                                        plain)) {
             case TSearchLineReader::RichText: {
-                TTextEditView view(*FScratch);
+                // The reading selects with a cursor of its own: the line
+                // keeps its caret.
+                TTextDocumentView view(*FLine->document());
                 return ReadRichText(view, keepSpaces);
             }
             case TSearchLineReader::Unicode:
@@ -193,18 +188,19 @@ void TLookupPanel::FillWordList(int article) {
     FWordBlock = WordBlockAround(article, FContext.Preference.ListWordsMaxCount,
                                  FContext.Dictionary.ArticleCount());
     FWordListCentre = -1;
-    list.setUpdatesEnabled(false);
-    list.ClearDescriptors();
+    std::vector<std::unique_ptr<TWordDescriptor>> block;
     for (int a = FWordBlock.First; a <= FWordBlock.Last; ++a)
-        list.InsertDescriptor(
-            std::make_unique<TWordDescriptor>(a, FContext.Dictionary.HeadwordText(a)));
+        block.push_back(std::make_unique<TWordDescriptor>(a, FContext.Dictionary.HeadwordText(a)));
+    // Rewritten in place, the list keeps its length and scroll range: a
+    // keystroke redraws the rows whose words changed, not the list and its
+    // scroll bar.
+    list.ReplaceDescriptors(std::move(block));
     list.setCurrentRow(FWordBlock.Selected);
     const int rowHeight = std::max(1, list.ItemHeight());
     const int top = WordBlockTopRow(FWordBlock.Selected, list.viewport()->height() / rowHeight);
     list.verticalScrollBar()->setValue(top);
     if (QListWidgetItem* item = list.item(top))
         list.scrollToItem(item, QAbstractItemView::PositionAtTop);
-    list.setUpdatesEnabled(true);
     FWordListCentre = article;
 }
 

@@ -67,7 +67,7 @@ private:
     TVordaContext& FContext;
     TDllImportFont FConverter;
     TSearchLineEdit* FLine;
-    QTextEdit* FScratch;  // where a copy of the line is examined
+    QTextEdit* FScratch;  // hidden: its font is the widgets' own
     TDescriptorListBox* FWords;
     TDescriptorListBox* FHistoryList;
     TVisitHistory FHistory;

@@ -29,6 +29,17 @@ void TTvkStatusBar::ShowMessage(int icon, const QString& text, int helpContext) 
     setToolTip(helpContext > 0 ? QStringLiteral("Щелкните здесь, чтобы открыть справку")
                                : QString());
     if (OnDraw) OnDraw(icon, text);
+    if (FHolds > 0) {
+        FShownWhileHeld = true;
+        update();
+        return;
+    }
+    repaint();
+}
+
+void TTvkStatusBar::ReleasePainting() {
+    if (FHolds == 0 || --FHolds > 0 || !FShownWhileHeld) return;
+    FShownWhileHeld = false;
     repaint();
 }
 

@@ -19,8 +19,13 @@ public:
     int ImageHelpIndex = -1;
 
     // Stores the icon and help context, shows the text, raises OnDraw and
-    // repaints at once.
+    // repaints at once (while painting is held: when the hold ends).
     void ShowMessage(int icon, const QString& text, int helpContext);
+    // Holds the painting of messages until as many releases as holds: a
+    // step that shows several in a row paints the window once, with the
+    // last, rather than once for each.
+    void HoldPainting() { ++FHolds; }
+    void ReleasePainting();
     void ShowText(int icon, const QString& text) { ShowMessage(icon, text, 0); }
 
     int Icon() const { return FIcon; }
@@ -54,4 +59,6 @@ private:
     int FIcon = -1;
     int FHelpContext = 0;
     QString FText;
+    int FHolds = 0;
+    bool FShownWhileHeld = false;
 };

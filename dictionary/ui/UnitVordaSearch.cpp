@@ -27,6 +27,7 @@ void FillResults(TDescriptorListBox& list, const TWordList& results) {
 
 void TFormVorda::OnLookup(int flags) {
     if (!FContext.Ready()) return;
+    const TVordaStatusLine::TPaintHold hold(*FStatus);
     if (flags & LF_WORDSPAGE) {
         FPages->setCurrentIndex(kListWords);
         ShowInfo("Ввод слова или фразы для поиска");

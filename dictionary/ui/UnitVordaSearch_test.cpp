@@ -163,6 +163,23 @@ TEST_F(VordaSearchTest, EnterOnAnInflectedFormRunsTheExtendedSearch) {
 
 // Without the extended search (turned off, or no driver to run it) the
 // nearest article opens and the status line says it is not the word's own.
+// The lookup after a keystroke reads the line without moving its caret.
+TEST_F(VordaSearchTest, ALookupLeavesTheLinesCaretWhereItWas) {
+    auto window = Fixture.Open();
+    TSearchLineEdit& line = SearchLine(*window);
+    line.setFocus();
+    QTest::keyClicks(&line, "logoi");
+    QCoreApplication::sendPostedEvents();
+    QTest::keyClick(&line, Qt::Key_Left);
+    QTest::keyClick(&line, Qt::Key_Left, Qt::ShiftModifier);
+    QTest::keyClick(&line, Qt::Key_Delete);  // "logi", the caret after "log"
+    QCoreApplication::sendPostedEvents();
+    EXPECT_EQ(line.toPlainText(), "logi");
+    EXPECT_EQ(window->WordListCentre(), ArticleOf(*window, "λόγος"));
+    EXPECT_EQ(line.textCursor().anchor(), 3);
+    EXPECT_EQ(line.textCursor().position(), 3);
+}
+
 TEST_F(VordaSearchTest, TheNearestArticleIsNamedAsSuch) {
     const QString withoutDriver = Fixture.Paths.ProgramFolder;
     const struct {

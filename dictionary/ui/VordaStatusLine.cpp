@@ -39,6 +39,14 @@ TVordaStatusLine::~TVordaStatusLine() {
     FBar->disconnect();
 }
 
+TVordaStatusLine::TPaintHold::TPaintHold(TVordaStatusLine& line) : FBar(*line.FBar) {
+    FBar.HoldPainting();
+}
+
+TVordaStatusLine::TPaintHold::~TPaintHold() {
+    FBar.ReleasePainting();
+}
+
 void TVordaStatusLine::Show(TStatusKind kind, const QString& text, int helpContext) {
     const TStatusMessage message = MakeStatus(kind, text.toStdString(), helpContext);
     const QString shown = QString::fromStdString(message.Text);

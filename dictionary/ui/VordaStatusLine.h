@@ -43,6 +43,20 @@ public:
     // Opens the help page of `context`; a failure is reported here.
     void OpenHelpContext(int context);
 
+    // For its life, the reports are painted together with the last of them
+    // (TTvkStatusBar::HoldPainting): a lookup after each keystroke shows
+    // three, of which the reader could see only the last.
+    class TPaintHold {
+    public:
+        explicit TPaintHold(TVordaStatusLine& line);
+        ~TPaintHold();
+        TPaintHold(const TPaintHold&) = delete;
+        TPaintHold& operator=(const TPaintHold&) = delete;
+
+    private:
+        TTvkStatusBar& FBar;
+    };
+
 private:
     void Show(TStatusKind kind, const QString& text, int helpContext = 0);
     void Drawn(int icon);

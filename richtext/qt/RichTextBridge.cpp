@@ -146,13 +146,12 @@ TRichDocument DocumentOfTextDocument(const QTextDocument& source) {
     return document;
 }
 
-int TTextEditView::Length() const {
-    return FEdit.document()->characterCount() - 1;
-}
+namespace {
 
-bool TTextEditView::CharAt(int position, TRichChar& out) const {
-    if (position < 0 || position >= Length()) return false;
-    QTextCursor cursor(FEdit.document());
+// The character at `position` of `document` for the views over it.
+bool CharOfDocument(QTextDocument& document, int position, TRichChar& out) {
+    if (position < 0 || position >= document.characterCount() - 1) return false;
+    QTextCursor cursor(&document);
     cursor.setPosition(position);
     cursor.setPosition(position + 1, QTextCursor::KeepAnchor);
     const QString text = cursor.selectedText();
@@ -167,7 +166,7 @@ bool TTextEditView::CharAt(int position, TRichChar& out) const {
     out.Format = ModelFormatOf(cursor.charFormat(), c);
     // Text typed without a face of its own is in the document's font.
     if (out.Format.Face.empty()) {
-        out.Format.Face = FEdit.document()->defaultFont().family().toStdString();
+        out.Format.Face = document.defaultFont().family().toStdString();
         if (!IsGlyphFace(QString::fromStdString(out.Format.Face)) &&
             !cursor.charFormat().hasProperty(kCharsetProperty)) {
             const ushort u = c.unicode();
@@ -180,12 +179,27 @@ bool TTextEditView::CharAt(int position, TRichChar& out) const {
     return true;
 }
 
-void TTextEditView::Select(int start, int length) {
-    QTextCursor cursor(FEdit.document());
-    const int end = std::max(0, std::min(Length(), start + length));
-    start = std::max(0, std::min(Length(), start));
+// A selection of `length` characters at `start`, both kept inside the text.
+void SelectIn(QTextCursor& cursor, int textLength, int start, int length) {
+    const int end = std::max(0, std::min(textLength, start + length));
+    start = std::max(0, std::min(textLength, start));
     cursor.setPosition(start);
     cursor.setPosition(std::max(start, end), QTextCursor::KeepAnchor);
+}
+
+}  // namespace
+
+int TTextEditView::Length() const {
+    return FEdit.document()->characterCount() - 1;
+}
+
+bool TTextEditView::CharAt(int position, TRichChar& out) const {
+    return CharOfDocument(*FEdit.document(), position, out);
+}
+
+void TTextEditView::Select(int start, int length) {
+    QTextCursor cursor(FEdit.document());
+    SelectIn(cursor, Length(), start, length);
     FEdit.setTextCursor(cursor);
 }
 
@@ -195,4 +209,19 @@ int TTextEditView::SelStart() const {
 
 int TTextEditView::SelLength() const {
     return FEdit.textCursor().selectionEnd() - FEdit.textCursor().selectionStart();
+}
+
+TTextDocumentView::TTextDocumentView(QTextDocument& document)
+    : FDocument(document), FSelection(&document) {}
+
+int TTextDocumentView::Length() const {
+    return FDocument.characterCount() - 1;
+}
+
+bool TTextDocumentView::CharAt(int position, TRichChar& out) const {
+    return CharOfDocument(FDocument, position, out);
+}
+
+void TTextDocumentView::Select(int start, int length) {
+    SelectIn(FSelection, Length(), start, length);
 }

@@ -5,11 +5,11 @@
 // Unicode. The character set of a run rides in a user property of its
 // QTextCharFormat.
 
+#include <QTextCursor>
 #include <QTextFormat>
 
 #include "richtext/RichTextView.h"
 
-class QTextCursor;
 class QTextDocument;
 class QTextEdit;
 
@@ -47,4 +47,24 @@ public:
 
 private:
     QTextEdit& FEdit;
+};
+
+// The rich-text view over a document alone: reads its characters as
+// TTextEditView does, and selects with a cursor of its own, so that the
+// caret of the edit that shows the document stays where it is.
+class TTextDocumentView : public IRichTextView {
+public:
+    explicit TTextDocumentView(QTextDocument& document);
+
+    int Length() const override;
+    bool CharAt(int position, TRichChar& out) const override;
+    void Select(int start, int length) override;
+    int SelStart() const override { return FSelection.selectionStart(); }
+    int SelLength() const override {
+        return FSelection.selectionEnd() - FSelection.selectionStart();
+    }
+
+private:
+    QTextDocument& FDocument;
+    QTextCursor FSelection;
 };

@@ -36,13 +36,22 @@ struct TQtViews {
     QTextEdit Edit;
 };
 
+// The document alone, shown by an edit whose caret the view leaves alone.
+struct TQtDocumentViews {
+    std::unique_ptr<IRichTextView> Make(const TRichDocument& document) {
+        FillTextDocument(*Edit.document(), document);
+        return std::make_unique<TTextDocumentView>(*Edit.document());
+    }
+    QTextEdit Edit;
+};
+
 template <typename TViews>
 class ViewTest : public ::testing::Test {
 protected:
     TViews Views;
 };
 
-using ViewKinds = ::testing::Types<TModelViews, TQtViews>;
+using ViewKinds = ::testing::Types<TModelViews, TQtViews, TQtDocumentViews>;
 TYPED_TEST_SUITE(ViewTest, ViewKinds);
 
 TRichDocument Rendered(const std::string& article) {
@@ -211,6 +220,33 @@ TEST(Bridge, PastedUnicodeTakesTheCharacterSetOfItsScript) {
     EXPECT_EQ(runs[0].Format.Charset, 161);
     EXPECT_EQ(runs[0].Text, Utf8ToWindows1253("λόγος"));
     EXPECT_EQ(runs.back().Format.Charset, 204);
+}
+
+}  // namespace
+
+namespace {
+
+// Reading and selecting through the document's own view moves neither the
+// caret nor the selection of the edit that shows it.
+TEST(Bridge, TheDocumentViewSelectsWithoutTheEditsCaret) {
+    TRichFormat vorda;
+    vorda.Face = "Vorda000";
+    TRichDocument word;
+    for (const char c : std::string("logo~")) word.Append(vorda, c);
+    QTextEdit edit;
+    FillTextDocument(*edit.document(), word);
+    QTextCursor caret(edit.document());
+    caret.setPosition(1);
+    caret.setPosition(3, QTextCursor::KeepAnchor);
+    edit.setTextCursor(caret);
+
+    TTextDocumentView view(*edit.document());
+    view.Select(2, 2);
+    EXPECT_EQ(view.SelStart(), 2);
+    EXPECT_EQ(view.SelLength(), 2);
+    EXPECT_EQ(ReadRichText(view, false), "\x08kocor");
+    EXPECT_EQ(edit.textCursor().anchor(), 1);
+    EXPECT_EQ(edit.textCursor().position(), 3);
 }
 
 }  // namespace
