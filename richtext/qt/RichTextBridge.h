@@ -1,9 +1,9 @@
 #pragma once
 // The bridge between the rich-text model and Qt's text documents, and the
-// rich-text view over a QTextEdit. Text in Vorda000 and Vorda001 is kept as
-// the code points U+0000-U+00FF of its glyph codes; other text as real
-// Unicode. The character set of a run rides in a user property of its
-// QTextCharFormat.
+// rich-text view over a QTextEdit or over a document alone. Text in
+// Vorda000 and Vorda001 is kept as the code points U+0000-U+00FF of its
+// glyph codes; other text as real Unicode. The character set of a run
+// rides in a user property of its QTextCharFormat.
 
 #include <QTextCursor>
 #include <QTextFormat>
