@@ -26,23 +26,25 @@ std::optional<TSearchPrefilter> TSearchPrefilter::For(const TSearchParm& slot,
     if (slot.Longest < 0 || slot.IsGreek != counts.Script().Greek) return std::nullopt;
     TSearchPrefilter filter;
     filter.FScript = counts.Script();
+    filter.FPattern.Greek = filter.FScript.Greek;
+    filter.FScan = BestCandidateScan();
     filter.FLiteral = LiteralOf(slot);
     const std::string& literal = filter.FLiteral;
     if (literal.empty()) return std::nullopt;
     double best = 0;
     if (literal.size() == 1) {
-        filter.FFirst = static_cast<unsigned char>(literal[0]);
-        best = counts.LetterCandidates(filter.FFirst);
+        filter.FPattern.First = static_cast<unsigned char>(literal[0]);
+        best = counts.LetterCandidates(filter.FPattern.First);
     } else {
-        filter.FPair = true;
+        filter.FPattern.Pair = true;
         for (std::size_t i = 0; i + 1 < literal.size(); ++i) {
             const auto first = static_cast<unsigned char>(literal[i]);
             const auto second = static_cast<unsigned char>(literal[i + 1]);
             const double candidates = counts.PairCandidates(first, second);
             if (i == 0 || candidates < best) {
                 best = candidates;
-                filter.FFirst = first;
-                filter.FSecond = second;
+                filter.FPattern.First = first;
+                filter.FPattern.Second = second;
             }
         }
     }
@@ -54,7 +56,7 @@ std::optional<TSearchPrefilter> TSearchPrefilter::For(const TSearchParm& slot,
 const unsigned char* TSearchPrefilter::NextCandidate(const unsigned char* from,
                                                      const unsigned char* end,
                                                      const unsigned char* readEnd) const {
-    return BestCandidateScan()({FFirst, FSecond, FPair, FScript.Greek}, from, end, readEnd);
+    return FScan(FPattern, from, end, readEnd);
 }
 
 bool TSearchPrefilter::RunHoldsLiteral(std::string_view text, std::size_t at) const {

@@ -49,22 +49,15 @@ public:
 
     // The estimated number of candidates in the whole dictionary.
     double Candidates() const { return FCandidates; }
-    // The literal as the prefilter compares it: folded, skippable bytes out.
-    const std::string& Literal() const { return FLiteral; }
-    // The letters looked for: `First`, then `Second` unless there is one only.
-    unsigned char First() const { return FFirst; }
-    std::optional<unsigned char> Second() const {
-        return FPair ? std::optional(FSecond) : std::nullopt;
-    }
-
-    // The literal of `slot` in the prefilter's form.
-    static std::string LiteralOf(const TSearchParm& slot);
 
 private:
+    // The literal of `slot` as the prefilter compares it: folded, skippable
+    // bytes out.
+    static std::string LiteralOf(const TSearchParm& slot);
+
     TPrefilterScript FScript;
     std::string FLiteral;
-    unsigned char FFirst = 0;
-    unsigned char FSecond = 0;
-    bool FPair = false;
+    TCandidatePattern FPattern;  // the pair (or letter) the sweep looks for
+    TCandidateScan FScan = nullptr;
     double FCandidates = 0;
 };
