@@ -58,6 +58,8 @@ bool MeasureWindow(const char* name, const std::string& dictionaryFile) {
         const TWordDescriptor headword(0, window.Dictionary().HeadwordText(pick(random)));
         const std::string typed = headword.DisplayText().substr(0, 6);
         line.clear();
+        // Emptying the line is not one of the keystrokes measured.
+        QCoreApplication::sendPostedEvents(&window);
         for (const char c : typed) {
             QElapsedTimer timer;
             timer.start();

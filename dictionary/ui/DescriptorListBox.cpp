@@ -2,35 +2,18 @@
 
 #include <QGuiApplication>
 #include <QKeyEvent>
-#include <QStyledItemDelegate>
 
+#include "dictionary/ui/CachedScrollBar.h"
+#include "dictionary/ui/WordRowDelegate.h"
 #include "dictionary/ui/rules/ArticleWord.h"
-
-namespace {
-
-// Rows of the list's fixed height.
-class TFixedRowDelegate : public QStyledItemDelegate {
-public:
-    TFixedRowDelegate(const TDescriptorListBox& list) : QStyledItemDelegate(nullptr), FList(list) {}
-    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
-        QSize size = QStyledItemDelegate::sizeHint(option, index);
-        size.setHeight(FList.ItemHeight());
-        return size;
-    }
-
-private:
-    const TDescriptorListBox& FList;
-};
-
-}  // namespace
 
 TDescriptorListBox::TDescriptorListBox(int tag, const char* name, QWidget* parent)
     : QListWidget(parent), FTag(tag) {
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
     setUniformItemSizes(true);
-    setItemDelegate(new TFixedRowDelegate(*this));
-    itemDelegate()->setParent(this);
+    setItemDelegate(new TWordRowDelegate([this] { return FItemHeight; }, this));
+    setVerticalScrollBar(new TCachedScrollBar(Qt::Vertical, this));
     setTextElideMode(Qt::ElideNone);
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit OpenRequested(FTag); });
     ShowFocus(false);

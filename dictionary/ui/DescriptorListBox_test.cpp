@@ -7,7 +7,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QImage>
 #include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <QtTest/QTest>
 
 namespace {
 
@@ -64,6 +67,70 @@ TEST(DescriptorListBox, ABlockOfTheSameLengthKeepsItsRowsAndScrollRange) {
     EXPECT_EQ(list.currentRow(), 7);
     EXPECT_EQ(list.verticalScrollBar()->maximum(), range);
     EXPECT_EQ(list.item(7)->text().toStdString(), " " + list.Descriptor(7)->DisplayText());
+}
+
+// Qt's own item delegate with the list's row height: what a row looked like
+// before the list kept its shaped texts.
+class TStockRowDelegate : public QStyledItemDelegate {
+public:
+    TStockRowDelegate(int height, QObject* parent) : QStyledItemDelegate(parent), FHeight(height) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        return {QStyledItemDelegate::sizeHint(option, index).width(), FHeight};
+    }
+
+private:
+    int FHeight;
+};
+
+// The list as drawn, without the frame.
+QImage Drawn(TDescriptorListBox& list) {
+    return list.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
+}
+
+TEST(DescriptorListBox, RowsLookAsQtsOwnDelegateDrawsThem) {
+    const struct {
+        int pointSize;
+        bool bold, focused;
+        int current;
+    } cases[] = {
+        {10, false, false, 2},
+        {14, true, false, 0},
+        {24, false, true, 3},
+        {9, true, true, 5},
+    };
+    // Greek glyph codes with accents, Latin and Cyrillic bytes, a long word.
+    const std::vector<std::string> words = {
+        "lo/goj", "a)/nqrwpoj", "\xe2\xee\xe4\xe0",
+        "kai\\",  "qeo/j",      "a)ntidiatiqe/menoj-a)ntidiatiqe/menoj",
+        "w(=|"};
+    // One list through every case, its font changed between them.
+    TDescriptorListBox list(0, "ListBoxWords");
+    list.resize(160, 200);
+    list.ReplaceDescriptors(Descriptors(0, words));
+    list.show();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(&list));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.pointSize);
+        list.ApplyFont(c.pointSize, c.bold);
+        list.setCurrentRow(c.current);
+        if (c.focused) {
+            list.activateWindow();
+            list.setFocus();
+            ASSERT_TRUE(QTest::qWaitFor([&list] { return list.hasFocus(); }));
+        } else {
+            list.clearFocus();
+        }
+        // Drawn twice, so that the second time comes from the shaped texts.
+        Drawn(list);
+        const QImage fast = Drawn(list);
+        QAbstractItemDelegate* fastDelegate = list.itemDelegate();
+        TStockRowDelegate stockDelegate(list.ItemHeight(), nullptr);
+        list.setItemDelegate(&stockDelegate);
+        const QImage stock = Drawn(list);
+        list.setItemDelegate(fastDelegate);
+        ASSERT_EQ(fast.size(), stock.size());
+        EXPECT_TRUE(fast == stock);
+    }
 }
 
 }  // namespace

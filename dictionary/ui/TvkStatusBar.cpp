@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QMouseEvent>
+#include <QPaintEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QStyleOptionFrame>
@@ -31,26 +32,32 @@ void TTvkStatusBar::ShowMessage(int icon, const QString& text, int helpContext) 
     if (OnDraw) OnDraw(icon, text);
     if (FHolds > 0) {
         FShownWhileHeld = true;
-        update();
+        update(Inside());
         return;
     }
-    repaint();
+    repaint(Inside());
 }
 
 void TTvkStatusBar::ReleasePainting() {
     if (FHolds == 0 || --FHolds > 0 || !FShownWhileHeld) return;
     FShownWhileHeld = false;
-    repaint();
+    repaint(Inside());
 }
 
-void TTvkStatusBar::paintEvent(QPaintEvent*) {
+QRect TTvkStatusBar::Inside() const {
+    return rect().adjusted(kBevel, kBevel, -kBevel, -kBevel);
+}
+
+void TTvkStatusBar::paintEvent(QPaintEvent* event) {
     QPainter painter(this);
-    QStyleOptionFrame frame;
-    frame.initFrom(this);
-    frame.frameShape = QFrame::Panel;
-    frame.state |= QStyle::State_Sunken;
-    frame.lineWidth = kBevel;
-    style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    if (!Inside().contains(event->rect())) {
+        QStyleOptionFrame frame;
+        frame.initFrom(this);
+        frame.frameShape = QFrame::Panel;
+        frame.state |= QStyle::State_Sunken;
+        frame.lineWidth = kBevel;
+        style()->drawPrimitive(QStyle::PE_Frame, &frame, &painter, this);
+    }
 
     int right = width() - kBevel;
     const int y = kBevel + std::max(0, (height() - 2 * kBevel - kIconSize) / 2);

@@ -51,6 +51,9 @@ protected:
     void mouseReleaseEvent(QMouseEvent* event) override;
 
 private:
+    // Inside the bevel: what a new message changes. The bevel is drawn only
+    // when it is exposed, since the style strokes it slowly.
+    QRect Inside() const;
     bool HasImage(int index) const {
         return index >= 0 && index < static_cast<int>(FImages.size());
     }

@@ -128,6 +128,8 @@ void TNoteTextEdit::InsertUnicodeText(const QString& text) {
     greek.setFontFamilies({"Vorda000"});
     greek.setProperty(kCharsetProperty, 0);
     QTextCursor cursor = textCursor();
+    // One paste, one step to undo, however many runs it makes.
+    cursor.beginEditBlock();
     QString piece;
     bool inGreek = false;
     const auto flush = [&] {
@@ -143,6 +145,7 @@ void TNoteTextEdit::InsertUnicodeText(const QString& text) {
         piece += c;
     }
     flush();
+    cursor.endEditBlock();
     setTextCursor(cursor);
 }
 
@@ -259,8 +262,6 @@ void TFormUserEditor::ShowNote() {
         options.TextFontSize = FPreference.TextFontSize;
         options.TextAuthorSizePercent = FPreference.TextAuthorSizePercent;
         FEdit->setUpdatesEnabled(false);
-        // Filled as an editable text is, not replaced as the read-only
-        // views' texts are: what the reader can undo stays as it was.
         FillTextDocument(*FEdit->document(), RenderArticleDocument(FNote->Text(), options));
         // The rendered text ends its last paragraph; the note is one text.
         QTextCursor last(FEdit->document());
@@ -268,6 +269,8 @@ void TFormUserEditor::ShowNote() {
         if (last.block().length() == 1 && FEdit->document()->blockCount() > 1) {
             last.deletePreviousChar();
         }
+        // The note as opened is where undoing stops, not its runs one by one.
+        FEdit->document()->clearUndoRedoStacks();
         FEdit->setUpdatesEnabled(true);
         QTextCursor end(FEdit->document());
         end.movePosition(QTextCursor::End);

@@ -106,6 +106,40 @@ TEST_F(NoteEditorTest, EditingSavingAndClosingStoresTheNote) {
     QTRY_VERIFY(window->findChild<QTextEdit*>("RichEditNote")->toPlainText().contains("и слово"));
 }
 
+// A note just opened has nothing to undo, however many runs it is shown
+// in; a paste of Greek and Russian is undone at once.
+TEST_F(NoteEditorTest, AnOpenedNoteHasNothingToUndoAndAPasteUndoesAtOnce) {
+    WriteNotesFile(Fixture, "Мои", true, {{"λόγος", "заметка"}});
+    auto window = Fixture.Open();
+    OpenArticle(*window, "logos");
+    // An author, a Greek word, a meaning and a second paragraph.
+    TUserArticle* note = const_cast<TUserArticle*>(window->CurrentNote());
+    ASSERT_NE(note, nullptr);
+    note->SetText("\x07\x03" + Cp("у ") + "\x81" + std::string(1, 64 + 25) + " " + "\x08" +
+                  TypedGreek("λόγος") + "\x07" + Cp("слово") + "\x0A" + Cp("второе"));
+    InEditor(*window, "actNoteEdit", [&](TFormUserEditor& editor) {
+        QTextEdit& text = editor.RichEdit();
+        const QString shown = text.toPlainText();
+        ASSERT_TRUE(shown.contains("второе")) << shown.toStdString();
+        EXPECT_FALSE(FindAction(editor, "actEditUndo")->isEnabled());
+        text.setFocus();
+        QTest::keyClick(&text, Qt::Key_Z, Qt::ControlModifier);
+        EXPECT_EQ(text.toPlainText(), shown);
+        EXPECT_FALSE(editor.Modified());
+
+        TypeAtEnd(editor, "");
+        auto* data = new QMimeData;
+        data->setText(" λόγος и λέξις");
+        QApplication::clipboard()->setMimeData(data);
+        QTRY_VERIFY(FindAction(editor, "actEditPaste")->isEnabled());
+        FindAction(editor, "actEditPaste")->trigger();
+        ASSERT_EQ(text.toPlainText().size(), shown.size() + 14);
+        QTRY_VERIFY(FindAction(editor, "actEditUndo")->isEnabled());
+        FindAction(editor, "actEditUndo")->trigger();
+        EXPECT_EQ(text.toPlainText(), shown);
+    });
+}
+
 // vorda-cli stores a note into the same file while the editor is open: the
 // editor's save keeps it.
 TEST_F(NoteEditorTest, ANoteAnotherProgramStoredMeanwhileOutlivesTheEditorsSave) {

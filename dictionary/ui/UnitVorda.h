@@ -18,6 +18,8 @@
 #include <map>
 #include <memory>
 #include <optional>
+#include <string>
+#include <string_view>
 
 #include "dictionary/engine/DictionaryAbout.h"
 #include "dictionary/engine/ErrorBox.h"
@@ -257,7 +259,7 @@ private:
     TPendingLookup FOuterLookup;  // what other programs asked for, not yet run
     int FTextSearchContinueAfter = -1;
 
-    std::map<QString, QAction*> FActions;
+    std::map<std::string, QAction*, std::less<>> FActions;
     QTabWidget* FPages = nullptr;
     std::unique_ptr<TLookupPanel> FLookup;
     std::unique_ptr<TBookmarksPanel> FBookmarks;

@@ -88,6 +88,7 @@ void TFormVorda::ShowAbout() {
 }
 
 QAction* TFormVorda::Action(const char* name) const {
-    const auto found = FActions.find(name);
+    // Looked up on every keystroke: no string is made for the name.
+    const auto found = FActions.find(std::string_view(name));
     return found == FActions.end() ? nullptr : found->second;
 }
