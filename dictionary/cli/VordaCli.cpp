@@ -20,6 +20,7 @@
 #include "dictionary/engine/UnitPreference.h"
 #include "dictionary/engine/UserDictionary.h"
 #include "dictionary/engine/WordDescriptor.h"
+#include "dictionary/text/BetaCode.h"
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/TypedText.h"
 #include "dictionary/text/UnitVorda000Greek.h"
@@ -44,20 +45,26 @@ constexpr const char* kHelp =
     "Команды:\n"
     "  count                 число статей словаря\n"
     "  headword N [--hex]    заглавное слово статьи N по-гречески (--hex — его байты)\n"
-    "  find СЛОВО [--raw]    статья, ближайшая к греческому слову (λόγος или в раскладке\n"
-    "                        Vorda000: logo~): «N<TAB>1» — точно, «N<TAB>0» — ближайшая,\n"
+    "  find СЛОВО [--raw] [--beta]\n"
+    "                        статья, ближайшая к греческому слову (λόγος, в раскладке\n"
+    "                        Vorda000: logo~, или в Beta Code: lo/gos, --beta; слово\n"
+    "                        с придыханием или прописной, как a)nh/r или *)aqhnai=os,\n"
+    "                        и слово, которое заглавное только в Beta Code, узнаются\n"
+    "                        и без --beta): «N<TAB>1» — точно, «N<TAB>0» — ближайшая,\n"
     "                        «-1<TAB>0» — нет такой буквы; затем ее заглавное слово\n"
     "                        (без него с --raw)\n"
-    "  search [--max N] [--continue] [--raw] СЛОВА...\n"
+    "  search [--max N] [--continue] [--raw] [--beta] СЛОВА...\n"
     "                        полнотекстовый поиск по статьям и заметкам (папка User рядом\n"
     "                        со словарем, а если в его папку нельзя писать — папка\n"
     "                        $XDG_DATA_HOME/Quell/Vorda/User): греческие слова в раскладке "
     "Vorda000 или\n"
     "                        по-гречески, русские — по-русски (язык — по первой букве);\n"
-    "                        в словах допустимы ! * ? (…) […]. --max — число находок за\n"
-    "                        один проход (1–99, по умолчанию из настроек); --continue\n"
-    "                        продолжает прошлый поиск тех же слов (его место хранится\n"
-    "                        в настройках, ключ Software\\Quell\\Vorda\\Cli).\n"
+    "                        в словах допустимы ! * ? (…) […]; --beta — греческие слова\n"
+    "                        в Beta Code (*logos — окончание, *)aqh — прописная Α).\n"
+    "                        --max — число находок за один проход (1–99, по умолчанию\n"
+    "                        из настроек); --continue продолжает прошлый поиск тех же\n"
+    "                        слов (его место хранится в настройках, ключ\n"
+    "                        Software\\Quell\\Vorda\\Cli).\n"
     "                        Строка находки: статья, заглавное слово, начало и длина\n"
     "                        выделения, файл заметок и находка в ее словах (без них\n"
     "                        с --raw); после них — есть ли еще находки. Ничего не\n"
@@ -65,7 +72,9 @@ constexpr const char* kHelp =
     "  article N [--rtf|--text]\n"
     "                        статья N: RTF, как его показывает словарь (с размерами и цветами\n"
     "                        из настроек), или текст (по умолчанию)\n"
-    "  extended СЛОВО        расширенный поиск через драйвер extend.so рядом с программой\n"
+    "  extended СЛОВО [--beta]\n"
+    "                        расширенный поиск через драйвер extend.so рядом с программой\n"
+    "                        (слово — как у find)\n"
     "  notes ФАЙЛ.not [--raw]\n"
     "                        заметки файла: статья, заглавное слово, текст заметки\n"
     "                        (--raw — номер статьи и байты заметки)\n"
@@ -226,13 +235,15 @@ private:
     }
 
     int Find(const std::string& fileName, const std::vector<std::string>& arguments) {
-        bool raw = false;
-        const std::vector<std::string> words = WithoutRaw(arguments, raw);
+        bool raw = false, beta = false;
+        const std::vector<std::string> words =
+            WithoutFlag(WithoutRaw(arguments, raw), "--beta", beta);
         if (words.size() != 1) throw TUsageError{"Команде find нужно одно слово"};
-        const std::string greek = TypedGreek(words[0]);
+        const std::string typed = TypedWord(words[0], beta);
         TMainDictionary dictionary;
         Load(dictionary, fileName);
-        const std::string key = TMainDictionary::NormalizeKey(greek);
+        const std::string key =
+            TMainDictionary::NormalizeKey(HeadwordReading(dictionary, words[0], beta, typed));
         const TNearest nearest = dictionary.FindNearest(key);
         FOut << nearest.Article << '\t' << (nearest.Exact ? 1 : 0);
         // For people the headword follows; the first two fields keep their places.
@@ -245,8 +256,9 @@ private:
     }
 
     int Search(const std::string& fileName, const std::vector<std::string>& arguments) {
-        bool raw = false;
-        const std::vector<std::string> words = WithoutRaw(arguments, raw);
+        bool raw = false, beta = false;
+        const std::vector<std::string> words =
+            WithoutFlag(WithoutRaw(arguments, raw), "--beta", beta);
         bool continueSearch = false;
         std::optional<int> maxCount;
         std::vector<std::string> pattern;
@@ -262,7 +274,7 @@ private:
             }
         }
         if (pattern.empty()) throw TUsageError{"Команде search нужны слова для поиска"};
-        const std::string searchString = SearchString(pattern);
+        const std::string searchString = SearchString(pattern, beta);
 
         TSettingsStore store;
         TPreference preference;
@@ -346,11 +358,14 @@ private:
         return kExitDone;
     }
 
-    int Extended(const std::string& fileName, const std::vector<std::string>& words) {
+    int Extended(const std::string& fileName, const std::vector<std::string>& arguments) {
+        bool beta = false;
+        const std::vector<std::string> words = WithoutFlag(arguments, "--beta", beta);
         if (words.size() != 1) throw TUsageError{"Команде extended нужно одно слово"};
-        const std::string greek = TypedGreek(words[0]);
+        const std::string typed = TypedWord(words[0], beta);
         TMainDictionary dictionary;
         Load(dictionary, fileName);
+        const std::string greek = HeadwordReading(dictionary, words[0], beta, typed);
         TWordList list;
         dictionary.ExtendedSearchRun(std::string(1, static_cast<char>(mkGreek)) + greek, list,
                                      nullptr);
@@ -359,6 +374,45 @@ private:
                  << '\n';
         }
         return list.Count() > 0 ? kExitDone : kExitFailed;  // nothing found, like grep
+    }
+
+    // A Greek word typed in Unicode, in the transcription or in Beta Code:
+    // Beta Code when `beta` says so or the word holds a breathing or a
+    // capital sign. Throws TTypedTextException.
+    static std::string TypedWord(const std::string& word, bool beta) {
+        return beta || IsSurelyBetaCode(word) ? TypedBetaGreek(word) : TypedGreek(word);
+    }
+
+    // `typed`, the word as TypedWord read it, or its Beta Code reading when
+    // only that one is a headword.
+    static std::string HeadwordReading(TMainDictionary& dictionary, const std::string& word,
+                                       bool beta, const std::string& typed) {
+        const auto exact = [&dictionary](const std::string& greek) {
+            return dictionary.FindNearest(TMainDictionary::NormalizeKey(greek)).Exact;
+        };
+        if (beta || IsSurelyBetaCode(word) || word.empty() ||
+            static_cast<unsigned char>(word[0]) >= 0x80 || exact(typed))
+            return typed;
+        try {
+            const std::string asBeta = TypedBetaGreek(word);
+            if (exact(asBeta)) return asBeta;
+        } catch (const TTypedTextException&) {
+            // Not Beta Code either: the transcription it is.
+        }
+        return typed;
+    }
+
+    // The words without `flag`; sets `found` when there was one.
+    static std::vector<std::string> WithoutFlag(const std::vector<std::string>& words,
+                                                const char* flag, bool& found) {
+        std::vector<std::string> rest;
+        for (const std::string& word : words) {
+            if (word == flag)
+                found = true;
+            else
+                rest.push_back(word);
+        }
+        return rest;
     }
 
     // The words without a "--raw"; sets `raw` when there was one.

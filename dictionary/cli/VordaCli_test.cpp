@@ -60,6 +60,14 @@ TEST_F(CliTest, Commands) {
         {{"--dict", dic, "find", "--raw", "λόγος"}, 0, "3\t1\n"},          // Unicode Greek
         {{"--dict", dic, "find", "--raw", "λο\xCC\x81γος"}, 0, "3\t1\n"},  // decomposed
         {{"--dict", dic, "find", "--raw", "Λόγος"}, 0, "3\t1\n"},          // capitals do not count
+        // Beta Code: asked for, beyond doubt (a breathing, a capital), or
+        // the only reading that is a headword.
+        {{"--dict", dic, "find", "--raw", "--beta", "lo/gos"}, 0, "3\t1\n"},
+        {{"--dict", dic, "find", "--raw", "a)h/s"}, 0, "0\t1\n"},
+        {{"--dict", dic, "find", "--raw", "*LO/GOS"}, 0, "3\t1\n"},
+        {{"--dict", dic, "find", "--raw", "bi/os"}, 0, "2\t1\n"},
+        {{"--dict", dic, "find", "--raw", "bjo~"}, 0, "2\t1\n"},  // the transcription stays
+        {{"--dict", dic, "search", "--raw", "--beta", "lo/g*"}, 0, "3\tλογος\t0\t5\t\n"},
     };
     for (const auto& c : cases) {
         const TResult r = RunCli(c.args);
@@ -95,7 +103,9 @@ TEST_F(CliTest, Failures) {
                                                {"--dict", dic, "headword", "x"},
                                                {"--dict", dic, "find"},
                                                {"--dict", dic, "count", "5"},
-                                               {"--dict", dic, "find", "λόγοςж"}}) {
+                                               {"--dict", dic, "find", "λόγοςж"},
+                                               {"--dict", dic, "find", "--beta", "lo#gos"},
+                                               {"--dict", dic, "extended", "--beta", "/a"}}) {
         r = RunCli(args);
         EXPECT_EQ(r.Status, 2) << args.back();
         EXPECT_FALSE(r.Err.empty());

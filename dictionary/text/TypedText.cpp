@@ -4,6 +4,7 @@
 #include <cctype>
 #include <cstring>
 
+#include "dictionary/text/BetaCode.h"
 #include "dictionary/text/GreekUnicode.h"
 #include "dictionary/text/UnitVorda000Greek.h"
 #include "platform/CodePage.h"
@@ -127,7 +128,7 @@ ArticleText TypedPattern(const std::string& word) {
     return WithFinalSigma(out);
 }
 
-ArticleText SearchString(const std::vector<std::string>& arguments) {
+ArticleText SearchString(const std::vector<std::string>& arguments, bool betaCode) {
     const std::vector<std::string> words = WordsOf(arguments);
     bool russian = false;
     for (const std::string& word : words) {
@@ -146,7 +147,9 @@ ArticleText SearchString(const std::vector<std::string>& arguments) {
     std::string s(1, static_cast<char>(russian ? mkRussian : mkGreek));
     for (std::size_t i = 0; i < words.size(); ++i) {
         if (i > 0) s.push_back(' ');
-        s += russian ? RussianWord(words[i]) : TypedPattern(words[i]);
+        s += russian    ? RussianWord(words[i])
+             : betaCode ? TypedBetaPattern(words[i])
+                        : TypedPattern(words[i]);
     }
     return s;
 }

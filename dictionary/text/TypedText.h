@@ -44,9 +44,10 @@ ArticleText TypedPattern(const std::string& word);
 
 // The search string of typed words: mkRussian or mkGreek as the first letter
 // of the words says, then the words separated by single spaces (Russian in
-// Windows-1251, Greek through TypedPattern). An argument holding several
-// words (a phrase) counts as those words. Throws TTypedTextException.
-ArticleText SearchString(const std::vector<std::string>& words);
+// Windows-1251, Greek through TypedPattern, or TypedBetaPattern when
+// `betaCode`). An argument holding several words (a phrase) counts as those
+// words. Throws TTypedTextException.
+ArticleText SearchString(const std::vector<std::string>& words, bool betaCode = false);
 
 // A headword for people: Unicode Greek when every letter has a Unicode form,
 // else its bytes in hexadecimal.
