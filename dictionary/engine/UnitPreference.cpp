@@ -46,6 +46,7 @@ void TPreference::LoadFromRegistry(const TSettingsStore& store, const std::strin
     CommonAutoLoadSave = ReadBoolean(store, key, "CommonAutoLoadSave", true);
     CommonWindowsSound = ReadBoolean(store, key, "CommonWindowsSound", false);
     CommonAutoExtendedSearch = ReadBoolean(store, key, "CommonAutoExtendedSearch", true);
+    CommonBetaCodeInput = ReadBoolean(store, key, "CommonBetaCodeInput", false);
     CommonWordFontSize =
         ReadClampedInteger(store, key, "CommonWordFontSize", 8, CommonWordFontSize, 32);
     ListFontSize = ReadClampedInteger(store, key, "ListFontSize", 8, 20, 24);
@@ -75,6 +76,7 @@ void TPreference::SaveToRegistry(TSettingsStore& store, const std::string& baseK
     number("CommonAutoLoadSave", CommonAutoLoadSave);
     number("CommonWindowsSound", CommonWindowsSound);
     number("CommonAutoExtendedSearch", CommonAutoExtendedSearch);
+    number("CommonBetaCodeInput", CommonBetaCodeInput);
     number("CommonWordFontSize", CommonWordFontSize);
     number("ListFontSize", ListFontSize);
     number("ListFontBold", ListFontBold);

@@ -54,6 +54,9 @@ public:
     // A word without a headword of its own is looked for among the forms of
     // words (the extended search) at once.
     bool CommonAutoExtendedSearch = true;
+    // Greek in the search line is typed in Beta Code ("lo/gos") rather than
+    // in the Vorda000 transcription.
+    bool CommonBetaCodeInput = false;
     std::int32_t CommonWordFontSize = 20;
     std::int32_t ListFontSize = 14;
     bool ListFontBold = false;

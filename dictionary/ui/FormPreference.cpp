@@ -168,6 +168,15 @@ QWidget* TFormPreference::CommonTab() {
     connect(autoExtended, &QCheckBox::toggled, this,
             [this](bool on) { FCopy.CommonAutoExtendedSearch = on; });
     layout->addWidget(autoExtended);
+    auto* betaCode = new QCheckBox("Ввод в Beta Code", page);
+    betaCode->setObjectName("cbCommonBetaCodeInput");
+    betaCode->setToolTip(
+        "Греческие слова в строке поиска набираются в Beta Code: lo/gos, "
+        "a)nh/r, *)aqhnai=os, tw=|");
+    betaCode->setChecked(FCopy.CommonBetaCodeInput);
+    connect(betaCode, &QCheckBox::toggled, this,
+            [this](bool on) { FCopy.CommonBetaCodeInput = on; });
+    layout->addWidget(betaCode);
     layout->addStretch(1);
     return page;
 }

@@ -142,10 +142,11 @@ bool TLookupPanel::PasteSearchWord(bool keepSpaces, const QMimeData* source) {
             }
         } else if (source && source->hasText()) {
             // Plain text from any program: Greek and Russian as they are,
-            // Latin letters as the Vorda000 transcription.
+            // Beta Code as the Greek it spells, other Latin letters as the
+            // Vorda000 transcription.
             const TPlainClipboardWord word = PlainClipboardWord(
                 source->text().left(static_cast<qsizetype>(kClipboardTextPrefix)).toStdString(),
-                keepSpaces);
+                keepSpaces, FContext.Preference.CommonBetaCodeInput);
             switch (word.Script) {
                 case TPlainTextScript::Latin:
                     SetSearchMode(false, TSearchMode::Greek, true);

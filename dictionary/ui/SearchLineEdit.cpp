@@ -116,7 +116,12 @@ void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
     if (typed.at(0).unicode() < 32) return;  // control characters are swallowed
     ClearIfAllSelected();
     const QString text = TypedInLayout(*event, FLayout);
-    if (!(FFace == "Vorda000" && ComposeBreathingAtCaret(*this, text))) InsertTyped(text);
+    const bool greek = FFace == "Vorda000";
+    const bool taken =
+        greek && (FBetaCodeInput ? FBetaCodeKeys.Type(*this, text,
+                                                      [this](const QString& t) { InsertTyped(t); })
+                                 : ComposeBreathingAtCaret(*this, text));
+    if (!taken) InsertTyped(text);
     emit LookupRequested(LF_WORDSPAGE);
 }
 

@@ -11,6 +11,7 @@
 #include <QTextEdit>
 #include <optional>
 
+#include "dictionary/ui/BetaCodeKeys.h"
 #include "dictionary/ui/GlyphKeyInput.h"
 #include "dictionary/ui/rules/KeyboardLayouts.h"
 
@@ -29,6 +30,9 @@ public:
     const QString& DefaultFace() const { return FFace; }
     int DefaultCharset() const { return FCharset; }
     std::optional<TKeyLayout> Layout() const { return FLayout; }
+
+    // Whether Greek is typed in Beta Code rather than the transcription.
+    void SetBetaCodeInput(bool on) { FBetaCodeInput = on; }
 
     // The text's length in characters.
     int Length() const;
@@ -66,6 +70,8 @@ private:
     void RestoreTypingModeIfEmpty();
 
     TAltCodeEntry FAltCode;
+    TBetaCodeKeys FBetaCodeKeys;
+    bool FBetaCodeInput = false;
     QString FFace;
     int FCharset = 0;
     std::optional<TKeyLayout> FLayout;

@@ -73,6 +73,7 @@ void TFormVorda::ShowPreferences(int page) {
         if (dialog.exec() != QDialog::Accepted) return;
         FPreference.Assign(dialog.Edited());
         ApplyListFont();
+        FLookup->SearchLine().SetBetaCodeInput(FPreference.CommonBetaCodeInput);
     } catch (const std::exception& e) {
         ShowInternalError(QString::fromStdString(e.what()));
     }

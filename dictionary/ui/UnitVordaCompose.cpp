@@ -60,6 +60,7 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     QDir().mkpath(FPaths.UserFolder);
     LoadWindowState();
     ApplyListFont();
+    FLookup->SearchLine().SetBetaCodeInput(FPreference.CommonBetaCodeInput);
     FLookup->SetSearchMode(false, TSearchMode::Greek, true);
     connect(QApplication::clipboard(), &QClipboard::dataChanged, this, &TFormVorda::UpdateActions);
     connect(qApp, &QApplication::focusChanged, this, &TFormVorda::UpdateActions);

@@ -235,6 +235,50 @@ TEST_F(VordaSearchTest, UnicodeGreekFromAnotherProgramBecomesASearchKey) {
     QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
 }
 
+// Beta Code: typed key by key when the reader chose it, pasted from another
+// program when the reader chose it or when it cannot be the transcription.
+TEST_F(VordaSearchTest, BetaCodeTypedAndPastedLooksUpTheGreekItSpells) {
+    {
+        auto window = Fixture.Open();
+        PasteText(*window, "a)nh/r,");  // a breathing: Beta Code beyond doubt
+        EXPECT_EQ(SearchLine(*window).toPlainText(), "ἀνήρ");
+        QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+        QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "ἀνήρ"));
+        PasteText(*window, "logo~");  // the transcription stays
+        EXPECT_EQ(SearchLine(*window).toPlainText(), "logo~");
+        // Typed, it is the transcription while the reader has not chosen Beta Code.
+        SearchLine(*window).selectAll();
+        QTest::keyClicks(&SearchLine(*window), "a)");
+        EXPECT_EQ(SearchLine(*window).toPlainText(), "#");  // the glyph of ἀ
+    }
+    {
+        TSettingsStore store;
+        store.CreateKey("Software\\Quell\\Vorda\\Preference");
+        store.WriteNumber("Software\\Quell\\Vorda\\Preference", "CommonBetaCodeInput", 1);
+        ASSERT_TRUE(store.Save());
+    }
+    auto window = Fixture.Open();
+    const struct {
+        const char* Keys;
+        const char* Shown;
+    } typed[] = {
+        {"lo/gos", "λόγος"}, {"a)/nqrwpos", "ἄνθρωπος"}, {"*)aqhnai=os", "Ἀθηναῖος"},
+        {"tw=|", "τῷ"},      {"*lo/gos", "*λόγος"},  // before a bare letter: the wildcard
+        {"lo/g*", "λόγ*"},   {"qeo/s/", "θεός"},     // a mark the letter cannot take is left out
+    };
+    for (const auto& t : typed) {
+        SearchLine(*window).selectAll();
+        QTest::keyClicks(&SearchLine(*window), t.Keys);
+        EXPECT_EQ(SearchLine(*window).toPlainText(), QString::fromUtf8(t.Shown)) << t.Keys;
+    }
+    SearchLine(*window).selectAll();
+    QTest::keyClicks(&SearchLine(*window), "a)/nqrwpos");
+    QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "ἄνθρωπος"));
+    PasteText(*window, "lo/gos");  // chosen: no breathing needed
+    EXPECT_EQ(SearchLine(*window).toPlainText(), "λόγος");
+}
+
 // A pasted word shows in its own font; a line emptied of it, or typed over,
 // types in the mode the reader had chosen.
 TEST_F(VordaSearchTest, TypingAfterAPasteGoesOnInTheReadersMode) {

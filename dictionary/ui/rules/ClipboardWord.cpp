@@ -1,5 +1,6 @@
 #include "dictionary/ui/rules/ClipboardWord.h"
 
+#include "dictionary/text/BetaCode.h"
 #include "platform/Utf8.h"
 #include "richtext/RichTextView.h"
 #include "richtext/RtfReader.h"
@@ -79,7 +80,7 @@ TRichDocument RichClipboardWord(std::string_view rtf, bool keepSpaces) {
     return word;
 }
 
-TPlainClipboardWord PlainClipboardWord(std::string_view utf8, bool keepSpaces) {
+TPlainClipboardWord PlainClipboardWord(std::string_view utf8, bool keepSpaces, bool betaCode) {
     // The examined characters, up to a character boundary.
     std::size_t end = 0;
     for (std::size_t n = 0; end < utf8.size() && n < kClipboardTextPrefix; ++n)
@@ -102,5 +103,17 @@ TPlainClipboardWord PlainClipboardWord(std::string_view utf8, bool keepSpaces) {
         span, [&](int i) { return IsWordEdgePunctuation(charAt(i), glyphFont); }, charAt);
     std::string word;
     for (int i = span.Start; i < span.Start + taken; ++i) AppendUtf8(word, charAt(i));
+    if (script == TPlainTextScript::Latin && (betaCode || IsSurelyBetaCode(word))) {
+        const std::size_t first = word.find_first_not_of(".,;:");
+        const std::size_t last = word.find_last_not_of(".,;:");
+        if (first != std::string::npos) {
+            try {
+                return {BetaCodeToUnicode(word.substr(first, last + 1 - first)),
+                        TPlainTextScript::Greek};
+            } catch (const TTypedTextException&) {
+                // No Beta Code after all: the transcription it is.
+            }
+        }
+    }
     return {word, script};
 }

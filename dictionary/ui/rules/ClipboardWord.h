@@ -32,5 +32,8 @@ struct TPlainClipboardWord {
 
 // The first word of the UTF-8 text `utf8`, its script told by the first
 // letter among the first kClipboardTextPrefix characters (Latin when there
-// is none).
-TPlainClipboardWord PlainClipboardWord(std::string_view utf8, bool keepSpaces);
+// is none). A Latin word in Beta Code (when `betaCode` says so, or when it
+// holds a breathing or a capital sign) is read as the Greek it spells,
+// without the punctuation around it.
+TPlainClipboardWord PlainClipboardWord(std::string_view utf8, bool keepSpaces,
+                                       bool betaCode = false);
