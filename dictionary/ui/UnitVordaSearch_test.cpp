@@ -242,8 +242,11 @@ TEST_F(VordaSearchTest, BetaCodeTypedAndPastedLooksUpTheGreekItSpells) {
         auto window = Fixture.Open();
         PasteText(*window, "a)nh/r,");  // a breathing: Beta Code beyond doubt
         EXPECT_EQ(SearchLine(*window).toPlainText(), "ἀνήρ");
+        PasteText(*window, "*le/gw");  // so is a capital sign
+        EXPECT_EQ(SearchLine(*window).toPlainText(), "Λέγω");
         QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
-        QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "ἀνήρ"));
+        QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+        ASSERT_NE(window->CurrentArticle(), ArticleOf(*window, "λόγος"));
         PasteText(*window, "logo~");  // the transcription stays
         EXPECT_EQ(SearchLine(*window).toPlainText(), "logo~");
         // Typed, it is the transcription while the reader has not chosen Beta Code.
@@ -272,9 +275,10 @@ TEST_F(VordaSearchTest, BetaCodeTypedAndPastedLooksUpTheGreekItSpells) {
         EXPECT_EQ(SearchLine(*window).toPlainText(), QString::fromUtf8(t.Shown)) << t.Keys;
     }
     SearchLine(*window).selectAll();
-    QTest::keyClicks(&SearchLine(*window), "a)/nqrwpos");
+    QTest::keyClicks(&SearchLine(*window), "le/gw");
     QTest::keyClick(&SearchLine(*window), Qt::Key_Return);
-    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "ἄνθρωπος"));
+    QTRY_COMPARE(window->CurrentArticle(), ArticleOf(*window, "λέγω"));
+    EXPECT_NE(window->CurrentArticle(), ArticleOf(*window, "λόγος"));
     PasteText(*window, "lo/gos");  // chosen: no breathing needed
     EXPECT_EQ(SearchLine(*window).toPlainText(), "λόγος");
 }

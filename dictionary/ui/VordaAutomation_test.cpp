@@ -177,12 +177,14 @@ TEST_F(VordaAutomationTest, TheSynchronousLookupAnswersHowWellTheWordWasFound) {
         int article;  // the article shown afterwards
     };
     const TCase cases[] = {
-        {"λόγος", 2, logos},                    // a headword itself
-        {"mai", 2, ArticleOf(*Window, "μαι")},  // in the Latin transcription
-        {"λογοι", 1, logos},                    // a form: the headword it lands on
-        {"слово", -1, -1},                      // not Greek
-        {"", -1, -1},                           // nothing to look up
-        {QString(), -1, -1},                    // no text at all on the clipboard
+        {"λόγος", 2, logos},                        // a headword itself
+        {"mai", 2, ArticleOf(*Window, "μαι")},      // in the Latin transcription
+        {"*le/gw", 2, ArticleOf(*Window, "λέγω")},  // Beta Code: the capital sign tells it
+        {"lo/gwn", 1, logos},                       // Beta Code: a form
+        {"λογοι", 1, logos},                        // a form: the headword it lands on
+        {"слово", -1, -1},                          // not Greek
+        {"", -1, -1},                               // nothing to look up
+        {QString(), -1, -1},                        // no text at all on the clipboard
     };
     for (const TCase& c : cases) {
         SCOPED_TRACE(c.clipboard.toStdString());
