@@ -44,42 +44,61 @@ bool IsGreekLetter(QChar c) {
 
 }  // namespace
 
-bool TBetaCodeKeys::Type(QTextEdit& edit, const QString& key,
-                         const std::function<void(const QString&)>& insert) {
-    if (key.size() != 1 || key[0].unicode() >= 0x80) return false;
+TBetaCodeKeys::TResult TBetaCodeKeys::Type(QTextEdit& edit, const QString& key,
+                                           const std::function<void(const QString&)>& insert) {
+    if (key.size() != 1 || key[0].unicode() >= 0x80) return TResult::NotBetaCode;
     const QChar c = key[0];
     QTextCursor before = CharacterBefore(edit);
     const QString previous = before.isNull() ? QString() : before.selectedText();
+    // Marks wait only while the "*" they follow is right before the caret.
+    if (previous != "*") FCapitalMarks.clear();
 
     if (kMarks.contains(c)) {
         if (previous == "*") {
             FCapitalMarks += c;
-            return true;
+            return TResult::Typed;
         }
-        // A bracket no letter can take opens or closes an optional part;
-        // another mark is left out, as a wrong key.
+        // A bracket no letter can take opens or closes an optional part.
         const bool bracket = c == '(' || c == ')';
-        if (previous.size() != 1 || !IsGreekLetter(previous[0])) return !bracket;
+        if (previous.size() != 1 || !IsGreekLetter(previous[0])) {
+            if (bracket) return TResult::NotBetaCode;
+            FRefusal = QStringLiteral("Знак Beta Code «%1» не стоит после буквы").arg(c);
+            return TResult::Refused;
+        }
         const QString composed =
             (previous.normalized(QString::NormalizationForm_D) + CombiningMark(c))
                 .normalized(QString::NormalizationForm_C);
-        if (composed.size() != 1) return !bracket;
+        if (composed.size() != 1) {
+            if (bracket) return TResult::NotBetaCode;
+            FRefusal =
+                QStringLiteral("Знак Beta Code «%1» не ставится на «%2»").arg(c).arg(previous);
+            return TResult::Refused;
+        }
         before.insertText(composed, before.charFormat());
         edit.setTextCursor(before);
-        return true;
+        return TResult::Typed;
     }
 
-    std::string beta(1, static_cast<char>(c.toLatin1()));
     const bool capital = previous == "*" && !FCapitalMarks.isEmpty();
-    if (capital) beta = "*" + FCapitalMarks.toStdString() + beta;
+    const QString marks = FCapitalMarks;
     FCapitalMarks.clear();
     QString letter;
     try {
-        letter = QString::fromStdString(BetaCodeToUnicode(beta));
+        letter = QString::fromStdString(BetaCodeToUnicode(std::string(1, c.toLatin1())));
     } catch (const TTypedTextException&) {
-        return false;  // no Beta Code letter: a pattern sign or a digit
+        return TResult::NotBetaCode;  // no Beta Code letter: a pattern sign or a digit
     }
-    if (letter.size() != 1 || !IsGreekLetter(letter[0])) return false;
+    if (letter.size() != 1 || !IsGreekLetter(letter[0])) return TResult::NotBetaCode;
+    if (capital) {
+        const QString small = letter;
+        letter = QString::fromStdString(
+            BetaCodeToUnicode("*" + marks.toStdString() + std::string(1, c.toLatin1())));
+        if (letter.size() != 1) {
+            FRefusal = QStringLiteral("Знак Beta Code «%1» не ставится на «%2»")
+                           .arg(marks, small.toUpper());
+            return TResult::Refused;
+        }
+    }
     // A letter after the final sigma makes it the medial one.
     if (previous == QString(QChar(0x3C2))) {
         before.insertText(QString(QChar(0x3C3)), before.charFormat());
@@ -90,5 +109,5 @@ bool TBetaCodeKeys::Type(QTextEdit& edit, const QString& key,
         edit.setTextCursor(before);
     }
     insert(letter);
-    return true;
+    return TResult::Typed;
 }

@@ -40,6 +40,8 @@ TLookupPanel::TLookupPanel(TVordaContext& context, QWidget& parent)
             [this](int flags) { FContext.Post(WM_DICT_LOOKUP, flags); });
     connect(FLine, &TSearchLineEdit::GotoWordsRequested, this,
             [this] { FContext.Post(WM_DICT_GOTOWORDS, 0); });
+    connect(FLine, &TSearchLineEdit::TypingRefused, this,
+            [this](const QString& why) { FContext.Status.ShowError(why); });
     connect(FLine, &TSearchLineEdit::Entered, this, &TLookupPanel::TakeFocusIn);
     connect(FLine, &TSearchLineEdit::Left, this, [this] { FLine->setPalette(QPalette()); });
     connect(FLine, &TSearchLineEdit::MimeOffered, this, [this](const QMimeData* source) {

@@ -117,11 +117,20 @@ void TSearchLineEdit::keyPressEvent(QKeyEvent* event) {
     ClearIfAllSelected();
     const QString text = TypedInLayout(*event, FLayout);
     const bool greek = FFace == "Vorda000";
-    const bool taken =
-        greek && (FBetaCodeInput ? FBetaCodeKeys.Type(*this, text,
-                                                      [this](const QString& t) { InsertTyped(t); })
-                                 : ComposeBreathingAtCaret(*this, text));
-    if (!taken) InsertTyped(text);
+    if (greek && FBetaCodeInput) {
+        switch (FBetaCodeKeys.Type(*this, text, [this](const QString& t) { InsertTyped(t); })) {
+            case TBetaCodeKeys::TResult::Refused:
+                emit TypingRefused(FBetaCodeKeys.Refusal());
+                return;
+            case TBetaCodeKeys::TResult::NotBetaCode:
+                InsertTyped(text);
+                break;
+            case TBetaCodeKeys::TResult::Typed:
+                break;
+        }
+    } else if (!(greek && ComposeBreathingAtCaret(*this, text))) {
+        InsertTyped(text);
+    }
     emit LookupRequested(LF_WORDSPAGE);
 }
 

@@ -41,6 +41,8 @@ public:
 
 signals:
     void LookupRequested(int flags);
+    // A key the line would not type, and why.
+    void TypingRefused(const QString& why);
     void GotoWordsRequested();
     void ContextMenuRequested(const QPoint& globalPosition);
     // Text offered by paste or drop, to be taken in by the window's rules.

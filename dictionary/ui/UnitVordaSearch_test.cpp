@@ -267,12 +267,28 @@ TEST_F(VordaSearchTest, BetaCodeTypedAndPastedLooksUpTheGreekItSpells) {
     } typed[] = {
         {"lo/gos", "λόγος"}, {"a)/nqrwpos", "ἄνθρωπος"}, {"*)aqhnai=os", "Ἀθηναῖος"},
         {"tw=|", "τῷ"},      {"*lo/gos", "*λόγος"},  // before a bare letter: the wildcard
-        {"lo/g*", "λόγ*"},   {"qeo/s/", "θεός"},     // a mark the letter cannot take is left out
+        {"lo/g*", "λόγ*"},
     };
     for (const auto& t : typed) {
         SearchLine(*window).selectAll();
         QTest::keyClicks(&SearchLine(*window), t.Keys);
         EXPECT_EQ(SearchLine(*window).toPlainText(), QString::fromUtf8(t.Shown)) << t.Keys;
+    }
+    // A mark with no letter to take it is refused, and the status line says which.
+    const struct {
+        const char* Keys;
+        const char* Shown;
+        const char* Status;
+    } refused[] = {
+        {"/", "", "Знак Beta Code «/» не стоит после буквы"},
+        {"lo/gos=", "λόγος", "Знак Beta Code «=» не ставится на «ς»"},
+        {"*=b", "*", "Знак Beta Code «=» не ставится на «Β»"},
+    };
+    for (const auto& r : refused) {
+        SearchLine(*window).selectAll();
+        QTest::keyClicks(&SearchLine(*window), r.Keys);
+        EXPECT_EQ(SearchLine(*window).toPlainText(), QString::fromUtf8(r.Shown)) << r.Keys;
+        EXPECT_EQ(StatusText(*window), QString::fromUtf8(r.Status)) << r.Keys;
     }
     SearchLine(*window).selectAll();
     QTest::keyClicks(&SearchLine(*window), "le/gw");
