@@ -36,6 +36,24 @@ bool IsVowel(char c) {
 const char* const kCaseEndings[] = {"",   "ος", "ι", "α",  "ες", "ων", "σι", "σιν", "ας",  "ε",
                                     "ον", "ου", "ω", "ην", "ης", "η",  "ει", "ν",   "εως", "ως"};
 
+// Further case endings for the stems of the irregular table that are long
+// enough not to meet unrelated words: the second and first declensions,
+// the dual and Homer's -εσσι, -φι (πολλ-οῖς, πᾶσ-αι, ἄνδρ-εσσι).
+const char* const kLongStemEndings[] = {"οι",  "οις",  "ους",   "αι",  "αις",  "αν", "ιν",
+                                        "οιν", "εσσι", "εσσιν", "εσι", "εσιν", "φι", "φιν",
+                                        "οιο", "οισι", "ησι",   "αων", "εος",  "εα", "εων"};
+
+// The endings of comparatives in -ων (μείζων, μείζονος, μείζω, μείζους).
+const char* const kComparativeEndings[] = {"ων",  "ον",   "ονος", "ονι", "ονα", "ονες", "ονων",
+                                           "οσι", "οσιν", "ονας", "ω",   "ους", "ονε",  "ονοιν"};
+
+// The endings of adjectives in -ος, -η/-α, -ον, after a degree's stem.
+const char* const kAdjectiveEndings[] = {"ος", "ου", "ω",  "ον",  "οι", "ων", "οις", "ους", "η",
+                                         "ης", "ην", "αι", "αις", "ας", "α",  "αν",  "ε",   "οιν"};
+
+// Present endings that no aorist stem takes: the indicative's primary ones.
+const char* const kPresentOnly[] = {"ει", "εις", "ομαι", "εται", "ονται", "ομεθα"};
+
 // Letters that only middle and passive endings hold, as keys: μαι ται μην
 // σθε σθα μεθα μενο.
 const char* const kMiddleMarks[] = {"lai", "tai", "lgm", "she", "sha", "leha", "lemo"};
@@ -47,7 +65,7 @@ const char* const kMiddleMarks[] = {"lai", "tai", "lgm", "she", "sha", "leha", "
 class TGreekMorphology::TCandidates {
 public:
     void Add(int score, std::string lemma) {
-        if (lemma.size() < kShortestStem) return;
+        if (lemma.empty()) return;
         for (auto& [best, known] : FItems) {
             if (known == lemma) {
                 best = std::max(best, score);
@@ -70,10 +88,14 @@ private:
 };
 
 TGreekMorphology::TGreekMorphology() {
-    for (const TEndingRule& rule : NominalEndings())
-        FNominal.push_back({KeyOfGreek(rule.Ending), KeyOfGreek(rule.Lemma)});
-    for (const TVerbalEnding& rule : VerbalEndings())
-        FVerbal.push_back({KeyOfGreek(rule.Ending), rule.Kind});
+    for (const auto& rules : {NominalEndings(), EpicAndDualNominalEndings()})
+        for (const TEndingRule& rule : rules)
+            FNominal.push_back({KeyOfGreek(rule.Ending), KeyOfGreek(rule.Lemma)});
+    for (const TEndingRule& rule : DegreeSuffixes())
+        FDegrees.push_back({KeyOfGreek(rule.Ending), KeyOfGreek(rule.Lemma)});
+    for (const auto& rules : {VerbalEndings(), EpicAndDualVerbalEndings()})
+        for (const TVerbalEnding& rule : rules)
+            FVerbal.push_back({KeyOfGreek(rule.Ending), rule.Kind});
     // Longer endings first: the likelier analysis is tried and scored first.
     std::stable_sort(FVerbal.begin(), FVerbal.end(), [](const TVerbal& a, const TVerbal& b) {
         return a.Ending.size() > b.Ending.size();
@@ -84,23 +106,84 @@ TGreekMorphology::TGreekMorphology() {
             if (spelling) spellings.push_back(KeyOfGreek(spelling));
         FPrefixes.push_back(std::move(spellings));
     }
-    for (const TIrregular& row : IrregularForms())
-        FForms.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
-    for (const TIrregular& row : IrregularStems())
-        FStems.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
+    const auto fill = [](TTable& table, std::span<const TIrregular> rows) {
+        for (const TIrregular& row : rows) {
+            std::vector<std::string>& lemmas = table[KeyOfGreek(row.Form)];
+            const std::string lemma = KeyOfGreek(row.Lemma);
+            if (std::find(lemmas.begin(), lemmas.end(), lemma) == lemmas.end())
+                lemmas.push_back(lemma);
+        }
+    };
+    fill(FPronouns, PronounForms());
+    fill(FForms, IrregularForms());
+    fill(FForms, IrregularVerbForms());
+    fill(FStems, IrregularStems());
+    fill(FStems, SecondAoristStems());
+    fill(FStems, PassiveStems());
+    fill(FStems, AthematicStems());
+    fill(FPassiveStems, PassiveStems());
+    for (const TIrregular& row : SecondAoristStems()) FSecondAorists.insert(KeyOfGreek(row.Form));
+    fill(FNounStems, IrregularNounStems());
+    fill(FComparatives, ComparativeStems());
+    fill(FSuperlatives, SuperlativeStems());
     for (const char* ending : kCaseEndings) FCaseEndings.push_back(KeyOfGreek(ending));
-    for (const TIrregular& row : IrregularNounStems())
-        FNounStems.emplace(KeyOfGreek(row.Form), KeyOfGreek(row.Lemma));
+    for (const char* ending : kLongStemEndings) FLongStemEndings.push_back(KeyOfGreek(ending));
+    for (const char* ending : kComparativeEndings)
+        FComparativeEndings.push_back(KeyOfGreek(ending));
+    for (const char* ending : kAdjectiveEndings) FAdjectiveEndings.push_back(KeyOfGreek(ending));
+    for (const char* ending : kPresentOnly) FPresentOnly.insert(KeyOfGreek(ending));
 }
+
+namespace {
+
+const std::vector<std::string>* Find(
+    const std::unordered_map<std::string, std::vector<std::string>>& table,
+    const std::string& key) {
+    const auto it = table.find(key);
+    return it == table.end() ? nullptr : &it->second;
+}
+
+}  // namespace
 
 std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
     const std::string form = AnalysisForm(key);
     TCandidates out;
-    if (form.size() < 2) return {};
-    const auto [first, last] = FForms.equal_range(form);
-    for (auto it = first; it != last; ++it) out.Add(kFormScore, it->second);
+    if (form.empty()) return {};
+    // The article and the pronouns, down to one letter (ἡ, ᾧ).
+    if (const auto* lemmas = Find(FPronouns, form))
+        for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
+    if (form.size() < 2) return out.Sorted();
+    if (const auto* lemmas = Find(FForms, form))
+        for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
 
-    // Nouns and adjectives.
+    AddNominal(out, form);
+
+    // Verbs, bare, after each prefix, and after two (συν-απ-έ-θανον): the
+    // outer prefix as the form spells it, for the inner one's first letter
+    // is the same in each of its spellings.
+    AddVerbal(out, form, kRuleScore, nullptr);
+    std::vector<std::string> twice;
+    for (const std::vector<std::string>& prefix : FPrefixes) {
+        for (const std::string& spelling : prefix) {
+            if (!StartsWith(form, spelling) || form.size() <= spelling.size() + kShortestStem)
+                continue;
+            const std::string rest = form.substr(spelling.size());
+            AddVerbal(out, rest, kRuleScore - kPeelCost, &prefix);
+            for (const std::vector<std::string>& inner : FPrefixes) {
+                for (const std::string& second : inner) {
+                    if (!StartsWith(rest, second) || rest.size() <= second.size() + kShortestStem)
+                        continue;
+                    twice.clear();
+                    for (const std::string& full : inner) twice.push_back(spelling + full);
+                    AddVerbal(out, rest.substr(second.size()), kRuleScore - 2 * kPeelCost, &twice);
+                }
+            }
+        }
+    }
+    return out.Sorted();
+}
+
+void TGreekMorphology::AddNominal(TCandidates& out, const std::string& form) const {
     for (const TNominal& rule : FNominal) {
         // A one-letter stem only where the ending or the lemma's is long
         // (βο-ός, βοῦς; ν-οῦ, νοῦς).
@@ -110,21 +193,27 @@ std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
         out.Add(kRuleScore + 10 * static_cast<int>(rule.Ending.size()),
                 form.substr(0, form.size() - rule.Ending.size()) + rule.Lemma);
     }
-    for (const std::string& end : FCaseEndings) {
-        if (!EndsWith(form, end)) continue;
-        const auto [from, to] = FNounStems.equal_range(form.substr(0, form.size() - end.size()));
-        for (auto it = from; it != to; ++it) out.Add(kStemScore, it->second);
-    }
-
-    // Verbs, bare and after each prefix.
-    AddVerbal(out, form, kRuleScore, nullptr);
-    for (const std::vector<std::string>& prefix : FPrefixes) {
-        for (const std::string& spelling : prefix) {
-            if (StartsWith(form, spelling) && form.size() > spelling.size() + kShortestStem)
-                AddVerbal(out, form.substr(spelling.size()), kRuleScore - kPeelCost, &prefix);
+    const auto stems = [&](const TTable& table, const std::vector<std::string>& endings,
+                           std::size_t shortest) {
+        for (const std::string& end : endings) {
+            if (!EndsWith(form, end) || form.size() - end.size() < shortest) continue;
+            if (const auto* lemmas = Find(table, form.substr(0, form.size() - end.size())))
+                for (const std::string& lemma : *lemmas) out.Add(kStemScore, lemma);
         }
+    };
+    stems(FNounStems, FCaseEndings, 1);
+    stems(FNounStems, FLongStemEndings, 3);
+    stems(FComparatives, FComparativeEndings, 2);
+    stems(FSuperlatives, FAdjectiveEndings, 3);
+    // Regular comparison: -τερ-, -τατ- and the case ending of -ος.
+    for (const std::string& end : FAdjectiveEndings) {
+        if (!EndsWith(form, end)) continue;
+        const std::string stem = form.substr(0, form.size() - end.size());
+        for (const TNominal& rule : FDegrees)
+            if (EndsWith(stem, rule.Ending) && stem.size() >= rule.Ending.size() + kShortestStem)
+                out.Add(kRuleScore + 10 * static_cast<int>(rule.Ending.size() + end.size()),
+                        stem.substr(0, stem.size() - rule.Ending.size()) + rule.Lemma);
     }
-    return out.Sorted();
 }
 
 void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int score,
@@ -160,10 +249,14 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
              (stem[0] == 't' && stem[2] == 'h') || (stem[0] == 'j' && stem[2] == 'w')))
             stems.emplace_back(stem.substr(2), stems[n].second - kPeelCost);
     }
+    // Whole verb forms after a prefix: ἀπο-δοῦναι, πάρ-εστι.
+    if (prefix)
+        if (const auto* lemmas = Find(FForms, bare))
+            for (const std::string& lemma : *lemmas) AddLemma(out, kFormScore, lemma, prefix);
     for (const auto& [stem, weight] : stems) {
         // A root aorist has no ending of its own: ἔ-βη, ἔ-γνω, ἔ-στη.
-        const auto [from, to] = FStems.equal_range(stem);
-        for (auto it = from; it != to; ++it) AddLemma(out, kStemScore, it->second, prefix);
+        if (const auto* lemmas = Find(FStems, stem))
+            for (const std::string& lemma : *lemmas) AddLemma(out, kStemScore, lemma, prefix);
         for (const TVerbal& rule : FVerbal) {
             if (stem.size() < rule.Ending.size() + 1 || !EndsWith(stem, rule.Ending)) continue;
             const std::string rest = stem.substr(0, stem.size() - rule.Ending.size());
@@ -171,7 +264,7 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
             const bool middle = std::any_of(
                 std::begin(kMiddleMarks), std::end(kMiddleMarks),
                 [&](const char* mark) { return rule.Ending.find(mark) != std::string::npos; });
-            AddStem(out, rest, rule.Kind, middle,
+            AddStem(out, rest, rule.Kind, middle, FPresentOnly.count(rule.Ending) > 0,
                     weight + 10 * static_cast<int>(rule.Ending.size()), prefix);
         }
         // Sigmatic endings with ψ or ξ for σ: λείψω, ἔπραξα.
@@ -185,10 +278,10 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
                 const std::string rest = stem.substr(0, stem.size() - ending.size());
                 // ψ: π β φ (and -πτω presents); ξ: κ γ χ (and -σσω, -ττω, -ζω presents).
                 static const char* const kLabials[] = {"p", "b", "v", "pt"};
-                static const char* const kGutturals[] = {"j", "c", "w", "ss", "tt", "f"};
+                static const char* const kGutturals[] = {"j", "c", "w", "ss", "tt", "f", "sj"};
                 for (const char* c : cluster == 'x' ? std::span<const char* const>(kLabials)
                                                     : std::span<const char* const>(kGutturals))
-                    AddStem(out, rest + c, TStemKind::Present, false,
+                    AddStem(out, rest + c, TStemKind::Present, false, false,
                             weight + 10 * static_cast<int>(ending.size()) - 1, prefix);
             }
         }
@@ -196,7 +289,7 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
 }
 
 void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemKind kind,
-                               bool middle, int score,
+                               bool middle, bool presentOnly, int score,
                                const std::vector<std::string>* prefix) const {
     if (stem.size() < 1) return;
     // The dictionary forms of one stem, before the prefix is put back.
@@ -205,8 +298,11 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         lemmas.emplace_back(text, score - cost);
     };
     const auto irregular = [&](const std::string& text) {
-        const auto [from, to] = FStems.equal_range(text);
-        for (auto it = from; it != to; ++it) lemmas.emplace_back(it->second, kStemScore);
+        // A second-aorist stem takes no present ending (πάθει is πάθος's),
+        // and no -θη- is built on it (πάθη).
+        if ((presentOnly || text != stem) && FSecondAorists.count(text) > 0) return;
+        if (const auto* found = Find(FStems, text))
+            for (const std::string& lemma : *found) lemmas.emplace_back(lemma, kStemScore);
     };
     const char last = stem.back();
     const std::string before = stem.substr(0, stem.size() - 1);
@@ -253,9 +349,13 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             irregular(stem + "h");
             lengthened(0);
             lemma(stem + "y", 1);
-            if (last == 'v') restore(before, kLabials, 2);    // -φθη-
-            if (last == 'w') restore(before, kGutturals, 2);  // -χθη-
-            if (last == 's') {                                // -σθη-: a dental, or nothing
+            if (last == 'v') restore(before, kLabials, 2);  // -φθη-
+            if (last == 'w') {  // -χθη-, also of -σσω, -ττω presents
+                restore(before, kGutturals, 2);
+                lemma(before + "ssy", 3);
+                lemma(before + "tty", 3);
+            }
+            if (last == 's') {  // -σθη-: a dental, or nothing
                 restore(before, kDentals, 2);
                 lemma(before + "y", 3);
             }
@@ -267,6 +367,14 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             break;
         case TStemKind::Root:
             break;  // the irregular stems above are all it has
+        case TStemKind::SecondPassive:
+            // Only the passive table, at a rule's score: the -η of a noun
+            // (γραφή) is likelier than the passive of its verb.
+            lemmas.clear();
+            if (const auto* found = Find(FPassiveStems, stem))
+                for (const std::string& text : *found) lemma(text, 0);
+            lemma(stem + "y", 3);  // ἐγράφη, γράφω
+            break;
         case TStemKind::Liquid: {
             // λ 'k', μ 'l', ν 'm', ρ 'q'.
             if (last != 'k' && last != 'l' && last != 'm' && last != 'q') break;

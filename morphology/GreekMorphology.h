@@ -8,6 +8,7 @@
 #include <string>
 #include <string_view>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 #include "morphology/GreekRules.h"
@@ -33,19 +34,35 @@ private:
     };
     class TCandidates;
 
+    // Each key's lemmas in the order of the tables: the likelier first.
+    using TTable = std::unordered_map<std::string, std::vector<std::string>>;
+
+    void AddNominal(TCandidates& out, const std::string& form) const;
     void AddVerbal(TCandidates& out, const std::string& bare, int score,
                    const std::vector<std::string>* prefix) const;
-    void AddStem(TCandidates& out, const std::string& stem, TStemKind kind, bool middle, int score,
-                 const std::vector<std::string>* prefix) const;
+    // `presentOnly`: the ending stands only on a present stem (-ει, -ομαι),
+    // so a second-aorist stem is no analysis of it.
+    void AddStem(TCandidates& out, const std::string& stem, TStemKind kind, bool middle,
+                 bool presentOnly, int score, const std::vector<std::string>* prefix) const;
     // Proposes `lemma`, with each spelling of `prefix` when there is one.
     void AddLemma(TCandidates& out, int score, const std::string& lemma,
                   const std::vector<std::string>* prefix) const;
 
     std::vector<TNominal> FNominal;
     std::vector<TVerbal> FVerbal;
+    std::vector<TNominal> FDegrees;  // regular comparative and superlative stems
     std::vector<std::vector<std::string>> FPrefixes;
-    std::unordered_multimap<std::string, std::string> FForms;
-    std::unordered_multimap<std::string, std::string> FStems;
-    std::unordered_multimap<std::string, std::string> FNounStems;
-    std::vector<std::string> FCaseEndings;  // after which an irregular noun stem stands bare
+    TTable FPronouns;  // whole forms only
+    TTable FForms;     // whole verb forms, also after a prefix
+    TTable FStems;
+    TTable FPassiveStems;
+    std::unordered_set<std::string> FSecondAorists;
+    std::unordered_set<std::string> FPresentOnly;  // endings
+    TTable FNounStems;
+    TTable FComparatives;
+    TTable FSuperlatives;
+    std::vector<std::string> FCaseEndings;      // after which an irregular noun stem stands bare
+    std::vector<std::string> FLongStemEndings;  // the same, only after a stem of 3 letters or more
+    std::vector<std::string> FComparativeEndings;
+    std::vector<std::string> FAdjectiveEndings;
 };
