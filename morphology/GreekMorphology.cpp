@@ -149,12 +149,13 @@ std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
     const std::string form = AnalysisForm(key);
     TCandidates out;
     if (form.empty()) return {};
-    // The article and the pronouns, down to one letter (ἡ, ᾧ).
+    // Verb forms first (ἦν before the relative ἥν), then the article and
+    // the pronouns, down to one letter (ἡ, ᾧ).
+    if (const auto* lemmas = Find(FForms, form))
+        for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
     if (const auto* lemmas = Find(FPronouns, form))
         for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
     if (form.size() < 2) return out.Sorted();
-    if (const auto* lemmas = Find(FForms, form))
-        for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
 
     AddNominal(out, form);
 
