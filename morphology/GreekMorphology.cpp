@@ -66,25 +66,42 @@ class TGreekMorphology::TCandidates {
 public:
     void Add(int score, std::string lemma) {
         if (lemma.empty()) return;
-        for (auto& [best, known] : FItems) {
-            if (known == lemma) {
-                best = std::max(best, score);
-                return;
-            }
-        }
-        FItems.emplace_back(score, std::move(lemma));
+        FItems.push_back({score, static_cast<int>(FItems.size()), std::move(lemma)});
     }
+    // A long form brings a few hundred proposals before the headwords, so
+    // the duplicates go by sorting rather than by a search at each one.
     std::vector<std::string> Sorted() {
-        std::stable_sort(FItems.begin(), FItems.end(),
-                         [](const auto& a, const auto& b) { return a.first > b.first; });
+        std::sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) {
+            if (a.Lemma != b.Lemma) return a.Lemma < b.Lemma;
+            return a.Score != b.Score ? a.Score > b.Score : a.Order < b.Order;
+        });
+        // Each lemma once, with its best score and the place it was first found.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < FItems.size(); ++i) {
+            if (kept > 0 && FItems[kept - 1].Lemma == FItems[i].Lemma) {
+                FItems[kept - 1].Order = std::min(FItems[kept - 1].Order, FItems[i].Order);
+                continue;
+            }
+            if (kept != i) FItems[kept] = std::move(FItems[i]);
+            ++kept;
+        }
+        FItems.resize(kept);
+        std::sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) {
+            return a.Score != b.Score ? a.Score > b.Score : a.Order < b.Order;
+        });
         std::vector<std::string> lemmas;
         lemmas.reserve(FItems.size());
-        for (auto& item : FItems) lemmas.push_back(DictionaryForm(std::move(item.second)));
+        for (TItem& item : FItems) lemmas.push_back(DictionaryForm(std::move(item.Lemma)));
         return lemmas;
     }
 
 private:
-    std::vector<std::pair<int, std::string>> FItems;
+    struct TItem {
+        int Score;
+        int Order;  // of the first proposal: the tables' order among equals
+        std::string Lemma;
+    };
+    std::vector<TItem> FItems;
 };
 
 TGreekMorphology::TGreekMorphology() {
@@ -270,13 +287,17 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
         }
         // Sigmatic endings with ψ or ξ for σ: λείψω, ἔπραξα.
         for (const TVerbal& rule : FVerbal) {
-            if (rule.Kind != TStemKind::Sigmatic || rule.Ending.empty()) continue;
+            // Not the epic -σσ- (κάλεσσα): no cluster stands for its first σ.
+            const std::string& ending = rule.Ending;
+            if (rule.Kind != TStemKind::Sigmatic || ending.empty() || StartsWith(ending, "ss"))
+                continue;
+            // At least two letters before the cluster: ἕ-ξω is no ἐγ-ώ.
+            if (stem.size() < ending.size() + 2) continue;
+            const std::size_t at = stem.size() - ending.size();
+            if (stem.compare(at + 1, std::string::npos, ending, 1) != 0) continue;
             for (const char cluster : {'x', 'n'}) {  // ψ, ξ
-                std::string ending = rule.Ending;
-                ending[0] = cluster;
-                // At least two letters before the cluster: ἕ-ξω is no ἐγ-ώ.
-                if (stem.size() < ending.size() + 2 || !EndsWith(stem, ending)) continue;
-                const std::string rest = stem.substr(0, stem.size() - ending.size());
+                if (stem[at] != cluster) continue;
+                const std::string rest = stem.substr(0, at);
                 // ψ: π β φ (and -πτω presents); ξ: κ γ χ (and -σσω, -ττω, -ζω presents).
                 static const char* const kLabials[] = {"p", "b", "v", "pt"};
                 static const char* const kGutturals[] = {"j", "c", "w", "ss", "tt", "f", "sj"};
@@ -324,7 +345,9 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
                              int cost) {
         for (const char* stop : stops) lemma(base + stop + "y", cost);
     };
-    irregular(stem);
+    // Before -θη- only a stem the table lists with its θ: πεισ-θῆναι is
+    // πείθω's, though πεισ- is also πάσχω's future.
+    if (kind != TStemKind::Passive) irregular(stem);
     switch (kind) {
         case TStemKind::Present:
             lemma(stem + "y", 0);                  // -ω

@@ -380,8 +380,9 @@ TEST(ExtendDriver, TheProgramFindsTheArticlesOfInflectedForms) {
     }
     // Where the grammar allows only one analysis, the program lists that
     // article first: πάθει is the noun's dative, no form of πάσχω.
-    for (const auto& [form, lemma] : {std::pair{"πάθει", "πάθος"}, std::pair{"τῆς", "ὁ"},
-                                      std::pair{"ἡμῖν", "ἐγώ"}, std::pair{"μείζονα", "μέγας"}}) {
+    for (const auto& [form, lemma] :
+         {std::pair{"πάθει", "πάθος"}, std::pair{"τῆς", "ὁ"}, std::pair{"ἡμῖν", "ἐγώ"},
+          std::pair{"μείζονα", "μέγας"}, std::pair{"ἐπείσθησαν", "πείθω"}}) {
         TWordList found;
         dictionary.ExtendedSearchRun("\x08" + TypedGreek(form), found, nullptr);
         ASSERT_GT(found.Count(), 0) << form;

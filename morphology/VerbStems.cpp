@@ -34,6 +34,7 @@ const TIrregular kSecondAorists[] = {
     {"μολ", "βλωσκω", "aor. ἔμολον, μολών"},
     {"ηλυθ", "ερχομαι", "Hom. aor. ἤλυθον"},
     {"πι", "πινω", "aor. ἔπιον, πιεῖν"},
+    {"βα", "βαινω", "Hom. root aor. 3 pl. (ἔ)βαν, dual βάτην"},
 };
 
 // Stems that change before the aorist passive's -θη- or that take the
@@ -54,6 +55,8 @@ const TIrregular kPassiveStems[] = {
     {"κεκληκ", "καλεω", "pf. κέκληκα"},
     {"κεκλη", "καλεω", "pf. mid. κέκλημαι"},
     {"κριθ", "κρινω", "aor. pass. ἐκρίθην"},
+    {"κριθ", "κρινομαι", "aor. pass. ἀπεκρίθην of the deponent ἀποκρίνομαι"},
+    {"ζω", "ζαω", "Hom. ζώω, ζώειν; fut. ζήσω is regular"},
     {"κεκρικ", "κρινω", "pf. κέκρικα"},
     {"κεκρι", "κρινω", "pf. mid. κέκριμαι"},
     {"σωθ", "σωζω", "aor. pass. ἐσώθην"},
