@@ -121,6 +121,8 @@ const TVerbalEnding kVerbal[] = {
     {"σσαι", TStemKind::Sigmatic, "Hom. aor. inf. καλέσσαι"},
     {"σσας", TStemKind::Sigmatic, "Hom. aor. ptc. καλέσσας"},
     {"σσεται", TStemKind::Sigmatic, "Hom. fut. 3 sg. τελέσσεται"},
+    {"σσατο", TStemKind::Sigmatic, "Hom. aor. mid. 3 sg. καλέσσατο"},
+    {"εο", TStemKind::Present, "Hom. mid. 2 sg. uncontracted, imper. πείθεο"},
 };
 
 }  // namespace

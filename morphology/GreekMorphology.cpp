@@ -113,6 +113,18 @@ TGreekMorphology::TGreekMorphology() {
     for (const auto& rules : {VerbalEndings(), EpicAndDualVerbalEndings()})
         for (const TVerbalEnding& rule : rules)
             FVerbal.push_back({KeyOfGreek(rule.Ending), rule.Kind});
+    // Middle and passive endings: -μαι -ται -μην -σθε -σθαι -μεθα -μενος,
+    // and -το, -ντο (ἐλύσατο, ἐχρήσαντο).
+    for (TVerbal& rule : FVerbal) {
+        rule.Middle =
+            EndsWith(rule.Ending, "to") ||
+            std::any_of(std::begin(kMiddleMarks), std::end(kMiddleMarks), [&](const char* mark) {
+                return rule.Ending.find(mark) != std::string::npos;
+            });
+        rule.PresentOnly =
+            std::any_of(std::begin(kPresentOnly), std::end(kPresentOnly),
+                        [&](const char* end) { return rule.Ending == KeyOfGreek(end); });
+    }
     // Longer endings first: the likelier analysis is tried and scored first.
     std::stable_sort(FVerbal.begin(), FVerbal.end(), [](const TVerbal& a, const TVerbal& b) {
         return a.Ending.size() > b.Ending.size();
@@ -138,6 +150,7 @@ TGreekMorphology::TGreekMorphology() {
     fill(FStems, SecondAoristStems());
     fill(FStems, PassiveStems());
     fill(FStems, AthematicStems());
+    fill(FStems, PrincipalParts());
     fill(FPassiveStems, PassiveStems());
     for (const TIrregular& row : SecondAoristStems()) FSecondAorists.insert(KeyOfGreek(row.Form));
     fill(FNounStems, IrregularNounStems());
@@ -145,10 +158,11 @@ TGreekMorphology::TGreekMorphology() {
     fill(FSuperlatives, SuperlativeStems());
     for (const char* ending : kCaseEndings) FCaseEndings.push_back(KeyOfGreek(ending));
     for (const char* ending : kLongStemEndings) FLongStemEndings.push_back(KeyOfGreek(ending));
+    for (const char* ending : {"εσσι", "εσσιν", "εσι", "εσιν"})
+        FEpicDatives.push_back(KeyOfGreek(ending));
     for (const char* ending : kComparativeEndings)
         FComparativeEndings.push_back(KeyOfGreek(ending));
     for (const char* ending : kAdjectiveEndings) FAdjectiveEndings.push_back(KeyOfGreek(ending));
-    for (const char* ending : kPresentOnly) FPresentOnly.insert(KeyOfGreek(ending));
 }
 
 namespace {
@@ -221,6 +235,7 @@ void TGreekMorphology::AddNominal(TCandidates& out, const std::string& form) con
     };
     stems(FNounStems, FCaseEndings, 1);
     stems(FNounStems, FLongStemEndings, 3);
+    stems(FNounStems, FEpicDatives, 1);
     stems(FComparatives, FComparativeEndings, 2);
     stems(FSuperlatives, FAdjectiveEndings, 3);
     // Regular comparison: -τερ-, -τατ- and the case ending of -ος.
@@ -251,6 +266,8 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
             stems.emplace_back(std::string(1, a) + bare.substr(1), peeled);
             stems.emplace_back(std::string{a, i} + bare.substr(1), peeled);
         }
+        if (bare[0] == e && bare[1] == 'q' && bare[2] == 'q')  // ἔ-ρρει, ἐ-ρρύη: ῥ doubles
+            stems.emplace_back(bare.substr(2), peeled);
         if (bare[0] == w) {  // ὤφελον, ᾤκουν
             stems.emplace_back(std::string(1, o) + bare.substr(1), peeled);
             stems.emplace_back(std::string{o, i} + bare.substr(1), peeled);
@@ -278,11 +295,7 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
         for (const TVerbal& rule : FVerbal) {
             if (stem.size() < rule.Ending.size() + 1 || !EndsWith(stem, rule.Ending)) continue;
             const std::string rest = stem.substr(0, stem.size() - rule.Ending.size());
-            // Middle and passive endings: -μαι -ται -μην -σθε -σθαι -μεθα -το -μενος.
-            const bool middle = std::any_of(
-                std::begin(kMiddleMarks), std::end(kMiddleMarks),
-                [&](const char* mark) { return rule.Ending.find(mark) != std::string::npos; });
-            AddStem(out, rest, rule.Kind, middle, FPresentOnly.count(rule.Ending) > 0,
+            AddStem(out, rest, rule.Kind, rule.Middle, rule.PresentOnly,
                     weight + 10 * static_cast<int>(rule.Ending.size()), prefix);
         }
         // Sigmatic endings with ψ or ξ for σ: λείψω, ἔπραξα.
@@ -333,6 +346,14 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         if (last == 'g') {
             lemma(before + "ey", cost);      // -έω
             lemma(before + "ay", cost + 1);  // -άω
+            if (middle) {                    // ἡγήσατο, ἐχρήσαντο
+                lemma(before + "eolai", cost + 2);
+                lemma(before + "aolai", cost + 3);
+            }
+            // The future in -ησ- of a second aorist: μαθήσομαι, γενήσομαι.
+            if (kind == TStemKind::Sigmatic && FSecondAorists.count(before) > 0)
+                if (const auto* found = Find(FStems, before))
+                    for (const std::string& text : *found) lemmas.emplace_back(text, kStemScore);
         }
         if (last == 'y') lemma(before + "oy", cost);  // -όω
     };
@@ -423,6 +444,10 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
         case TStemKind::PerfectMiddle:
             lengthened(0);
             lemma(stem + "y", 1);
+            if (last == 's') {  // a dental before -σμαι, -σται: πέπεισμαι, σέσωσται
+                restore(before, kDentals, 2);
+                lemma(before + "y", 3);
+            }
             if (last == 'l') restore(before, kLabials, 2);    // -μμαι
             if (last == 'c') restore(before, kGutturals, 2);  // -γμαι
             break;

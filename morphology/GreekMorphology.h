@@ -31,6 +31,8 @@ private:
     struct TVerbal {
         std::string Ending;
         TStemKind Kind;
+        bool Middle = false;       // only a middle or passive form has it
+        bool PresentOnly = false;  // no second-aorist stem takes it
     };
     class TCandidates;
 
@@ -57,12 +59,12 @@ private:
     TTable FStems;
     TTable FPassiveStems;
     std::unordered_set<std::string> FSecondAorists;
-    std::unordered_set<std::string> FPresentOnly;  // endings
     TTable FNounStems;
     TTable FComparatives;
     TTable FSuperlatives;
     std::vector<std::string> FCaseEndings;      // after which an irregular noun stem stands bare
     std::vector<std::string> FLongStemEndings;  // the same, only after a stem of 3 letters or more
+    std::vector<std::string> FEpicDatives;      // Homer's -εσσι, after any stem (νή-εσσι)
     std::vector<std::string> FComparativeEndings;
     std::vector<std::string> FAdjectiveEndings;
 };

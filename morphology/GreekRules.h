@@ -56,8 +56,8 @@ std::span<const TIrregular> IrregularStems();
 // Stems of irregular nouns and adjectives, as the case endings leave them.
 std::span<const TIrregular> IrregularNounStems();
 
-// PronounForms.cpp: the article and the pronouns, whole forms that stand
-// alone (no prefix compounds with them).
+// PronounForms.cpp: the article, the pronouns and the first numerals, whole
+// forms that stand alone (no prefix compounds with them).
 std::span<const TIrregular> PronounForms();
 
 // VerbStems.cpp. Second-aorist stems: they never take a present ending.
@@ -66,6 +66,8 @@ std::span<const TIrregular> SecondAoristStems();
 std::span<const TIrregular> PassiveStems();
 // The aorist and perfect stems of the -μι verbs.
 std::span<const TIrregular> AthematicStems();
+// Other stems of verbs whose principal parts change (ἐπυθόμην, ἀφικόμην).
+std::span<const TIrregular> PrincipalParts();
 // Whole verb forms that compound with prefixes (δοῦναι, ἀπο-δοῦναι).
 std::span<const TIrregular> IrregularVerbForms();
 
