@@ -1,6 +1,7 @@
 #include "morphology/GreekMorphology.h"
 
 #include <algorithm>
+#include <deque>
 #include <span>
 #include <string_view>
 
@@ -64,44 +65,39 @@ const char* const kMiddleMarks[] = {"lai", "tai", "lgm", "she", "sha", "leha", "
 
 class TGreekMorphology::TCandidates {
 public:
+    // A long form brings a few hundred proposals before the headwords, most
+    // of them twice or more: each lemma is kept once, found by a hash.
     void Add(int score, std::string lemma) {
         if (lemma.empty()) return;
-        FItems.push_back({score, static_cast<int>(FItems.size()), std::move(lemma)});
-    }
-    // A long form brings a few hundred proposals before the headwords, so
-    // the duplicates go by sorting rather than by a search at each one.
-    std::vector<std::string> Sorted() {
-        std::sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) {
-            if (a.Lemma != b.Lemma) return a.Lemma < b.Lemma;
-            return a.Score != b.Score ? a.Score > b.Score : a.Order < b.Order;
-        });
-        // Each lemma once, with its best score and the place it was first found.
-        std::size_t kept = 0;
-        for (std::size_t i = 0; i < FItems.size(); ++i) {
-            if (kept > 0 && FItems[kept - 1].Lemma == FItems[i].Lemma) {
-                FItems[kept - 1].Order = std::min(FItems[kept - 1].Order, FItems[i].Order);
-                continue;
-            }
-            if (kept != i) FItems[kept] = std::move(FItems[i]);
-            ++kept;
+        const auto known = FIndex.find(lemma);
+        if (known != FIndex.end()) {
+            FItems[known->second].Score = std::max(FItems[known->second].Score, score);
+            return;
         }
-        FItems.resize(kept);
-        std::sort(FItems.begin(), FItems.end(), [](const TItem& a, const TItem& b) {
-            return a.Score != b.Score ? a.Score > b.Score : a.Order < b.Order;
+        // A deque keeps its items in place, so the index may view their text.
+        FItems.push_back({score, std::move(lemma)});
+        FIndex.emplace(FItems.back().Lemma, FItems.size() - 1);
+    }
+    std::vector<std::string> Sorted() {
+        std::vector<std::size_t> order(FItems.size());
+        for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
+        // The best score first; among equals, the order first found.
+        std::stable_sort(order.begin(), order.end(), [&](std::size_t a, std::size_t b) {
+            return FItems[a].Score > FItems[b].Score;
         });
         std::vector<std::string> lemmas;
-        lemmas.reserve(FItems.size());
-        for (TItem& item : FItems) lemmas.push_back(DictionaryForm(std::move(item.Lemma)));
+        lemmas.reserve(order.size());
+        for (const std::size_t i : order) lemmas.push_back(DictionaryForm(FItems[i].Lemma));
         return lemmas;
     }
 
 private:
     struct TItem {
         int Score;
-        int Order;  // of the first proposal: the tables' order among equals
         std::string Lemma;
     };
-    std::vector<TItem> FItems;
+    std::deque<TItem> FItems;
+    std::unordered_map<std::string_view, std::size_t> FIndex;
 };
 
 TGreekMorphology::TGreekMorphology() {
