@@ -35,6 +35,7 @@ const TEndingRule kNominal[] = {
     {"ησιν", "η", "Hom. dat. pl. ψυχῇσιν"},
     {"ησι", "α", "Hom. dat. pl. of an α-stem, η for ᾱ: θεῇσι"},
     {"ησιν", "α", "Hom. dat. pl. θεῇσιν"},
+    {"η", "α", "Ionic and Hom. η for ᾱ: ἱστορίη, θεή"},
     {"ης", "α", "Hom. gen. sg. of an α-stem, η for ᾱ: θεῆς"},
     {"ην", "α", "Hom. acc. sg. of an α-stem: θεήν"},
     {"αων", "α", "Hom. gen. pl. θεάων"},

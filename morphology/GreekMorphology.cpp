@@ -78,6 +78,10 @@ public:
         FItems.push_back({score, std::move(lemma)});
         FIndex.emplace(FItems.back().Lemma, FItems.size() - 1);
     }
+    // Another spelling's proposals, each `cost` lower.
+    void Merge(const TCandidates& other, int cost) {
+        for (const TItem& item : other.FItems) Add(item.Score - cost, item.Lemma);
+    }
     std::vector<std::string> Sorted() {
         std::vector<std::size_t> order(FItems.size());
         for (std::size_t i = 0; i < order.size(); ++i) order[i] = i;
@@ -175,14 +179,31 @@ const std::vector<std::string>* Find(
 std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
     const std::string form = AnalysisForm(key);
     TCandidates out;
-    if (form.empty()) return {};
+    AnalyseSpelling(out, form);
+    // Attic -ττ- is Ionic and Koine -σσ- (θάλαττα, θάλασσα; πράσσω, πράττω):
+    // the dictionary lists one spelling, the text may have the other.
+    for (const auto& [from, to] : {std::pair{"tt", "ss"}, std::pair{"ss", "tt"}}) {
+        const std::size_t at = form.find(from);
+        if (at == std::string::npos) continue;
+        std::string other = form;
+        other.replace(at, 2, to);
+        TCandidates spelled;
+        spelled.Add(kStemScore, other);  // the other spelling may be the headword itself
+        AnalyseSpelling(spelled, other);
+        out.Merge(spelled, 1);
+    }
+    return out.Sorted();
+}
+
+void TGreekMorphology::AnalyseSpelling(TCandidates& out, const std::string& form) const {
+    if (form.empty()) return;
     // Verb forms first (ἦν before the relative ἥν), then the article and
     // the pronouns, down to one letter (ἡ, ᾧ).
     if (const auto* lemmas = Find(FForms, form))
         for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
     if (const auto* lemmas = Find(FPronouns, form))
         for (const std::string& lemma : *lemmas) out.Add(kFormScore, lemma);
-    if (form.size() < 2) return out.Sorted();
+    if (form.size() < 2) return;
 
     AddNominal(out, form);
 
@@ -208,7 +229,6 @@ std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
             }
         }
     }
-    return out.Sorted();
 }
 
 void TGreekMorphology::AddNominal(TCandidates& out, const std::string& form) const {

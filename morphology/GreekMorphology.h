@@ -39,6 +39,8 @@ private:
     // Each key's lemmas in the order of the tables: the likelier first.
     using TTable = std::unordered_map<std::string, std::vector<std::string>>;
 
+    // Every analysis of one spelling of the form.
+    void AnalyseSpelling(TCandidates& out, const std::string& form) const;
     void AddNominal(TCandidates& out, const std::string& form) const;
     void AddVerbal(TCandidates& out, const std::string& bare, int score,
                    const std::vector<std::string>* prefix) const;
