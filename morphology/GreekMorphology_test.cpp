@@ -309,7 +309,7 @@ TEST(GreekMorphology, AoristsAndPerfectsOfMiVerbs) {
     });
 }
 
-TEST(GreekMorphology, FormsTheSecondBatchMissed) {
+TEST(GreekMorphology, MiddlesPerfectsNumeralsAndSpellings) {
     ExpectLemmas({
         // Contract verbs in the middle.
         {"ἐποιοῦντο", "ποιέω"},
