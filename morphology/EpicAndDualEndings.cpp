@@ -52,6 +52,10 @@ const TEndingRule kNominal[] = {
     {"ηφιν", "α", "Hom. -φι βίηφιν"},
     {"εσφι", "ος", "Hom. -φι of an -εσ- neuter: ὄρεσφι"},
     {"εσφιν", "ος", "Hom. -φι ὄρεσφιν"},
+    // -θεν, whence (οὐρανόθεν, Διόθεν).
+    {"οθεν", "ος", "Hom. -θεν οὐρανόθεν"},
+    {"ηθεν", "η", "Hom. -θεν κλισίηθεν"},
+    {"ηθεν", "α", "Hom. -θεν of an α-stem"},
     // Homer's third declension: uncontracted -εσ- neuters, dat. pl. -εσσι,
     // the -ευ- stems with η (βασιλῆος), the -ι- stems with ι (πόλιος).
     {"εος", "ος", "Hom. -εσ- n. gen. sg. uncontracted γένεος"},
@@ -59,6 +63,7 @@ const TEndingRule kNominal[] = {
     {"εων", "ος", "Hom. -εσ- n. gen. pl. uncontracted ἐπέων"},
     {"εσσι", "ος", "Hom. -εσ- n. dat. pl. ἔπεσσι"},
     {"εσσιν", "ος", "Hom. -εσ- n. dat. pl. ἔπεσσιν"},
+    {"εσιν", "ος", "-εσ- n. dat. pl. ὄρεσιν"},
     {"εος", "ης", "Hom. -εσ- adj. gen. sg. uncontracted"},
     {"ηος", "ευς", "Hom. -ευ- gen. sg. βασιλῆος"},
     {"ηι", "ευς", "Hom. -ευ- dat. sg. βασιλῆι"},

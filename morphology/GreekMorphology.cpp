@@ -117,7 +117,7 @@ TGreekMorphology::TGreekMorphology() {
     // and -το, -ντο (ἐλύσατο, ἐχρήσαντο).
     for (TVerbal& rule : FVerbal) {
         rule.Middle =
-            EndsWith(rule.Ending, "to") ||
+            rule.Kind == TStemKind::Passive || EndsWith(rule.Ending, "to") ||
             std::any_of(std::begin(kMiddleMarks), std::end(kMiddleMarks), [&](const char* mark) {
                 return rule.Ending.find(mark) != std::string::npos;
             });
@@ -357,6 +357,7 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
     };
     const char last = stem.back();
     const std::string before = stem.substr(0, stem.size() - 1);
+    const bool liquid = last == 'k' || last == 'l' || last == 'm' || last == 'q';  // λ μ ν ρ
     // Contract verbs lengthen their vowel before -σ-, -θη-, -κ-: ποιη-, τιμη-, δηλω-.
     const auto lengthened = [&](int cost) {
         if (last == 'g') {
@@ -394,6 +395,13 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             lemma(stem + "ey", 0);  // -έω
             lemma(stem + "oy", 2);  // -όω
             lemma(stem + "eolai", 4);
+            if (liquid) {  // the liquid future contracts: μενῶ, κρινοῦμαι, ἀγγελεῖ
+                lemma(stem + "y", 1);
+                lemma(stem + "olai", 3);
+                if (last == 'k') lemma(stem + "ky", 1);  // ἀγγελῶ, ἀγγέλλω
+                if (last == 'm' && !before.empty() && before.back() == 'a')
+                    lemma(before.substr(0, before.size() - 1) + "aimy", 1);  // φανῶ, φαίνω
+            }
             break;
         case TStemKind::ContractA:
             lemma(stem + "ay", 0);  // -άω
@@ -410,6 +418,8 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             irregular(stem + "h");
             lengthened(0);
             lemma(stem + "y", 1);
+            lemma(stem + "olai", 3);  // a passive deponent: ἐπορεύθην, πορεύομαι
+            if (last == 'k') lemma(stem + "ky", 2);         // ἠγγέλθην, ἀγγέλλω
             if (last == 'v') restore(before, kLabials, 2);  // -φθη-
             if (last == 'w') {  // -χθη-, also of -σσω, -ττω presents
                 restore(before, kGutturals, 2);
@@ -435,6 +445,8 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             if (const auto* found = Find(FPassiveStems, stem))
                 for (const std::string& text : *found) lemma(text, 0);
             lemma(stem + "y", 3);  // ἐγράφη, γράφω
+            // A labial before a present in -πτω: ἐκόπη κόπτω, ἐβλάβη βλάπτω.
+            if (last == 'p' || last == 'b' || last == 'v') lemma(before + "pty", 3);
             break;
         case TStemKind::Liquid: {
             // λ 'k', μ 'l', ν 'm', ρ 'q'.
@@ -466,6 +478,12 @@ void TGreekMorphology::AddStem(TCandidates& out, const std::string& stem, TStemK
             }
             if (last == 'l') restore(before, kLabials, 2);    // -μμαι
             if (last == 'c') restore(before, kGutturals, 2);  // -γμαι
+            if (last == 'p') restore(before, kLabials, 2);    // -πται: γέγραπται
+            if (last == 'j') {                                // -κται: πέπρακται
+                restore(before, kGutturals, 2);
+                lemma(before + "tty", 3);
+                lemma(before + "ssy", 3);
+            }
             break;
     }
     for (const auto& [text, value] : lemmas) AddLemma(out, value, text, prefix);

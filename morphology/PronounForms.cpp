@@ -98,6 +98,8 @@ const TIrregular kPronouns[] = {
     {"αυτο", "αυτος", "n. nom./acc. sg. αὐτό"},
     {"ταυτο", "αυτος", "crasis τὸ αὐτό, ταὐτό"},
     {"ταυτον", "αυτος", "crasis ταὐτόν"},
+    // ἄλλος, a pronoun in its neuter ἄλλο.
+    {"αλλο", "αλλος", "n. sg. ἄλλο"},
     // οὗτος: the stem is τουτ- or ταυτ- outside the nominative.
     {"ουτος", "ουτος", "nom. sg."},
     {"ουτοι", "ουτος", "nom. pl."},
