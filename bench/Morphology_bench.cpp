@@ -2,7 +2,8 @@
 // data/greek_forms.txt and data/greek_paradigms.txt, each analysed many times;
 // and, per group of the paradigm file, how often the right lemma is among the
 // proposals that the program keeps (the headwords of the sample dictionary),
-// how often it is first, and how many are kept.
+// how often it is first, and how many are kept; and, for forms whose lemma
+// is no headword, how often the program answers with another article.
 //
 //     morphology-bench [paradigms.txt [dictionary.dic]]
 
@@ -39,6 +40,10 @@ struct TParadigmForm {
 struct TTally {
     int Counted = 0, Found = 0, First = 0, Kept = 0;
     int All = 0, FoundAll = 0;  // every form; a lemma outside the dictionary found when proposed
+    // Forms whose lemma is no headword: how many the program still answers
+    // with some article, necessarily another word's (or a related one's).
+    int Outside = 0, Answered = 0;
+    std::vector<std::string> Answers;
     std::vector<std::string> Misses;
 };
 
@@ -92,6 +97,13 @@ int main(int argc, char** argv) {
         const TNearest lemma = headword(row.Lemma);
         if (!lemma.Exact) {
             if (!proposed) tally.Misses.push_back(row.Text + "→" + row.LemmaText + "*");
+            ++tally.Outside;
+            for (const std::string& proposal : proposals) {
+                if (!headword(proposal).Exact) continue;
+                ++tally.Answered;
+                tally.Answers.push_back(row.Text + "→" + proposal);
+                break;
+            }
             continue;
         }
         // As the program keeps them: the proposals that are headwords, each
@@ -112,13 +124,13 @@ int main(int argc, char** argv) {
                                    (at == kept.end() ? "" : " (not first)"));
     }
     TTally total;
-    std::printf("%-7s %6s %7s %7s %10s %9s %8s\n", "group", "forms", "found%", "first%",
-                "proposals", "all forms", "found%");
+    std::printf("%-7s %6s %7s %7s %10s %9s %8s %8s %7s\n", "group", "forms", "found%", "first%",
+                "proposals", "all forms", "found%", "outside", "other%");
     const auto print = [](const char* name, const TTally& t) {
-        std::printf("%-7s %6d %7.1f %7.1f %10.2f %9d %8.1f\n", name, t.Counted,
+        std::printf("%-7s %6d %7.1f %7.1f %10.2f %9d %8.1f %8d %7.1f\n", name, t.Counted,
                     Percent(t.Found, t.Counted), Percent(t.First, t.Counted),
                     t.Counted == 0 ? 0.0 : static_cast<double>(t.Kept) / t.Counted, t.All,
-                    Percent(t.FoundAll, t.All));
+                    Percent(t.FoundAll, t.All), t.Outside, Percent(t.Answered, t.Outside));
     };
     for (const auto& [name, tally] : groups) {
         print(name.c_str(), tally);
@@ -128,8 +140,16 @@ int main(int argc, char** argv) {
         total.Kept += tally.Kept;
         total.All += tally.All;
         total.FoundAll += tally.FoundAll;
+        total.Outside += tally.Outside;
+        total.Answered += tally.Answered;
     }
     print("all", total);
+    for (const auto& [name, tally] : groups) {
+        if (tally.Answers.empty()) continue;
+        std::printf("%s, lemma no headword, answered with (keys):", name.c_str());
+        for (const std::string& answer : tally.Answers) std::printf(" %s", answer.c_str());
+        std::printf("\n");
+    }
     for (const auto& [name, tally] : groups) {
         if (tally.Misses.empty()) continue;
         std::printf("%s misses (* lemma not a headword):", name.c_str());
