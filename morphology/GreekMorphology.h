@@ -1,9 +1,10 @@
 #pragma once
 // The analysis of an inflected Ancient Greek form into the dictionary forms
-// it may come from, by the rules of GreekRules.cpp: case endings for nouns
-// and adjectives; for verbs the prefixes, the augment, the reduplication,
-// the tense and person endings with the stem changes before -σ-, -θη- and
-// -κ-; and the tables of what no rule reaches.
+// it may come from, by the tables declared in GreekRules.h: case endings for
+// nouns and adjectives and their degrees; for verbs the prefixes (one or
+// two), the augment, the reduplication, the tense and person endings with
+// the stem changes before -σ-, -θη- and -κ-; the dual and Homer's endings;
+// and the tables of what no rule reaches (pronouns, principal parts).
 
 #include <string>
 #include <string_view>

@@ -46,14 +46,17 @@ struct TIrregular {
     const char* What;
 };
 
+// NounEndings.cpp: the case endings of the three declensions.
 std::span<const TEndingRule> NominalEndings();
+// GreekRules.cpp: the verbs' endings, prefixes, forms and stems.
 std::span<const TVerbalEnding> VerbalEndings();
 std::span<const TPrefix> VerbalPrefixes();
 // Whole forms of closed paradigms (εἰμί, εἶμι, οἶδα ...).
 std::span<const TIrregular> IrregularForms();
 // Stems of suppletive and irregular verbs, as the verbal endings leave them.
 std::span<const TIrregular> IrregularStems();
-// Stems of irregular nouns and adjectives, as the case endings leave them.
+// NounEndings.cpp: stems of irregular nouns and adjectives, as the case
+// endings leave them.
 std::span<const TIrregular> IrregularNounStems();
 
 // PronounForms.cpp: the article, the pronouns and the first numerals, whole
