@@ -63,6 +63,8 @@ const TEndingRule kNominal[] = {
     {"εων", "ος", "Hom. -εσ- n. gen. pl. uncontracted ἐπέων"},
     {"εσσι", "ος", "Hom. -εσ- n. dat. pl. ἔπεσσι"},
     {"εσσιν", "ος", "Hom. -εσ- n. dat. pl. ἔπεσσιν"},
+    {"εεσσι", "ος", "Hom. -εσ- n. dat. pl. on the full stem νεφέεσσι"},
+    {"εεσσιν", "ος", "Hom. -εσ- n. dat. pl. νεφέεσσιν"},
     {"εσιν", "ος", "-εσ- n. dat. pl. ὄρεσιν"},
     {"εος", "ης", "Hom. -εσ- adj. gen. sg. uncontracted"},
     {"ηος", "ευς", "Hom. -ευ- gen. sg. βασιλῆος"},
@@ -98,6 +100,7 @@ const TVerbalEnding kVerbal[] = {
     // Homer: the infinitives in -μεν(αι), the iteratives in -σκ-, the
     // uncontracted 2 sg. middle, the long subjunctives.
     {"εμεν", TStemKind::Present, "Hom. inf. φευγέμεν"},
+    {"εειν", TStemKind::Present, "Hom. 2 aor. inf. uncontracted ἰδέειν"},
     {"εμεναι", TStemKind::Present, "Hom. inf. φευγέμεναι, ἐλθέμεναι"},
     {"εσκον", TStemKind::Present, "Hom. iterative ἔχεσκον"},
     {"εσκε", TStemKind::Present, "Hom. iterative φεύγεσκε"},

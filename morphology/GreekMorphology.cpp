@@ -177,9 +177,23 @@ const std::vector<std::string>* Find(
 }  // namespace
 
 std::vector<std::string> TGreekMorphology::Analyse(std::string_view key) const {
-    const std::string form = AnalysisForm(key);
+    std::string form = AnalysisForm(key);
+    // The apostrophe ('z') of an elided vowel (γένετ', ἔφατ', ἀλλ').
+    const bool apostrophe = !form.empty() && form.back() == 'z';
+    form.erase(std::remove(form.begin(), form.end(), 'z'), form.end());
     TCandidates out;
     AnalyseSpelling(out, form);
+    // An elided form lost its last vowel before another word's; so did one
+    // that ends in a stop, λ or μ, where no Greek word ends, typed without
+    // its apostrophe.
+    if (!form.empty() && (apostrophe || std::string_view("mqsnxaegiouy").find(form.back()) ==
+                                            std::string_view::npos)) {
+        for (const char vowel : {'e', 'o', 'a', 'i'}) {  // ε ο α ι
+            TCandidates elided;
+            AnalyseSpelling(elided, form + vowel);
+            out.Merge(elided, 1);
+        }
+    }
     // Attic -ττ- is Ionic and Koine -σσ- (θάλαττα, θάλασσα; πράσσω, πράττω):
     // the dictionary lists one spelling, the text may have the other.
     for (const auto& [from, to] : {std::pair{"tt", "ss"}, std::pair{"ss", "tt"}}) {

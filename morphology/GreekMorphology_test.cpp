@@ -390,6 +390,25 @@ TEST(GreekMorphology, OptativesPluperfectsAndLiquidFutures) {
     });
 }
 
+TEST(GreekMorphology, DualsOfRootAoristsHomericUncontractedAndElision) {
+    ExpectLemmas({
+        {"γραφέντα", "γράφω"},
+        {"βήτην", "βαίνω"},
+        {"νεφέεσσι", "νέφος"},
+        {"ἰδέειν", "ὁράω"},
+        {"ἀφεθήσεται", "ἀφίημι"},
+        {"ἀφέντες", "ἀφίημι"},
+        // The vowel elided before an apostrophe, or one typed without it.
+        {"γένετ'", "γίγνομαι"},
+        {"ἔφατ'", "φημί"},
+        {"ἔλαβ'", "λαμβάνω"},
+        {"ἔλαβ", "λαμβάνω"},
+    });
+    // An elided form is a form: the apostrophe itself is no letter of a lemma.
+    for (const std::string& proposal : Morphology().Analyse(KeyOf("γένετ'")))
+        EXPECT_EQ(proposal.find('z'), std::string::npos) << proposal;
+}
+
 TEST(GreekMorphology, TwoPrefixes) {
     ExpectLemmas({
         {"συναπέθανον", "συναποθνῄσκω"},
