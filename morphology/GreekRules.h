@@ -24,7 +24,8 @@ enum class TStemKind {
     PerfectMiddle,  // perfect middle stem
     Root,           // root-aorist stem: only the irregular table knows it
     Athematic,      // present stem of a -μι verb: its vowel lengthens in the lemma
-    Liquid  // liquid aorist stem (ἔμεινα, ἀπέστειλα): no -σ-, a lengthened vowel
+    Liquid,  // liquid aorist stem (ἔμεινα, ἀπέστειλα): no -σ-, a lengthened vowel
+    SecondPassive  // second aorist passive stem before -η-: only its own table changes it
 };
 
 struct TVerbalEnding {
@@ -45,12 +46,42 @@ struct TIrregular {
     const char* What;
 };
 
+// NounEndings.cpp: the case endings of the three declensions.
 std::span<const TEndingRule> NominalEndings();
+// GreekRules.cpp: the verbs' endings, prefixes, forms and stems.
 std::span<const TVerbalEnding> VerbalEndings();
 std::span<const TPrefix> VerbalPrefixes();
 // Whole forms of closed paradigms (εἰμί, εἶμι, οἶδα ...).
 std::span<const TIrregular> IrregularForms();
 // Stems of suppletive and irregular verbs, as the verbal endings leave them.
 std::span<const TIrregular> IrregularStems();
-// Stems of irregular nouns and adjectives, as the case endings leave them.
+// NounEndings.cpp: stems of irregular nouns and adjectives, as the case
+// endings leave them.
 std::span<const TIrregular> IrregularNounStems();
+
+// PronounForms.cpp: the article, the pronouns and the first numerals, whole
+// forms that stand alone (no prefix compounds with them).
+std::span<const TIrregular> PronounForms();
+
+// VerbStems.cpp. Second-aorist stems: they never take a present ending.
+std::span<const TIrregular> SecondAoristStems();
+// Stems that change before -θη- or take the second passive's -η-.
+std::span<const TIrregular> PassiveStems();
+// The aorist and perfect stems of the -μι verbs.
+std::span<const TIrregular> AthematicStems();
+// Other stems of verbs whose principal parts change (ἐπυθόμην, ἀφικόμην).
+std::span<const TIrregular> PrincipalParts();
+// Whole verb forms that compound with prefixes (δοῦναι, ἀπο-δοῦναι).
+std::span<const TIrregular> IrregularVerbForms();
+
+// Comparison.cpp. The end of a regular comparative or superlative stem.
+std::span<const TEndingRule> DegreeSuffixes();
+// Stems of comparatives in -ων, without the -ων.
+std::span<const TIrregular> ComparativeStems();
+// Stems of superlatives in -ος, without the -ος.
+std::span<const TIrregular> SuperlativeStems();
+
+// EpicAndDualEndings.cpp: endings of the dual and of Homer, tried with the
+// Attic ones.
+std::span<const TEndingRule> EpicAndDualNominalEndings();
+std::span<const TVerbalEnding> EpicAndDualVerbalEndings();
