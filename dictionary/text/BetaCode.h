@@ -1,12 +1,14 @@
 #pragma once
-// Greek in Beta Code, as scholars type it and lexica arrive in it: "lo/gos",
-// "*)aqhnai=os", "a)nh/r", "tw=|". Letters in either case (TLG writes them in
-// capitals, Perseus in small letters); '*' before a letter, or before its
-// marks, makes the capital; the marks follow their letter in any order:
-// ')' smooth and '(' rough breathing, '/' acute, '\' grave, '=' circumflex,
-// '+' diaeresis, '|' iota subscript. 's' is the final sigma at a word's end
-// and 'j' or "s2" anywhere, "s1" the medial one, "s3" the lunate read as
-// sigma; ':' is the ano teleia and ';' the question mark.
+// Greek a reader types or passes in Beta Code ("lo/gos", "*)aqhnai=os",
+// "a)nh/r", "tw=|"), read strictly: unlike a lexicon's text, which the
+// import converts as it comes, a word the reader typed must be Beta Code
+// throughout, and what is not is named. Letters in either case; '*' before
+// a letter, or before its marks, makes the capital; the marks ) ( / \ = + |
+// and the length marks ^ _ follow their letter in any order; 's' is the
+// final sigma at a word's end, "s2" and 'j' anywhere, "s1" the medial one,
+// "s3" the lunate read as a plain sigma; ':' is the ano teleia and ';' the
+// question mark. The letters themselves are composed by the import's
+// converter, so that a word reads as the same word in a lexicon.
 
 #include <cstddef>
 #include <string>
@@ -25,9 +27,9 @@ public:
 
 // `beta` as Unicode Greek (UTF-8, NFC), spaces and the punctuation above
 // kept. With `patternSigns`, the search signs ! ? [ ] - and '*' before no
-// letter stay as they are, and "(…)" around letters alone is an optional
-// part rather than breathings. Throws TBetaCodeException.
-std::string BetaCodeToUnicode(std::string_view beta, bool patternSigns = false);
+// mark stay as they are, and "(…)" around letters alone is an optional part
+// rather than breathings. Throws TBetaCodeException.
+std::string ReadBetaCode(std::string_view beta, bool patternSigns = false);
 
 // Whether an ASCII word can only be Beta Code: it holds a breathing or a
 // capital sign, which a Vorda000 transcription of a word never does.

@@ -31,14 +31,14 @@ TEST(BetaCode, ReadsWordsAsUnicodeGreek) {
         {"s1", "σ"},
         {"ei)s2", "εἰς"},
         {"ei)j", "εἰς"},
-        {"lo/gos3", "λόγοσ"},  // the lunate read as the plain sigma
+        {"lo/gos3", "λόγος"},  // the lunate, a sigma as its place makes it
         {"r(h/twr", "ῥήτωρ"},
         {"e)/fh: ti/;", "ἔφη\u00b7 τί;"},
         {"a)ll'", "ἀλλ’"},
         {"a)gaqo/s, kalo/s.", "ἀγαθός, καλός."},
         {"kai\\", "καὶ"},
     };
-    for (const auto& c : cases) EXPECT_EQ(BetaCodeToUnicode(c.Beta), c.Greek) << c.Beta;
+    for (const auto& c : cases) EXPECT_EQ(ReadBetaCode(c.Beta), c.Greek) << c.Beta;
 }
 
 TEST(BetaCode, KeepsTheSearchSignsInAPattern) {
@@ -53,7 +53,7 @@ TEST(BetaCode, KeepsTheSearchSignsInAPattern) {
         {"w?rd", "ω?ρδ"},         {"lo[gk]os", "λο[γκ]ος"},
         {"!lo/gos", "!λόγος"},    {"a)nti-", "ἀντι-"},
     };
-    for (const auto& c : cases) EXPECT_EQ(BetaCodeToUnicode(c.Beta, true), c.Greek) << c.Beta;
+    for (const auto& c : cases) EXPECT_EQ(ReadBetaCode(c.Beta, true), c.Greek) << c.Beta;
 }
 
 TEST(BetaCode, NamesTheCharacterItCannotRead) {
@@ -73,7 +73,7 @@ TEST(BetaCode, NamesTheCharacterItCannotRead) {
     };
     for (const auto& c : cases) {
         try {
-            BetaCodeToUnicode(c.Beta);
+            ReadBetaCode(c.Beta);
             ADD_FAILURE() << c.Beta << " was read";
         } catch (const TBetaCodeException& e) {
             EXPECT_EQ(e.Offset, c.Offset) << c.Beta;

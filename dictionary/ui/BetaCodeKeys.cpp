@@ -84,7 +84,7 @@ TBetaCodeKeys::TResult TBetaCodeKeys::Type(QTextEdit& edit, const QString& key,
     FCapitalMarks.clear();
     QString letter;
     try {
-        letter = QString::fromStdString(BetaCodeToUnicode(std::string(1, c.toLatin1())));
+        letter = QString::fromStdString(ReadBetaCode(std::string(1, c.toLatin1())));
     } catch (const TTypedTextException&) {
         return TResult::NotBetaCode;  // no Beta Code letter: a pattern sign or a digit
     }
@@ -92,7 +92,7 @@ TBetaCodeKeys::TResult TBetaCodeKeys::Type(QTextEdit& edit, const QString& key,
     if (capital) {
         const QString small = letter;
         letter = QString::fromStdString(
-            BetaCodeToUnicode("*" + marks.toStdString() + std::string(1, c.toLatin1())));
+            ReadBetaCode("*" + marks.toStdString() + std::string(1, c.toLatin1())));
         if (letter.size() != 1) {
             FRefusal = QStringLiteral("Знак Beta Code «%1» не ставится на «%2»")
                            .arg(marks, small.toUpper());

@@ -108,7 +108,7 @@ TPlainClipboardWord PlainClipboardWord(std::string_view utf8, bool keepSpaces, b
         const std::size_t last = word.find_last_not_of(".,;:");
         if (first != std::string::npos) {
             try {
-                return {BetaCodeToUnicode(word.substr(first, last + 1 - first)),
+                return {ReadBetaCode(word.substr(first, last + 1 - first)),
                         TPlainTextScript::Greek};
             } catch (const TTypedTextException&) {
                 // No Beta Code after all: the transcription it is.
