@@ -91,8 +91,10 @@ int main(int argc, char** argv) {
         TTally& tally = groups[row.Group];
         const std::vector<std::string> proposals = morphology.Analyse(row.Form);
         ++tally.All;
-        const bool proposed =
-            std::find(proposals.begin(), proposals.end(), row.Lemma) != proposals.end();
+        // A form that is its own dictionary form needs no analysis: the
+        // lookup finds it as it stands.
+        const bool proposed = row.Form == row.Lemma || std::find(proposals.begin(), proposals.end(),
+                                                                 row.Lemma) != proposals.end();
         if (proposed) ++tally.FoundAll;
         const TNearest lemma = headword(row.Lemma);
         if (!lemma.Exact) {
@@ -106,10 +108,14 @@ int main(int argc, char** argv) {
             }
             continue;
         }
-        // As the program keeps them: the proposals that are headwords, each
+        // As the program keeps them: a form that is a headword as it stands
+        // is that article alone; else the proposals that are headwords, each
         // article once.
         std::vector<int> kept;
+        if (const TNearest itself = headword(row.Form); itself.Exact)
+            kept.push_back(itself.Article);
         for (const std::string& proposal : proposals) {
+            if (headword(row.Form).Exact) break;
             const TNearest found = headword(proposal);
             if (found.Exact && std::find(kept.begin(), kept.end(), found.Article) == kept.end())
                 kept.push_back(found.Article);

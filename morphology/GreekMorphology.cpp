@@ -25,6 +25,17 @@ bool EndsWith(std::string_view text, std::string_view end) {
     return text.size() >= end.size() && text.substr(text.size() - end.size()) == end;
 }
 
+// Calls `each` with the rules of `byLast` that may end `form`: those whose
+// ending ends in its last letter, then those with no ending, each in the
+// tables' order.
+template <typename TRule, typename F>
+void ForRulesEnding(const std::array<std::vector<const TRule*>, 256>& byLast, std::string_view form,
+                    F each) {
+    if (!form.empty())
+        for (const TRule* rule : byLast[static_cast<unsigned char>(form.back())]) each(*rule);
+    for (const TRule* rule : byLast[0]) each(*rule);
+}
+
 bool StartsWith(std::string_view text, std::string_view start) {
     return text.substr(0, start.size()) == start;
 }
@@ -129,6 +140,11 @@ TGreekMorphology::TGreekMorphology() {
     std::stable_sort(FVerbal.begin(), FVerbal.end(), [](const TVerbal& a, const TVerbal& b) {
         return a.Ending.size() > b.Ending.size();
     });
+    const auto last = [](const std::string& ending) {
+        return ending.empty() ? 0 : static_cast<unsigned char>(ending.back());
+    };
+    for (const TNominal& rule : FNominal) FNominalByLast[last(rule.Ending)].push_back(&rule);
+    for (const TVerbal& rule : FVerbal) FVerbalByLast[last(rule.Ending)].push_back(&rule);
     for (const TPrefix& prefix : VerbalPrefixes()) {
         std::vector<std::string> spellings;
         for (const char* spelling : prefix.Spellings)
@@ -246,15 +262,15 @@ void TGreekMorphology::AnalyseSpelling(TCandidates& out, const std::string& form
 }
 
 void TGreekMorphology::AddNominal(TCandidates& out, const std::string& form) const {
-    for (const TNominal& rule : FNominal) {
+    ForRulesEnding(FNominalByLast, form, [&](const TNominal& rule) {
         // A one-letter stem only where the ending or the lemma's is long
         // (βο-ός, βοῦς; ν-οῦ, νοῦς).
         const std::size_t shortest =
             rule.Ending.size() >= 3 || rule.Lemma.size() >= 3 ? 1 : kShortestStem;
-        if (!EndsWith(form, rule.Ending) || form.size() - rule.Ending.size() < shortest) continue;
+        if (!EndsWith(form, rule.Ending) || form.size() - rule.Ending.size() < shortest) return;
         out.Add(kRuleScore + 10 * static_cast<int>(rule.Ending.size()),
                 form.substr(0, form.size() - rule.Ending.size()) + rule.Lemma);
-    }
+    });
     const auto stems = [&](const TTable& table, const std::vector<std::string>& endings,
                            std::size_t shortest) {
         for (const std::string& end : endings) {
@@ -322,12 +338,12 @@ void TGreekMorphology::AddVerbal(TCandidates& out, const std::string& bare, int 
         // A root aorist has no ending of its own: ἔ-βη, ἔ-γνω, ἔ-στη.
         if (const auto* lemmas = Find(FStems, stem))
             for (const std::string& lemma : *lemmas) AddLemma(out, kStemScore, lemma, prefix);
-        for (const TVerbal& rule : FVerbal) {
-            if (stem.size() < rule.Ending.size() + 1 || !EndsWith(stem, rule.Ending)) continue;
+        ForRulesEnding(FVerbalByLast, stem, [&](const TVerbal& rule) {
+            if (stem.size() < rule.Ending.size() + 1 || !EndsWith(stem, rule.Ending)) return;
             const std::string rest = stem.substr(0, stem.size() - rule.Ending.size());
             AddStem(out, rest, rule.Kind, rule.Middle, rule.PresentOnly,
                     weight + 10 * static_cast<int>(rule.Ending.size()), prefix);
-        }
+        });
         // Sigmatic endings with ψ or ξ for σ: λείψω, ἔπραξα.
         for (const TVerbal& rule : FVerbal) {
             // Not the epic -σσ- (κάλεσσα): no cluster stands for its first σ.

@@ -6,6 +6,7 @@
 // the stem changes before -σ-, -θη- and -κ-; the dual and Homer's endings;
 // and the tables of what no rule reaches (pronouns, principal parts).
 
+#include <array>
 #include <string>
 #include <string_view>
 #include <unordered_map>
@@ -55,6 +56,10 @@ private:
 
     std::vector<TNominal> FNominal;
     std::vector<TVerbal> FVerbal;
+    // The rules by the last letter of their ending, in the tables' order (an
+    // empty ending under 0): a form tries only those that can end it.
+    std::array<std::vector<const TNominal*>, 256> FNominalByLast;
+    std::array<std::vector<const TVerbal*>, 256> FVerbalByLast;
     std::vector<TNominal> FDegrees;  // regular comparative and superlative stems
     std::vector<std::vector<std::string>> FPrefixes;
     TTable FPronouns;  // whole forms only
