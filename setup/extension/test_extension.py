@@ -1,0 +1,198 @@
+#!/usr/bin/python3
+"""Tarvel.oxt as LibreOffice takes it. Its parts parse and agree with the
+table of shortcuts: every command has a menu item, a toolbar button, a
+shortcut of Writer's and a macro of the module. Installed with unopkg into a
+throwaway profile, a headless Writer (on a private session bus, reached by a
+local pipe) runs its commands in a new document, in the same document saved
+and reopened, and finds its shortcuts; the saved document holds no macros."""
+
+import os
+import shutil
+import subprocess
+import sys
+import tempfile
+import time
+import unittest
+import xml.etree.ElementTree as ET
+import zipfile
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, HERE)
+import make_extension  # noqa: E402
+import make_template  # noqa: E402
+
+OOR = "{http://openoffice.org/2001/registry}"
+
+
+class PackageTest(unittest.TestCase):
+    @classmethod
+    def setUpClass(cls):
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.path = os.path.join(cls.folder.name, "Tarvel.oxt")
+        make_extension.write(cls.path)
+        cls.package = zipfile.ZipFile(cls.path)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.package.close()
+        cls.folder.cleanup()
+
+    def test_the_same_bytes_at_every_run(self):
+        again = os.path.join(self.folder.name, "again.oxt")
+        make_extension.write(again)
+        with open(again, "rb") as second, open(self.path, "rb") as first:
+            self.assertEqual(second.read(), first.read())
+
+    def test_every_part_parses_and_the_manifest_names_the_library_and_the_data(self):
+        for name in self.package.namelist():
+            ET.fromstring(self.package.read(name))
+        manifest = self.package.read("META-INF/manifest.xml").decode()
+        for entry in ("TarvelMarks/", "Addons.xcu", "Accelerators.xcu"):
+            self.assertIn('full-path="%s"' % entry, manifest)
+
+    def test_every_command_has_its_menu_item_button_shortcut_and_macro(self):
+        addons = self.package.read("Addons.xcu").decode()
+        accelerators = ET.fromstring(self.package.read("Accelerators.xcu"))
+        keys = {node.get(OOR + "name"): node.find(".//value").text
+                for node in accelerators.iter("node") if node.find("prop") is not None}
+        module = self.package.read("TarvelMarks/Marks.xba").decode()
+        rows = make_template.shortcuts()
+        self.assertEqual(len(keys), len(rows))
+        for shortcut, macro, _ in rows:
+            url = make_extension.command_url(macro)
+            self.assertEqual(addons.count(">%s<" % url.replace("&", "&amp;")), 2, macro)
+            self.assertEqual(keys[make_extension.accelerator_key(shortcut)], url)
+            self.assertIn("Sub %s" % macro, module)
+        self.assertEqual(make_extension.accelerator_key("Ctrl+Alt+Shift+D"), "D_SHIFT_MOD1_MOD2")
+        self.assertEqual(make_extension.accelerator_key("Ctrl+Alt+1"), "1_MOD1_MOD2")
+
+
+class WriterTest(unittest.TestCase):
+    """The extension in a headless Writer."""
+
+    @classmethod
+    def setUpClass(cls):
+        import uno  # noqa: F401  (python3-uno: LibreOffice's own bridge)
+
+        cls.folder = tempfile.mkdtemp(prefix="tarvel-oxt-")
+        cls.oxt = os.path.join(cls.folder, "Tarvel.oxt")
+        make_extension.write(cls.oxt)
+        profile = "file://" + os.path.join(cls.folder, "profile")
+        environment = dict(os.environ, HOME=cls.folder)
+        subprocess.run(["unopkg", "add", "-s", "-env:UserInstallation=" + profile, cls.oxt],
+                       check=True, env=environment, timeout=120)
+        cls.pipe = "tarvel_test_%d" % os.getpid()
+        cls.office = subprocess.Popen(
+            ["dbus-run-session", "--", "soffice", "--headless", "--norestore", "--nologo",
+             "--nodefault", "-env:UserInstallation=" + profile,
+             "--accept=pipe,name=%s;urp;" % cls.pipe],
+            env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+        cls.context = cls.connect()
+        manager = cls.context.ServiceManager
+        cls.desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", cls.context)
+        cls.dispatcher = manager.createInstanceWithContext(
+            "com.sun.star.frame.DispatchHelper", cls.context)
+        # LibreOffice ends with its last document: one stays open throughout.
+        cls.keeper = cls.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+
+    @classmethod
+    def connect(cls):
+        import uno
+        from com.sun.star.connection import NoConnectException
+
+        local = uno.getComponentContext()
+        resolver = local.ServiceManager.createInstanceWithContext(
+            "com.sun.star.bridge.UnoUrlResolver", local)
+        deadline = time.monotonic() + 90
+        while True:
+            try:
+                return resolver.resolve(
+                    "uno:pipe,name=%s;urp;StarOffice.ComponentContext" % cls.pipe)
+            except NoConnectException:
+                if time.monotonic() > deadline or cls.office.poll() is not None:
+                    raise
+                time.sleep(0.2)  # LibreOffice is still starting
+
+    @classmethod
+    def tearDownClass(cls):
+        try:
+            cls.desktop.terminate()
+        except Exception:  # the bridge goes down as LibreOffice ends
+            pass
+        try:
+            cls.office.wait(timeout=60)
+        except subprocess.TimeoutExpired:
+            cls.office.kill()
+        shutil.rmtree(cls.folder, ignore_errors=True)
+
+    def run_command(self, document, macro):
+        frame = document.getCurrentController().getFrame()
+        self.dispatcher.executeDispatch(frame, make_extension.command_url(macro), "", 0, ())
+
+    def type_at_end(self, document, text):
+        cursor = document.getCurrentController().getViewCursor()
+        cursor.gotoEnd(False)
+        cursor.getText().insertString(cursor, text, False)
+
+    def test_commands_insert_their_marks_in_a_new_and_in_a_reopened_document(self):
+        import uno
+
+        def prop(name, value):
+            p = uno.createUnoStruct("com.sun.star.beans.PropertyValue")
+            p.Name, p.Value = name, value
+            return p
+
+        document = self.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+        self.type_at_end(document, "Бг")
+        self.run_command(document, "InsertTitlo")
+        self.assertEqual(document.getText().getString(), "Бг\u0483")
+        saved = os.path.join(self.folder, "psalm.odt")
+        document.storeAsURL(uno.systemPathToFileUrl(saved), (prop("FilterName", "writer8"),))
+        document.close(True)
+
+        document = self.desktop.loadComponentFromURL(uno.systemPathToFileUrl(saved), "_blank", 0,
+                                                     ())
+        for macro, text in (("InsertPokrytie", "\u0487"), ("InsertIso", "\u0486\u0301"),
+                            ("InsertDobroTitlo", "\u2DE3")):
+            before = document.getText().getString()
+            self.type_at_end(document, "а")
+            self.run_command(document, macro)
+            self.assertEqual(document.getText().getString(), before + "а" + text, macro)
+        document.close(True)
+        with zipfile.ZipFile(saved) as package:
+            self.assertFalse([n for n in package.namelist() if n.startswith("Basic")])
+
+    def test_writers_shortcuts_call_the_commands(self):
+        supplier = self.context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.ui.ModuleUIConfigurationManagerSupplier", self.context)
+        keys = supplier.getUIConfigurationManager(
+            "com.sun.star.text.TextDocument").getShortCutManager()
+        for shortcut, macro, _ in make_template.shortcuts():
+            self.assertEqual(keys.getCommandByKeyEvent(self.key_event(shortcut)),
+                             make_extension.command_url(macro), shortcut)
+
+    @staticmethod
+    def key_event(shortcut):
+        """The key event of "Ctrl+Alt+Shift+D" as Writer receives it."""
+        import uno
+
+        parts = shortcut.split("+")
+        event = uno.createUnoStruct("com.sun.star.awt.KeyEvent")
+        key = parts[-1].upper()
+        event.KeyCode = uno.getConstantByName(
+            "com.sun.star.awt.Key." + ("NUM" + key if key.isdigit() else key))
+        modifiers = {"Shift": "SHIFT", "Ctrl": "MOD1", "Alt": "MOD2"}
+        for part in parts[:-1]:
+            event.Modifiers |= uno.getConstantByName(
+                "com.sun.star.awt.KeyModifier." + modifiers[part])
+        return event
+
+
+if __name__ == "__main__":
+    if os.geteuid() == 0:
+        # unopkg and soffice refuse root's own profile; the whole test, its
+        # client of the pipe included (pipes are per user), runs as nobody.
+        os.execvp("runuser", ["runuser", "-u", "nobody", "--", "env",
+                              "PYTHONDONTWRITEBYTECODE=1", "HOME=/tmp",
+                              sys.executable, os.path.abspath(__file__)] + sys.argv[1:])
+    unittest.main()
