@@ -4,7 +4,8 @@ sources of the template beside it: the Basic module Marks (Marks.bas with its
 help text) as an application library, so that its commands work in every
 Writer document, new or reopened, and no document carries macros; a menu
 «Церковнославянский» and a toolbar in Writer with every command; and the
-keyboard shortcuts of shortcuts.tsv for Writer's documents. The output is the
+keyboard shortcuts of shortcuts.tsv for Writer's documents; and the local
+pipe on which Writer waits for the dictionary's bridge. The output is the
 same bytes at every run.
 
     make_extension.py OUTPUT.oxt
@@ -123,6 +124,25 @@ def accelerators_xcu():
     )
 
 
+# The local pipe of the user on which Writer waits for the dictionary's
+# bridge (LibreOffice keeps it as /tmp/OSL_PIPE_<uid>_quell-writer, the
+# user's alone); nothing listens on the network.
+BRIDGE_PIPE = "quell-writer"
+
+
+def setup_xcu():
+    """Writer takes connections on the bridge's pipe from its start."""
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
+        ' xmlns:xs="http://www.w3.org/2001/XMLSchema" oor:name="Setup"'
+        ' oor:package="org.openoffice">\n'
+        '<node oor:name="Office">%s</node>\n</oor:component-data>\n'
+        % prop("ooSetupConnectionURL",
+               "pipe,name=%s;urp;StarOffice.ComponentContext" % BRIDGE_PIPE)
+    )
+
+
 def manifest_xml():
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -132,6 +152,8 @@ def manifest_xml():
         ' <manifest:file-entry manifest:full-path="Addons.xcu"'
         ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
         ' <manifest:file-entry manifest:full-path="Accelerators.xcu"'
+        ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
+        ' <manifest:file-entry manifest:full-path="Setup.xcu"'
         ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
         "</manifest:manifest>\n" % LIBRARY
     )
@@ -146,6 +168,7 @@ def parts():
         ("description.xml", description),
         ("Addons.xcu", addons_xcu()),
         ("Accelerators.xcu", accelerators_xcu()),
+        ("Setup.xcu", setup_xcu()),
         ("%s/script.xlb" % LIBRARY, library_xml()),
         ("%s/dialog.xlb" % LIBRARY, dialogs_xml()),
         ("%s/%s.xba" % (LIBRARY, MODULE), module_xml()),

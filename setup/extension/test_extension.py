@@ -47,7 +47,7 @@ class PackageTest(unittest.TestCase):
         for name in self.package.namelist():
             ET.fromstring(self.package.read(name))
         manifest = self.package.read("META-INF/manifest.xml").decode()
-        for entry in ("TarvelMarks/", "Addons.xcu", "Accelerators.xcu"):
+        for entry in ("TarvelMarks/", "Addons.xcu", "Accelerators.xcu", "Setup.xcu"):
             self.assertIn('full-path="%s"' % entry, manifest)
 
     def test_every_command_has_its_menu_item_button_shortcut_and_macro(self):
@@ -161,6 +161,44 @@ class WriterTest(unittest.TestCase):
         document.close(True)
         with zipfile.ZipFile(saved) as package:
             self.assertFalse([n for n in package.namelist() if n.startswith("Basic")])
+
+    def test_the_dictionarys_bridge_inserts_rich_text_at_the_cursor(self):
+        bridge = os.path.join(HERE, "..", "..", "platform", "office", "writer_bridge.py")
+        document = self.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+        self.type_at_end(document, "См. ")
+        rtf = (b"{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 "
+               b"\\b \\u955?\\u972?\\u947?\\u959?\\u962?\\b0 , \\u1089?\\u1083?"
+               b"\\u1086?\\u1074?\\u1086?}")
+        environment = dict(os.environ, QUELL_WRITER_PIPE=self.pipe)
+        done = subprocess.run([sys.executable, "-B", bridge, "insert", "18"], input=rtf,
+                              env=environment, capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        self.assertEqual(document.getText().getString(), "См. λόγος, слово ")
+        # The article in its size, what follows in the cursor's.
+        cursor = document.getText().createTextCursor()
+        cursor.gotoStart(False)
+        cursor.goRight(4, False)
+        cursor.goRight(1, True)
+        self.assertEqual(cursor.getString(), "λ")
+        self.assertEqual(cursor.getPropertyValue("CharHeight"), 18.0)
+        view = document.getCurrentController().getViewCursor()
+        self.assertTrue(document.getText().compareRegionEnds(view, cursor.getText().getEnd()) == 0)
+        done = subprocess.run([sys.executable, "-B", bridge, "activate"], env=environment,
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        document.close(True)
+        # Writer waits on the bridge's own pipe too, from its start.
+        own = dict(os.environ)
+        own.pop("QUELL_WRITER_PIPE", None)
+        done = subprocess.run([sys.executable, "-B", bridge, "activate"], env=own,
+                              capture_output=True, timeout=60)
+        self.assertEqual(done.returncode, 0, done.stderr.decode())
+        # Nobody listens on another pipe: the reader is told so.
+        done = subprocess.run([sys.executable, "-B", bridge, "activate"],
+                              env=dict(os.environ, QUELL_WRITER_PIPE="tarvel_none"),
+                              capture_output=True, timeout=60)
+        self.assertEqual((done.returncode, done.stderr.decode()),
+                         (1, "Не могу найти окно LibreOffice Writer\n"))
 
     def test_writers_shortcuts_call_the_commands(self):
         supplier = self.context.ServiceManager.createInstanceWithContext(
