@@ -135,7 +135,7 @@ def fix_metadata(font):
     os2 = font["OS/2"]
     os2.usWeightClass = 400
     font["head"].fontRevision = float(REVISION)
-    os2.updateFirstAndLastCharIndex(font)
+    os2.updateFirstAndLastCharIndex(font)  # fontTools leaves an unloaded table's as it was
     os2.recalcUnicodeRanges(font)
 
 

@@ -156,6 +156,9 @@ class TarvelTest(unittest.TestCase):
             label = "U+%04X" % code
             self.assertIn(code, cmap, label)
             name = cmap[code]
+            for table in self.font["cmap"].tables:  # the BMP ones, for older readers
+                if table.isUnicode():
+                    self.assertEqual(table.cmap.get(code), name, (label, table.format))
             glyph = glyf[name]
             self.assertGreater(glyph.numberOfContours, 0, label)
             self.assertNotEqual(list(glyph.getCoordinates(glyf)[0]), list(notdef), label)
