@@ -68,7 +68,15 @@ def draw(shape):
     elif shape == "cross":
         cross_pommee(pen, cx, cy, r - 20)
     elif shape == "dots semicircle":  # open to the right, the dots inside it
+        left = cx + r // 3 - r
         shapes.half_ring(pen, cx + r // 3, cy, r, r - STROKE, 3 * math.pi / 2)
+        # The notch at its left: a counter-clockwise wedge inside the stroke
+        # cancels the ring's ink there.
+        notch = STROKE * 11 // 20
+        pen.moveTo((left + 3, cy + notch))
+        pen.lineTo((left + 3, cy - notch))
+        pen.lineTo((left + STROKE * 3 // 4, cy))
+        pen.closePath()
         dot = STROKE * 0.9
         for dx, dy in ((-0.35, 0.4), (-0.35, -0.4), (0.25, 0)):
             shapes.circle(pen, cx + r // 3 + dx * r, cy + dy * r, dot, True)

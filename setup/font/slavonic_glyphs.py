@@ -158,14 +158,14 @@ def add_punctuation(builder):
 def add_o_variants(builder):
     """The narrow o, the eyed o's and the double o's, all from Tarvel's o and
     O: the eyes are its full stop, the double ones share a side stroke."""
-    for capital, small in ((0x041E, 0x043E),):
-        for code, base, eyes, double in ((0xA668, capital, 1, False), (0xA669, small, 1, False),
-                                         (0xA66A, capital, 2, False), (0xA66B, small, 2, False),
-                                         (0xA66C, capital, 1, True), (0xA66D, small, 1, True),
-                                         (0xA698, capital, 0, True), (0xA699, small, 0, True)):
-            builder.add(code, lambda pen, base=base, eyes=eyes, double=double:
-                        eyed_o(builder, pen, base, eyes, double))
-    xMin, _, xMax, _ = builder.bounds(builder.of(0x043E))
+    capital, small = 0x041E, 0x043E
+    for code, base, eyes, double in ((0xA668, capital, 1, False), (0xA669, small, 1, False),
+                                     (0xA66A, capital, 2, False), (0xA66B, small, 2, False),
+                                     (0xA66C, capital, 1, True), (0xA66D, small, 1, True),
+                                     (0xA698, capital, 0, True), (0xA699, small, 0, True)):
+        builder.add(code, lambda pen, base=base, eyes=eyes, double=double:
+                    eyed_o(builder, pen, base, eyes, double))
+    xMin = builder.bounds(builder.of(small))[0]
     narrow = 0.6
     builder.add(0x1C82, lambda pen: builder.outline(
         pen, builder.of(0x043E), Transform(narrow, 0, 0, 1, xMin * (1 - narrow), 0)))
@@ -173,6 +173,8 @@ def add_o_variants(builder):
 
 
 def eyed_o(builder, pen, base, eyes, double):
+    """Tarvel's o or O with one eye or two in its middle; a double one is two
+    of them sharing the stroke between."""
     name = builder.of(base)
     xMin, yMin, xMax, yMax = builder.bounds(name)
     width = xMax - xMin

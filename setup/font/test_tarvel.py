@@ -126,12 +126,12 @@ class TarvelTest(unittest.TestCase):
                     self.assertEqual(table.cmap.get(private), name, (table.format, private))
 
     def test_the_signs_have_the_shapes_of_their_unicode_names(self):
-        # (glyph, contours, where the half circle lies): a cross pommee is one
-        # cross and four balls; a ring is two contours, a half ring one.
+        # A cross pommee is one cross and four balls; a ring is two contours,
+        # a half ring one, its notch one and each dot one.
         glyf = self.font["glyf"]
         signs = {name: glyf[name] for _, _, name, _, _ in make_tarvel.SIGNS}
         contours = {"typikon.great": 7, "typikon.vigil": 6, "typikon.polyeleos": 5,
-                    "typikon.doxology": 4, "typikon.six": 4, "typikon.ordinary": 1}
+                    "typikon.doxology": 5, "typikon.six": 5, "typikon.ordinary": 1}
         for name, count in contours.items():
             self.assertEqual(signs[name].numberOfContours, count, name)
         # The vigil's half circle is the lower one, under the arms; the
