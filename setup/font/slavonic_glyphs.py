@@ -198,8 +198,8 @@ def multiocular(builder, pen):
     scale = 0.42
     w, h = (xMax - xMin) * scale, (yMax - yMin) * scale
     cx, cy = 0, 340
-    places = [(0, 0)] + [(math.cos(math.pi / 3 * i) * w * 0.95, math.sin(math.pi / 3 * i) * h * 0.85)
-                         for i in range(6)]
+    places = [(0, 0)] + [(math.cos(math.pi / 3 * i) * w * 0.95,
+                          math.sin(math.pi / 3 * i) * h * 0.85) for i in range(6)]
     for dx, dy in places:
         x, y = cx + dx, cy + dy
         builder.outline(pen, name, Transform(scale, 0, 0, scale,
