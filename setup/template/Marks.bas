@@ -36,10 +36,13 @@ Sub InsertOnTitlo : InsertAtCursor(Chr(&H2DEA&)) : End Sub
 Sub InsertRcyTitlo : InsertAtCursor(Chr(&H2DEC&)) : End Sub
 Sub InsertSlovoTitlo : InsertAtCursor(Chr(&H2DED&)) : End Sub
 Sub InsertHerTitlo : InsertAtCursor(Chr(&H2DEF&)) : End Sub
-Sub InsertGreatFeast : InsertAtCursor(Chr(&HF500&), True) : End Sub
-Sub InsertVigil : InsertAtCursor(Chr(&HF501&), True) : End Sub
-Sub InsertPolyeleos : InsertAtCursor(Chr(&HF502&), True) : End Sub
-Sub InsertDoxology : InsertAtCursor(Chr(&HF503&), True) : End Sub
+REM The first four signs go in at their Unicode code points, U+1F540 to
+REM U+1F543, as UTF-16 surrogate pairs (Chr makes one UTF-16 unit); Tarvel
+REM maps its older Private Use code points U+F500 to U+F503 to the same glyphs.
+Sub InsertGreatFeast : InsertAtCursor(Chr(&HD83D&) & Chr(&HDD40&), True) : End Sub
+Sub InsertVigil : InsertAtCursor(Chr(&HD83D&) & Chr(&HDD41&), True) : End Sub
+Sub InsertPolyeleos : InsertAtCursor(Chr(&HD83D&) & Chr(&HDD42&), True) : End Sub
+Sub InsertDoxology : InsertAtCursor(Chr(&HD83D&) & Chr(&HDD43&), True) : End Sub
 Sub InsertSixStichera : InsertAtCursor(Chr(&HF504&)) : End Sub
 Sub InsertOrdinary : InsertAtCursor(Chr(&HF505&)) : End Sub
 

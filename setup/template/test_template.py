@@ -7,6 +7,7 @@ module defines, and the help text lists every shortcut."""
 
 import os
 import re
+import struct
 import sys
 import tempfile
 import unittest
@@ -18,6 +19,18 @@ sys.path.insert(0, HERE)
 import make_template  # noqa: E402
 
 COMMITTED = os.path.join(HERE, "..", "Tarvel.ott")
+FONT = os.path.join(HERE, "..", "Tarvel.ttf")
+
+
+def inserted_texts(source):
+    """What each Insert... macro of the Basic source puts in: macro -> text,
+    its Chr(&H...&) UTF-16 units joined and decoded."""
+    texts = {}
+    for macro, arguments in re.findall(r"^Sub (Insert\w+) : InsertAtCursor\((.*)\) : End Sub$",
+                                       source, re.M):
+        units = [int(unit, 16) for unit in re.findall(r"Chr\(&H([0-9A-F]+)&\)", arguments)]
+        texts[macro] = struct.pack("<%dH" % len(units), *units).decode("utf-16-le")
+    return texts
 MANIFEST = "{urn:oasis:names:tc:opendocument:xmlns:manifest:1.0}"
 STYLE = "{urn:oasis:names:tc:opendocument:xmlns:style:1.0}"
 SCRIPT = "{http://openoffice.org/2000/script}"
@@ -94,6 +107,28 @@ class TemplateTest(unittest.TestCase):
                       if re.match(r"\s*%s\s" % kind, line) and "End " + kind not in line]
             closed = [line for line in lines if line.strip() == "End " + kind]
             self.assertEqual(len(opened), len(closed), kind)
+
+    def test_the_macros_insert_what_the_help_says_and_tarvel_has(self):
+        from fontTools.ttLib import TTFont
+        cmap = TTFont(FONT).getBestCmap()
+        source = ET.fromstring(self.read("Basic/Tarvel/Marks.xml")).text
+        texts = inserted_texts(source)
+        rows = [(macro, what) for _, macro, what in make_template.shortcuts()
+                if macro.startswith("Insert")]
+        self.assertEqual({macro for macro, _ in rows}, set(texts))
+        for macro, what in rows:
+            text = texts[macro]
+            self.assertTrue(text, macro)
+            # The help names the code points in order; "прежде" the older one.
+            named = re.findall(r"U\+([0-9A-F]{4,5})", what.split("прежде")[0])
+            self.assertEqual(["%04X" % ord(c) for c in text], named, macro)
+            for character in text:
+                self.assertIn(ord(character), cmap, (macro, "U+%04X" % ord(character)))
+        # The Typikon signs that Unicode has go in at its code points.
+        self.assertEqual([texts[m] for m in ("InsertGreatFeast", "InsertVigil",
+                                             "InsertPolyeleos", "InsertDoxology")],
+                         [chr(c) for c in range(0x1F540, 0x1F544)])
+
 
 if __name__ == "__main__":
     unittest.main()
