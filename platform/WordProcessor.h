@@ -1,7 +1,7 @@
 #pragma once
 // The bridge to the reader's word processor, where the dictionary sends
-// Greek and whose window it can bring forward. Until a real bridge exists
-// the only one answers that no word processor runs.
+// Greek and whose window it can bring forward (LibreOffice Writer's is
+// TWriterBridge).
 
 #include <string>
 
@@ -17,15 +17,4 @@ public:
     // brings the window forward. On failure answers false with the reason in
     // `failure` (UTF-8).
     virtual bool InsertRichText(const std::string& rtf, int fontSize, std::string& failure) = 0;
-};
-
-// No word processor: nothing runs, nothing can be activated.
-class TNoWordProcessor : public IWordProcessor {
-public:
-    bool Running() const override { return false; }
-    bool Activate() override { return false; }
-    bool InsertRichText(const std::string&, int, std::string& failure) override {
-        failure = "Не могу найти окно Word";
-        return false;
-    }
 };

@@ -42,6 +42,14 @@ public:
     int FontSize = 0;
 };
 
+// A word processor that is not there.
+class TAbsentWordProcessor : public IWordProcessor {
+public:
+    bool Running() const override { return false; }
+    bool Activate() override { return false; }
+    bool InsertRichText(const std::string&, int, std::string&) override { return false; }
+};
+
 void ClickCell(TGlyphTableForm& table, int column, int row) {
     QTest::mouseClick(&table.Grid(), Qt::LeftButton, Qt::NoModifier,
                       table.Grid().CellCentre(column, row));
@@ -139,7 +147,7 @@ TEST(CharTable, OnlyTheDictionaryMaySendToARunningWordProcessor) {
 
 TEST(CharTable, WithoutAWordProcessorSendingSaysSo) {
     TPreference preference;
-    TNoWordProcessor none;
+    TAbsentWordProcessor none;
     IWordProcessor* processor = &none;
     TFormCharTable table(nullptr, preference, processor, "/nowhere");
     table.DictionaryMode = true;

@@ -24,6 +24,7 @@
 #include "dictionary/ui/UnitCharTable.h"
 #include "dictionary/ui/UnitVorda.h"
 #include "dictionary/ui/VordaStatusLine.h"
+#include "dictionary/ui/WriterBridge.h"
 #include "platform/qt/DesktopIcons.h"
 
 TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
@@ -43,7 +44,7 @@ TFormVorda::TFormVorda(TVordaPaths paths, TTvkSingletonRun* guard)
     FDictionary.SetErrorBox(this);
     FDictionary.NotesFolder = FPaths.UserFolder.toStdString();
     FDictionary.DriverFolder = FPaths.ProgramFolder.toStdString();
-    FWordProcessor = std::make_unique<TNoWordProcessor>();
+    FWordProcessor = std::make_unique<TWriterBridge>(FPaths.ProgramFolder + "/writer_bridge.py");
     FWordProcessorInUse = FWordProcessor.get();
     // Whatever a long operation disabled comes back when it ends.
     FBusy.OnReleased = [this] { UpdateActions(); };
