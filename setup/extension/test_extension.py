@@ -153,7 +153,8 @@ class WriterTest(unittest.TestCase):
         document = self.desktop.loadComponentFromURL(uno.systemPathToFileUrl(saved), "_blank", 0,
                                                      ())
         for macro, text in (("InsertPokrytie", "\u0487"), ("InsertIso", "\u0486\u0301"),
-                            ("InsertDobroTitlo", "\u2DE3")):
+                            ("InsertDobroTitlo", "\u2DE3"),
+                            ("InsertGreatFeast", "\U0001F540")):
             before = document.getText().getString()
             self.type_at_end(document, "а")
             self.run_command(document, macro)
