@@ -4,7 +4,8 @@ sources of the template beside it: the Basic module Marks (Marks.bas with its
 help text) as an application library, so that its commands work in every
 Writer document, new or reopened, and no document carries macros; a menu
 «Церковнославянский» and a toolbar in Writer with every command; and the
-keyboard shortcuts of shortcuts.tsv for Writer's documents; and the local
+keyboard shortcuts of shortcuts.tsv for Writer's documents; the commands
+that ask the dictionary Vorda (Vorda.bas); and the local
 pipe on which Writer waits for the dictionary's bridge. The output is the
 same bytes at every run.
 
@@ -26,18 +27,49 @@ MODULE = make_template.MODULE
 WRITER = "com.sun.star.text.TextDocument"
 
 
-def command_url(macro):
+# The extension's own commands beside the template's: Writer asks the
+# dictionary Vorda (module Vorda.bas).
+VORDA_MODULE = "Vorda"
+VORDA_COMMANDS = [
+    ("Ctrl+Alt+L", "LookUpInVorda", "найти в словаре Vorda слово у курсора или выделенное"),
+    ("Ctrl+Alt+Shift+L", "PasteVordaArticle", "вставить статью, открытую в словаре Vorda"),
+]
+
+
+def commands():
+    """(keys, module, macro, what) of every command the extension offers."""
+    return ([(keys, MODULE, macro, what) for keys, macro, what in make_template.shortcuts()]
+            + [(keys, VORDA_MODULE, macro, what) for keys, macro, what in VORDA_COMMANDS])
+
+
+def command_url(macro, module=MODULE):
     return "vnd.sun.star.script:%s.%s.%s?language=Basic&location=application" % (
-        LIBRARY, MODULE, macro)
+        LIBRARY, module, macro)
 
 
 def module_xml():
     return make_template.module_xml()
 
 
+def vorda_module_xml():
+    with open(os.path.join(HERE, "Vorda.bas"), encoding="utf-8") as source:
+        code = source.read()
+    return make_template.module_xml().split("<script:module")[0] + (
+        '<script:module xmlns:script="http://openoffice.org/2000/script" script:name="%s"'
+        ' script:language="StarBasic" script:moduleType="normal">%s</script:module>\n'
+        % (VORDA_MODULE, escape(code)))
+
+
 def library_xml():
-    return make_template.library_xml().replace(
-        'library:name="%s"' % make_template.LIBRARY, 'library:name="%s"' % LIBRARY, 1)
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN"'
+        ' "library.dtd">\n'
+        '<library:library xmlns:library="http://openoffice.org/2000/library"'
+        ' library:name="%s" library:readonly="false" library:passwordprotected="false">\n'
+        ' <library:element library:name="%s"/>\n <library:element library:name="%s"/>\n'
+        "</library:library>\n" % (LIBRARY, MODULE, VORDA_MODULE)
+    )
 
 
 def dialogs_xml():
@@ -60,17 +92,17 @@ def prop(name, value, kind="xs:string", localized=False):
 def addons_xcu():
     """The menu «Церковнославянский» and the toolbar, in Writer only."""
     items = []
-    for n, (keys, macro, what) in enumerate(make_template.shortcuts()):
+    for n, (keys, module, macro, what) in enumerate(commands()):
         title = "%s\t%s" % (what[:1].upper() + what[1:], keys)
         items.append(
             '<node oor:name="m%02d" oor:op="replace">%s%s%s%s</node>'
-            % (n, prop("URL", command_url(macro)), prop("Title", title, localized=True),
+            % (n, prop("URL", command_url(macro, module)), prop("Title", title, localized=True),
                prop("Target", "_self"), prop("Context", WRITER)))
     tools = []
-    for n, (keys, macro, what) in enumerate(make_template.shortcuts()):
+    for n, (keys, module, macro, what) in enumerate(commands()):
         tools.append(
             '<node oor:name="t%02d" oor:op="replace">%s%s%s%s</node>'
-            % (n, prop("URL", command_url(macro)),
+            % (n, prop("URL", command_url(macro, module)),
                prop("Title", "%s (%s)" % (what, keys), localized=True),
                prop("Target", "_self"), prop("Context", WRITER)))
     return (
@@ -108,11 +140,11 @@ def accelerator_key(keys):
 def accelerators_xcu():
     """The shortcuts of Writer's documents."""
     keys = []
-    for shortcut, macro, _ in make_template.shortcuts():
+    for shortcut, module, macro, _ in commands():
         keys.append(
             '<node oor:name=%s oor:op="replace">%s</node>'
             % (quoteattr(accelerator_key(shortcut)),
-               prop("Command", command_url(macro), localized=True)))
+               prop("Command", command_url(macro, module), localized=True)))
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
         '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
@@ -172,6 +204,7 @@ def parts():
         ("%s/script.xlb" % LIBRARY, library_xml()),
         ("%s/dialog.xlb" % LIBRARY, dialogs_xml()),
         ("%s/%s.xba" % (LIBRARY, MODULE), module_xml()),
+        ("%s/%s.xba" % (LIBRARY, VORDA_MODULE), vorda_module_xml()),
     ]
 
 

@@ -55,14 +55,15 @@ class PackageTest(unittest.TestCase):
         accelerators = ET.fromstring(self.package.read("Accelerators.xcu"))
         keys = {node.get(OOR + "name"): node.find(".//value").text
                 for node in accelerators.iter("node") if node.find("prop") is not None}
-        module = self.package.read("TarvelMarks/Marks.xba").decode()
-        rows = make_template.shortcuts()
-        self.assertEqual(len(keys), len(rows))
-        for shortcut, macro, _ in rows:
-            url = make_extension.command_url(macro)
+        rows = make_extension.commands()
+        self.assertEqual(len(rows), len(make_template.shortcuts()) + 2)
+        self.assertEqual(len(keys), len(rows))  # no two commands on one key
+        for shortcut, module, macro, _ in rows:
+            url = make_extension.command_url(macro, module)
             self.assertEqual(addons.count(">%s<" % url.replace("&", "&amp;")), 2, macro)
             self.assertEqual(keys[make_extension.accelerator_key(shortcut)], url)
-            self.assertIn("Sub %s" % macro, module)
+            code = self.package.read("TarvelMarks/%s.xba" % module).decode()
+            self.assertIn("Sub %s" % macro, code)
         self.assertEqual(make_extension.accelerator_key("Ctrl+Alt+Shift+D"), "D_SHIFT_MOD1_MOD2")
         self.assertEqual(make_extension.accelerator_key("Ctrl+Alt+1"), "1_MOD1_MOD2")
 
@@ -78,7 +79,15 @@ class WriterTest(unittest.TestCase):
         cls.oxt = os.path.join(cls.folder, "Tarvel.oxt")
         make_extension.write(cls.oxt)
         profile = "file://" + os.path.join(cls.folder, "profile")
-        environment = dict(os.environ, HOME=cls.folder)
+        # The dictionary's side of the bus: a gdbus that notes its calls.
+        tools = os.path.join(cls.folder, "bin")
+        os.mkdir(tools)
+        cls.calls = os.path.join(cls.folder, "gdbus-calls")
+        with open(os.path.join(tools, "gdbus"), "w") as gdbus:
+            gdbus.write('#!/bin/sh\necho "$@" >> %s\n' % cls.calls)
+        os.chmod(os.path.join(tools, "gdbus"), 0o755)
+        environment = dict(os.environ, HOME=cls.folder,
+                           PATH=tools + os.pathsep + os.environ.get("PATH", ""))
         subprocess.run(["unopkg", "add", "-s", "-env:UserInstallation=" + profile, cls.oxt],
                        check=True, env=environment, timeout=120)
         cls.pipe = "tarvel_test_%d" % os.getpid()
@@ -125,9 +134,10 @@ class WriterTest(unittest.TestCase):
             cls.office.kill()
         shutil.rmtree(cls.folder, ignore_errors=True)
 
-    def run_command(self, document, macro):
+    def run_command(self, document, macro, module=make_extension.MODULE):
         frame = document.getCurrentController().getFrame()
-        self.dispatcher.executeDispatch(frame, make_extension.command_url(macro), "", 0, ())
+        self.dispatcher.executeDispatch(frame, make_extension.command_url(macro, module), "", 0,
+                                        ())
 
     def type_at_end(self, document, text):
         cursor = document.getCurrentController().getViewCursor()
@@ -201,14 +211,56 @@ class WriterTest(unittest.TestCase):
         self.assertEqual((done.returncode, done.stderr.decode()),
                          (1, "Не могу найти окно LibreOffice Writer\n"))
 
+    def clipboard_text(self):
+        clipboard = self.context.ServiceManager.createInstanceWithContext(
+            "com.sun.star.datatransfer.clipboard.SystemClipboard", self.context)
+        contents = clipboard.getContents()
+        for flavor in contents.getTransferDataFlavors():
+            if flavor.MimeType.startswith("text/plain;charset=utf-16"):
+                return contents.getTransferData(flavor)
+        return None
+
+    def vorda_calls(self, count):
+        """The first `count` calls to the dictionary, once they are made."""
+        deadline = time.monotonic() + 30
+        while time.monotonic() < deadline:
+            if os.path.exists(self.calls):
+                with open(self.calls) as calls:
+                    lines = calls.read().splitlines()
+                if len(lines) >= count:
+                    return lines[:count]
+            time.sleep(0.1)  # Shell starts gdbus without waiting for it
+        self.fail("the dictionary was not called")
+
+    def test_the_word_at_the_cursor_is_looked_up_in_vorda_and_its_article_pasted(self):
+        if os.path.exists(self.calls):
+            os.remove(self.calls)
+        document = self.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
+        self.type_at_end(document, "Слово λόγος здесь")
+        view = document.getCurrentController().getViewCursor()
+        view.gotoStart(False)
+        view.goRight(8, False)  # inside λόγος
+        self.run_command(document, "LookUpInVorda", make_extension.VORDA_MODULE)
+        call = ("call --session --dest org.quell.Vorda --object-path /VordaDictionary2 "
+                "--method org.quell.Vorda.IVordaDictionary2.")
+        self.assertEqual(self.vorda_calls(1), [call + "WordSearch 1"])
+        self.assertEqual(self.clipboard_text(), "λόγος")
+        # What the dictionary put on the clipboard comes in at the cursor.
+        view.gotoEnd(False)
+        self.run_command(document, "PasteVordaArticle", make_extension.VORDA_MODULE)
+        self.assertEqual(self.vorda_calls(2)[1].rstrip(), call + "GetArticle")
+        # Writer sets a pasted word apart from the word before it.
+        self.assertEqual(document.getText().getString(), "Слово λόγος здесь λόγος")
+        document.close(True)
+
     def test_writers_shortcuts_call_the_commands(self):
         supplier = self.context.ServiceManager.createInstanceWithContext(
             "com.sun.star.ui.ModuleUIConfigurationManagerSupplier", self.context)
         keys = supplier.getUIConfigurationManager(
             "com.sun.star.text.TextDocument").getShortCutManager()
-        for shortcut, macro, _ in make_template.shortcuts():
+        for shortcut, module, macro, _ in make_extension.commands():
             self.assertEqual(keys.getCommandByKeyEvent(self.key_event(shortcut)),
-                             make_extension.command_url(macro), shortcut)
+                             make_extension.command_url(macro, module), shortcut)
 
     @staticmethod
     def key_event(shortcut):
