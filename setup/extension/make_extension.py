@@ -1,13 +1,14 @@
 #!/usr/bin/python3
-"""Builds Tarvel.oxt, the LibreOffice extension of Setup, from the readable
-sources of the template beside it: the Basic module Marks (Marks.bas with its
-help text) as an application library, so that its commands work in every
-Writer document, new or reopened, and no document carries macros; a menu
-«Церковнославянский» and a toolbar in Writer with every command; and the
-keyboard shortcuts of shortcuts.tsv for Writer's documents; the commands
-that ask the dictionary Vorda (Vorda.bas); and the local
-pipe on which Writer waits for the dictionary's bridge. The output is the
-same bytes at every run.
+"""Builds Tarvel.oxt, the LibreOffice extension of Setup, from readable
+sources:
+- the template's Basic module Marks (Marks.bas with its help text) and the
+  module Vorda beside this script (Vorda.bas: Writer asks the dictionary),
+  as an application library, so that the commands work in every Writer
+  document, new or reopened, and no document carries macros;
+- a menu «Церковнославянский» and a toolbar in Writer with every command;
+- the keyboard shortcuts of shortcuts.tsv and of the Vorda commands;
+- the local pipe on which Writer waits for the dictionary's bridge.
+The output is the same bytes at every run.
 
     make_extension.py OUTPUT.oxt
 """
