@@ -114,11 +114,12 @@ int main(int argc, char** argv) {
         std::vector<int> kept;
         if (const TNearest itself = headword(row.Form); itself.Exact)
             kept.push_back(itself.Article);
-        for (const std::string& proposal : proposals) {
-            if (headword(row.Form).Exact) break;
-            const TNearest found = headword(proposal);
-            if (found.Exact && std::find(kept.begin(), kept.end(), found.Article) == kept.end())
-                kept.push_back(found.Article);
+        if (kept.empty()) {
+            for (const std::string& proposal : proposals) {
+                const TNearest found = headword(proposal);
+                if (found.Exact && std::find(kept.begin(), kept.end(), found.Article) == kept.end())
+                    kept.push_back(found.Article);
+            }
         }
         ++tally.Counted;
         tally.Kept += static_cast<int>(kept.size());

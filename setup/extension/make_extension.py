@@ -48,29 +48,13 @@ def command_url(macro, module=MODULE):
         LIBRARY, module, macro)
 
 
-def module_xml():
-    return make_template.module_xml()
-
-
 def vorda_module_xml():
     with open(os.path.join(HERE, "Vorda.bas"), encoding="utf-8") as source:
-        code = source.read()
-    return make_template.module_xml().split("<script:module")[0] + (
-        '<script:module xmlns:script="http://openoffice.org/2000/script" script:name="%s"'
-        ' script:language="StarBasic" script:moduleType="normal">%s</script:module>\n'
-        % (VORDA_MODULE, escape(code)))
+        return make_template.module_xml(VORDA_MODULE, source.read())
 
 
 def library_xml():
-    return (
-        '<?xml version="1.0" encoding="UTF-8"?>\n'
-        '<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN"'
-        ' "library.dtd">\n'
-        '<library:library xmlns:library="http://openoffice.org/2000/library"'
-        ' library:name="%s" library:readonly="false" library:passwordprotected="false">\n'
-        ' <library:element library:name="%s"/>\n <library:element library:name="%s"/>\n'
-        "</library:library>\n" % (LIBRARY, MODULE, VORDA_MODULE)
-    )
+    return make_template.library_xml(LIBRARY, (MODULE, VORDA_MODULE))
 
 
 def dialogs_xml():
@@ -204,7 +188,7 @@ def parts():
         ("Setup.xcu", setup_xcu()),
         ("%s/script.xlb" % LIBRARY, library_xml()),
         ("%s/dialog.xlb" % LIBRARY, dialogs_xml()),
-        ("%s/%s.xba" % (LIBRARY, MODULE), module_xml()),
+        ("%s/%s.xba" % (LIBRARY, MODULE), make_template.module_xml()),
         ("%s/%s.xba" % (LIBRARY, VORDA_MODULE), vorda_module_xml()),
     ]
 

@@ -58,26 +58,29 @@ def module_source():
     return read("Marks.bas").rstrip("\n") + "\n" + "\n".join(help_text)
 
 
-def module_xml():
+def module_xml(name=MODULE, code=None):
+    """The Basic module `name` holding `code` (the module Marks by default)."""
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
         '<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN"'
         ' "module.dtd">\n'
         '<script:module xmlns:script="http://openoffice.org/2000/script" script:name="%s"'
         ' script:language="StarBasic" script:moduleType="normal">%s</script:module>\n'
-        % (MODULE, escape(module_source()))
+        % (name, escape(module_source() if code is None else code))
     )
 
 
-def library_xml():
+def library_xml(name=LIBRARY, modules=(MODULE,)):
+    """The library `name` with its `modules`."""
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
         '<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN"'
         ' "library.dtd">\n'
         '<library:library xmlns:library="http://openoffice.org/2000/library"'
         ' library:name="%s" library:readonly="false" library:passwordprotected="false">\n'
-        ' <library:element library:name="%s"/>\n'
-        "</library:library>\n" % (LIBRARY, MODULE)
+        % name
+        + "".join(' <library:element library:name="%s"/>\n' % module for module in modules)
+        + "</library:library>\n"
     )
 
 
