@@ -1,11 +1,13 @@
 #!/usr/bin/python3
-"""Builds Tarvel.oxt, the LibreOffice extension of Setup, from readable
-sources:
-- the template's Basic module Marks (Marks.bas with its help text) and the
-  module Vorda beside this script (Vorda.bas: Writer asks the dictionary),
-  as an application library, so that the commands work in every Writer
-  document, new or reopened, and no document carries macros;
-- a menu «Церковнославянский» and a toolbar in Writer with every command;
+"""Builds Tarvel.oxt, the LibreOffice extension of the suite, from the
+readable sources beside this script:
+- the Basic modules Marks (Marks.bas: the Church-Slavonic marks and the
+  Typikon signs, with a help text made from shortcuts.tsv) and Vorda
+  (Vorda.bas: Writer asks the dictionary), as an application library, so
+  that the commands work in every Writer document, new or reopened, and no
+  document carries macros;
+- a menu «Церковнославянский» and a toolbar in Writer with every command,
+  and «Найти в словаре Vorda» in the context menu of Writer's text;
 - the keyboard shortcuts of shortcuts.tsv and of the Vorda commands;
 - the local pipe on which Writer waits for the dictionary's bridge.
 The output is the same bytes at every run.
@@ -19,13 +21,28 @@ import zipfile
 from xml.sax.saxutils import escape, quoteattr
 
 HERE = os.path.dirname(os.path.abspath(__file__))
-sys.path.insert(0, os.path.join(HERE, "..", "template"))
-import make_template  # noqa: E402  (the template's sources are the extension's)
-
-STAMP = make_template.STAMP
-LIBRARY = "TarvelMarks"  # not the template's "Tarvel": an application library of its own
-MODULE = make_template.MODULE
+STAMP = (2026, 12, 14, 0, 0, 0)  # every part's date, so that the bytes never change
+# Not "Tarvel", the name of the library that older copies of the template
+# carried: a document's library would hide an application library of the
+# same name.
+LIBRARY = "TarvelMarks"
+MODULE = "Marks"
 WRITER = "com.sun.star.text.TextDocument"
+
+
+def read(name):
+    with open(os.path.join(HERE, name), encoding="utf-8") as source:
+        return source.read()
+
+
+def shortcuts():
+    """(keys, macro, what) of each line of shortcuts.tsv."""
+    rows = []
+    for line in read("shortcuts.tsv").splitlines():
+        if line.strip() and not line.startswith("#"):
+            keys, macro, what = line.split("\t")
+            rows.append((keys, macro, what))
+    return rows
 
 
 # The extension's own commands beside the template's: Writer asks the
@@ -39,7 +56,7 @@ VORDA_COMMANDS = [
 
 def commands():
     """(keys, module, macro, what) of every command the extension offers."""
-    return ([(keys, MODULE, macro, what) for keys, macro, what in make_template.shortcuts()]
+    return ([(keys, MODULE, macro, what) for keys, macro, what in shortcuts()]
             + [(keys, VORDA_MODULE, macro, what) for keys, macro, what in VORDA_COMMANDS])
 
 
@@ -48,13 +65,67 @@ def command_url(macro, module=MODULE):
         LIBRARY, module, macro)
 
 
-def vorda_module_xml():
-    with open(os.path.join(HERE, "Vorda.bas"), encoding="utf-8") as source:
-        return make_template.module_xml(VORDA_MODULE, source.read())
+def basic_string(text):
+    return '"' + text.replace('"', '""') + '"'
+
+
+# The help's lines above the table of shortcuts.
+HELP_INTRODUCTION = [
+    "Ввод церковнославянского текста шрифтом Tarvel.",
+    "Стили абзаца шаблона Tarvel (Файл ▸ Создать ▸ Шаблоны): «Церковнославянский текст»,"
+    " «Заголовок службы»;",
+    "стиль символов «Киноварь» — красный, для рубрик и знаков Типикона.",
+    "Церковнославянская раскладка клавиатуры ru(chu): setxkbmap -layout ru -variant chu"
+    " -option lv3:ralt_switch (третий ряд знаков — с правым Alt: ҂, ꙾, титла-буквы),",
+    "или в настройках клавиатуры рабочего стола, если они её предлагают."
+    " Сочетания клавиш действуют при любой раскладке.",
+    "Ctrl+Alt+1 … 6 в Writer вставляют знаки Типикона вместо того, чтобы открывать"
+    " вкладки боковой панели (Свойства, Стили, Галерея, Навигатор, Страница,"
+    " Инспектор стилей); они остаются в меню Вид ▸ Боковая панель.",
+    "",
+]
+
+
+def help_lines():
+    """The help that ShowHelp shows: what the commands are for, and every
+    shortcut with what it does."""
+    return HELP_INTRODUCTION + ["%s — %s" % (keys, what) for keys, _, _, what in commands()]
+
+
+def marks_source():
+    """Marks.bas with the function HelpText, which the macro ShowHelp shows."""
+    help_text = ["", "REM The help text, made from the table of shortcuts.",
+                 "Function HelpText() As String", "\tDim Text As String"]
+    for line in help_lines():
+        help_text.append("\tText = Text & %s & Chr(10)" % basic_string(line))
+    help_text += ["\tHelpText = Text", "End Function", ""]
+    return read("Marks.bas").rstrip("\n") + "\n" + "\n".join(help_text)
+
+
+def module_xml(name, code):
+    """The Basic module `name` holding `code`."""
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<!DOCTYPE script:module PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN"'
+        ' "module.dtd">\n'
+        '<script:module xmlns:script="http://openoffice.org/2000/script" script:name="%s"'
+        ' script:language="StarBasic" script:moduleType="normal">%s</script:module>\n'
+        % (name, escape(code))
+    )
 
 
 def library_xml():
-    return make_template.library_xml(LIBRARY, (MODULE, VORDA_MODULE))
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<!DOCTYPE library:library PUBLIC "-//OpenOffice.org//DTD OfficeDocument 1.0//EN"'
+        ' "library.dtd">\n'
+        '<library:library xmlns:library="http://openoffice.org/2000/library"'
+        ' library:name="%s" library:readonly="false" library:passwordprotected="false">\n'
+        % LIBRARY
+        + "".join(' <library:element library:name="%s"/>\n' % module
+                  for module in (MODULE, VORDA_MODULE))
+        + "</library:library>\n"
+    )
 
 
 def dialogs_xml():
@@ -160,6 +231,25 @@ def setup_xcu():
     )
 
 
+# Run for every new view of a document: it adds the lookup to the view's
+# context menu when the document is Writer's (Vorda.bas).
+CONTEXT_MENU_MACRO = "AddToContextMenu"
+
+
+def events_xcu():
+    """The application's event OnViewCreated runs CONTEXT_MENU_MACRO."""
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
+        ' xmlns:xs="http://www.w3.org/2001/XMLSchema" oor:name="Events"'
+        ' oor:package="org.openoffice.Office">\n'
+        '<node oor:name="ApplicationEvents"><node oor:name="Bindings">'
+        '<node oor:name="OnViewCreated" oor:op="replace">%s</node>'
+        '</node></node>\n</oor:component-data>\n'
+        % prop("BindingURL", command_url(CONTEXT_MENU_MACRO, VORDA_MODULE))
+    )
+
+
 def manifest_xml():
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -172,24 +262,25 @@ def manifest_xml():
         ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
         ' <manifest:file-entry manifest:full-path="Setup.xcu"'
         ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
+        ' <manifest:file-entry manifest:full-path="Events.xcu"'
+        ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
         "</manifest:manifest>\n" % LIBRARY
     )
 
 
 def parts():
     """(path in the package, text) of every part."""
-    with open(os.path.join(HERE, "description.xml"), encoding="utf-8") as source:
-        description = source.read()
     return [
         ("META-INF/manifest.xml", manifest_xml()),
-        ("description.xml", description),
+        ("description.xml", read("description.xml")),
         ("Addons.xcu", addons_xcu()),
         ("Accelerators.xcu", accelerators_xcu()),
         ("Setup.xcu", setup_xcu()),
+        ("Events.xcu", events_xcu()),
         ("%s/script.xlb" % LIBRARY, library_xml()),
         ("%s/dialog.xlb" % LIBRARY, dialogs_xml()),
-        ("%s/%s.xba" % (LIBRARY, MODULE), make_template.module_xml()),
-        ("%s/%s.xba" % (LIBRARY, VORDA_MODULE), vorda_module_xml()),
+        ("%s/%s.xba" % (LIBRARY, MODULE), module_xml(MODULE, marks_source())),
+        ("%s/%s.xba" % (LIBRARY, VORDA_MODULE), module_xml(VORDA_MODULE, read("Vorda.bas"))),
     ]
 
 

@@ -19,7 +19,6 @@ import zipfile
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_extension  # noqa: E402
-import make_template  # noqa: E402
 
 OOR = "{http://openoffice.org/2001/registry}"
 
@@ -56,7 +55,7 @@ class PackageTest(unittest.TestCase):
         keys = {node.get(OOR + "name"): node.find(".//value").text
                 for node in accelerators.iter("node") if node.find("prop") is not None}
         rows = make_extension.commands()
-        self.assertEqual(len(rows), len(make_template.shortcuts()) + 2)
+        self.assertEqual(len(rows), len(make_extension.shortcuts()) + 2)
         self.assertEqual(len(keys), len(rows))  # no two commands on one key
         for shortcut, module, macro, _ in rows:
             url = make_extension.command_url(macro, module)
@@ -174,7 +173,7 @@ class WriterTest(unittest.TestCase):
             self.assertFalse([n for n in package.namelist() if n.startswith("Basic")])
 
     def test_the_dictionarys_bridge_inserts_rich_text_at_the_cursor(self):
-        bridge = os.path.join(HERE, "..", "..", "platform", "office", "writer_bridge.py")
+        bridge = os.path.join(HERE, "writer_bridge.py")
         document = self.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
         self.type_at_end(document, "См. ")
         rtf = (b"{\\rtf1\\ansi{\\fonttbl{\\f0 Times New Roman;}}\\f0 "

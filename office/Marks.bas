@@ -1,6 +1,6 @@
 REM The Church-Slavonic marks and the service-rank signs of the Typikon,
 REM inserted at the cursor of the document. Each Insert... macro has its
-REM keyboard shortcut in the template (ShowHelp lists them).
+REM keyboard shortcut in Writer (ShowHelp lists them).
 
 Option Explicit
 
@@ -46,7 +46,7 @@ Sub InsertDoxology : InsertAtCursor(Chr(&HD83D&) & Chr(&HDD43&), True) : End Sub
 Sub InsertSixStichera : InsertAtCursor(Chr(&HF504&)) : End Sub
 Sub InsertOrdinary : InsertAtCursor(Chr(&HF505&)) : End Sub
 
-REM The template's short help: what it is for and its shortcuts.
+REM The short help: what the commands are for, and their shortcuts.
 Sub ShowHelp
-	MsgBox HelpText(), 64, "Шаблон Tarvel"
+	MsgBox HelpText(), 64, "Церковнославянский набор Tarvel"
 End Sub

@@ -46,3 +46,35 @@ Sub PasteVordaArticle
 	Dispatcher = createUnoService("com.sun.star.frame.DispatchHelper")
 	Dispatcher.executeDispatch(ThisComponent.getCurrentController().getFrame(), ".uno:Paste", "", 0, Array())
 End Sub
+
+REM «Найти в словаре Vorda» in the context menu of every Writer view. The
+REM application's event OnViewCreated runs it for each new view.
+Sub AddToContextMenu(Optional Event As Object)
+	On Error GoTo Done
+	If IsMissing(Event) Then Exit Sub
+	Dim Document As Object, Controller As Object
+	Document = Event.Source
+	If IsNull(Document) Then Exit Sub
+	If Not Document.supportsService("com.sun.star.text.TextDocument") Then Exit Sub
+	Controller = Event.ViewController
+	If IsNull(Controller) Then Controller = Document.getCurrentController()
+	Controller.registerContextMenuInterceptor( _
+		CreateUnoListener("VordaMenu_", "com.sun.star.ui.XContextMenuInterceptor"))
+Done:
+End Sub
+
+REM The lookup first in the menu, with a line below it.
+Function VordaMenu_notifyContextMenuExecute(Event As Object) As Variant
+	Dim Menu As Object, Item As Object, Separator As Object
+	Menu = Event.ActionTriggerContainer
+	Item = Menu.createInstance("com.sun.star.ui.ActionTrigger")
+	REM Properties by name: Basic does not see them as members of these objects.
+	Item.setPropertyValue("Text", "Найти в словаре Vorda")
+	Item.setPropertyValue("CommandURL", _
+		"vnd.sun.star.script:TarvelMarks.Vorda.LookUpInVorda?language=Basic&location=application")
+	Separator = Menu.createInstance("com.sun.star.ui.ActionTriggerSeparator")
+	Separator.setPropertyValue("SeparatorType", com.sun.star.ui.ActionTriggerSeparatorType.LINE)
+	Menu.insertByIndex(0, Separator)
+	Menu.insertByIndex(0, Item)
+	VordaMenu_notifyContextMenuExecute = com.sun.star.ui.ContextMenuInterceptorAction.EXECUTE_MODIFIED
+End Function
