@@ -5,8 +5,8 @@ REM keyboard shortcut in Writer (ShowHelp lists them).
 Option Explicit
 
 REM Inserts `Text` at the view cursor, replacing a selection; with `Rubric`
-REM the inserted text gets the character style "Киноварь" (red). The cursor
-REM ends after it.
+REM the inserted text, one sign, gets the character style "Киноварь" (red).
+REM The cursor ends after it.
 Sub InsertAtCursor(Text As String, Optional Rubric As Boolean)
 	Dim Cursor As Object, Inserted As Object
 	Cursor = ThisComponent.getCurrentController().getViewCursor()
@@ -15,11 +15,28 @@ Sub InsertAtCursor(Text As String, Optional Rubric As Boolean)
 	Cursor.gotoRange(Inserted.getEnd(), False)
 	If Not IsMissing(Rubric) Then
 		If Rubric Then
+			RubricStyle(ThisComponent)
+			REM The range setString leaves reaches as many characters back as
+			REM the text has UTF-16 units, one too many for a sign beyond the
+			REM BMP: the sign is taken anew, as the one character it is.
+			Inserted.collapseToEnd()
+			Inserted.goLeft(1, True)
 			Inserted.CharStyleName = "Киноварь"
 			REM What is typed next is plain text again, not red.
 			Cursor.setPropertyToDefault("CharStyleName")
 		End If
 	End If
+End Sub
+
+REM The red character style "Киноварь" of the template Tarvel.ott, added to
+REM a document that was not made from it.
+Sub RubricStyle(Document As Object)
+	Dim Styles As Object, Style As Object
+	Styles = Document.getStyleFamilies().getByName("CharacterStyles")
+	If Styles.hasByName("Киноварь") Then Exit Sub
+	Style = Document.createInstance("com.sun.star.style.CharacterStyle")
+	Styles.insertByName("Киноварь", Style)
+	Style.CharColor = RGB(&HC0, 0, 0)
 End Sub
 
 Sub InsertTitlo : InsertAtCursor(Chr(&H0483&)) : End Sub

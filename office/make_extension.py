@@ -145,6 +145,14 @@ def prop(name, value, kind="xs:string", localized=False):
             % (quoteattr(name), quoteattr(kind), lang, escape(value)))
 
 
+def button_label(what):
+    """A toolbar button's text: what the command does, up to its first
+    comma or parenthesis ("титло (U+0483)" is "титло")."""
+    for stop in (",", " ("):
+        what = what.split(stop)[0]
+    return what
+
+
 def addons_xcu():
     """The menu «Церковнославянский» and the toolbar, in Writer only."""
     items = []
@@ -159,7 +167,7 @@ def addons_xcu():
         tools.append(
             '<node oor:name="t%02d" oor:op="replace">%s%s%s%s</node>'
             % (n, prop("URL", command_url(macro, module)),
-               prop("Title", "%s (%s)" % (what, keys), localized=True),
+               prop("Title", button_label(what), localized=True),
                prop("Target", "_self"), prop("Context", WRITER)))
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
@@ -174,7 +182,7 @@ def addons_xcu():
         + '<node oor:name="Submenu">\n' + "\n".join(items) + "\n</node></node>\n"
         "</node>\n"
         '<node oor:name="OfficeToolBar">\n'
-        '<node oor:name="org.quell.tarvel.toolbar" oor:op="replace">\n'
+        '<node oor:name="%s" oor:op="replace">\n' % TOOLBAR
         + "\n".join(tools) + "\n</node>\n</node>\n"
         "</node>\n</oor:component-data>\n"
     )
@@ -231,6 +239,25 @@ def setup_xcu():
     )
 
 
+TOOLBAR = "org.quell.tarvel.toolbar"
+
+
+def window_state_xcu():
+    """The toolbar's name, and its place: docked under Writer's own."""
+    return (
+        '<?xml version="1.0" encoding="UTF-8"?>\n'
+        '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
+        ' xmlns:xs="http://www.w3.org/2001/XMLSchema" oor:name="WriterWindowState"'
+        ' oor:package="org.openoffice.Office.UI">\n'
+        '<node oor:name="UIElements"><node oor:name="States">'
+        '<node oor:name="private:resource/toolbar/addon_%s" oor:op="replace">%s%s%s%s%s</node>'
+        '</node></node>\n</oor:component-data>\n'
+        % (TOOLBAR, prop("UIName", "Церковнославянский", localized=True),
+           prop("Docked", "true", "xs:boolean"), prop("DockingArea", "0", "xs:int"),
+           prop("DockPos", "0,2"), prop("Visible", "true", "xs:boolean"))
+    )
+
+
 # Run for every new view of a document: it adds the lookup to the view's
 # context menu when the document is Writer's (Vorda.bas).
 CONTEXT_MENU_MACRO = "AddToContextMenu"
@@ -264,6 +291,8 @@ def manifest_xml():
         ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
         ' <manifest:file-entry manifest:full-path="Events.xcu"'
         ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
+        ' <manifest:file-entry manifest:full-path="WriterWindowState.xcu"'
+        ' manifest:media-type="application/vnd.sun.star.configuration-data"/>\n'
         "</manifest:manifest>\n" % LIBRARY
     )
 
@@ -277,6 +306,7 @@ def parts():
         ("Accelerators.xcu", accelerators_xcu()),
         ("Setup.xcu", setup_xcu()),
         ("Events.xcu", events_xcu()),
+        ("WriterWindowState.xcu", window_state_xcu()),
         ("%s/script.xlb" % LIBRARY, library_xml()),
         ("%s/dialog.xlb" % LIBRARY, dialogs_xml()),
         ("%s/%s.xba" % (LIBRARY, MODULE), module_xml(MODULE, marks_source())),

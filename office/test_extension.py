@@ -7,7 +7,9 @@ local pipe) runs its commands in a new document, in the same document saved
 and reopened, and finds its shortcuts; the saved document holds no macros."""
 
 import os
+import re
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -21,6 +23,37 @@ sys.path.insert(0, HERE)
 import make_extension  # noqa: E402
 
 OOR = "{http://openoffice.org/2001/registry}"
+FONT = os.path.join(HERE, "..", "setup", "Tarvel.ttf")
+
+
+def connect(pipe, office):
+    """The component context of the LibreOffice `office` that accepts on
+    `pipe`, once it does."""
+    import uno
+    from com.sun.star.connection import NoConnectException
+
+    local = uno.getComponentContext()
+    resolver = local.ServiceManager.createInstanceWithContext(
+        "com.sun.star.bridge.UnoUrlResolver", local)
+    deadline = time.monotonic() + 90
+    while True:
+        try:
+            return resolver.resolve("uno:pipe,name=%s;urp;StarOffice.ComponentContext" % pipe)
+        except NoConnectException:
+            if time.monotonic() > deadline or office.poll() is not None:
+                raise
+            time.sleep(0.2)  # LibreOffice is still starting
+
+
+def inserted_texts(source):
+    """What each Insert... macro of the Basic source puts in: macro -> text,
+    its Chr(&H...&) UTF-16 units joined and decoded."""
+    texts = {}
+    for macro, arguments in re.findall(r"^Sub (Insert\w+) : InsertAtCursor\((.*)\) : End Sub$",
+                                       source, re.M):
+        units = [int(unit, 16) for unit in re.findall(r"Chr\(&H([0-9A-F]+)&\)", arguments)]
+        texts[macro] = struct.pack("<%dH" % len(units), *units).decode("utf-16-le")
+    return texts
 
 
 class PackageTest(unittest.TestCase):
@@ -67,6 +100,54 @@ class PackageTest(unittest.TestCase):
         self.assertEqual(make_extension.accelerator_key("Ctrl+Alt+1"), "1_MOD1_MOD2")
 
 
+    def test_the_macros_insert_what_the_help_says_and_tarvel_has(self):
+        from fontTools.ttLib import TTFont
+        cmap = TTFont(FONT).getBestCmap()
+        texts = inserted_texts(make_extension.marks_source())
+        rows = [(macro, what) for _, macro, what in make_extension.shortcuts()
+                if macro.startswith("Insert")]
+        self.assertEqual({macro for macro, _ in rows}, set(texts))
+        for macro, what in rows:
+            text = texts[macro]
+            self.assertTrue(text, macro)
+            # The help names the code points in order; "прежде" the older one.
+            named = re.findall(r"U\+([0-9A-F]{4,5})", what.split("прежде")[0])
+            self.assertEqual(["%04X" % ord(c) for c in text], named, macro)
+            for character in text:
+                self.assertIn(ord(character), cmap, (macro, "U+%04X" % ord(character)))
+        # The Typikon signs that Unicode has go in at its code points.
+        self.assertEqual([texts[m] for m in ("InsertGreatFeast", "InsertVigil",
+                                             "InsertPolyeleos", "InsertDoxology")],
+                         [chr(c) for c in range(0x1F540, 0x1F544)])
+
+    def test_the_help_lists_every_shortcut_once_and_what_the_signs_take_from_writer(self):
+        source = make_extension.marks_source()
+        keys = [keys for keys, _, _, _ in make_extension.commands()]
+        self.assertEqual(len(keys), len(set(keys)))
+        for key in keys:
+            self.assertEqual(source.count('"%s — ' % key), 1, key)
+        self.assertIn("боковой панели", source)
+        self.assertIn("ru(chu)", source)
+        # Every Sub and Function opened on a line of its own is closed.
+        for module in (source, make_extension.read("Vorda.bas")):
+            lines = module.splitlines()
+            for kind in ("Sub", "Function"):
+                opened = [line for line in lines
+                          if re.match(r"\s*%s\s" % kind, line) and "End " + kind not in line]
+                closed = [line for line in lines if line.strip() == "End " + kind]
+                self.assertEqual(len(opened), len(closed), kind)
+
+    def test_the_context_menu_and_its_event_call_macros_of_the_module(self):
+        events = ET.fromstring(self.package.read("Events.xcu"))
+        bound = events.find(".//node[@%sname='OnViewCreated']//value" % OOR).text
+        self.assertEqual(bound, make_extension.command_url(make_extension.CONTEXT_MENU_MACRO,
+                                                           make_extension.VORDA_MODULE))
+        code = make_extension.read("Vorda.bas")
+        self.assertIn("Sub %s(" % make_extension.CONTEXT_MENU_MACRO, code)
+        entry = make_extension.command_url("LookUpInVorda", make_extension.VORDA_MODULE)
+        self.assertIn('"%s")' % entry, code)
+
+
 class WriterTest(unittest.TestCase):
     """The extension in a headless Writer."""
 
@@ -95,31 +176,13 @@ class WriterTest(unittest.TestCase):
              "--nodefault", "-env:UserInstallation=" + profile,
              "--accept=pipe,name=%s;urp;" % cls.pipe],
             env=environment, stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
-        cls.context = cls.connect()
+        cls.context = connect(cls.pipe, cls.office)
         manager = cls.context.ServiceManager
         cls.desktop = manager.createInstanceWithContext("com.sun.star.frame.Desktop", cls.context)
         cls.dispatcher = manager.createInstanceWithContext(
             "com.sun.star.frame.DispatchHelper", cls.context)
         # LibreOffice ends with its last document: one stays open throughout.
         cls.keeper = cls.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
-
-    @classmethod
-    def connect(cls):
-        import uno
-        from com.sun.star.connection import NoConnectException
-
-        local = uno.getComponentContext()
-        resolver = local.ServiceManager.createInstanceWithContext(
-            "com.sun.star.bridge.UnoUrlResolver", local)
-        deadline = time.monotonic() + 90
-        while True:
-            try:
-                return resolver.resolve(
-                    "uno:pipe,name=%s;urp;StarOffice.ComponentContext" % cls.pipe)
-            except NoConnectException:
-                if time.monotonic() > deadline or cls.office.poll() is not None:
-                    raise
-                time.sleep(0.2)  # LibreOffice is still starting
 
     @classmethod
     def tearDownClass(cls):
@@ -168,6 +231,21 @@ class WriterTest(unittest.TestCase):
             self.type_at_end(document, "а")
             self.run_command(document, macro)
             self.assertEqual(document.getText().getString(), before + "а" + text, macro)
+        # The sign is red in the template's style, which a document not made
+        # from the template is given; what is typed next is not.
+        self.type_at_end(document, "б")
+        sign = document.getText().createTextCursor()
+        sign.gotoEnd(False)
+        sign.goLeft(1, True)
+        self.assertEqual((sign.getString(), sign.CharStyleName), ("б", ""))
+        sign.collapseToStart()
+        sign.goLeft(1, True)  # the sign is one character of two UTF-16 units
+        self.assertEqual((sign.getString(), sign.CharStyleName), ("\U0001F540", "Киноварь"))
+        sign.collapseToStart()
+        sign.goLeft(1, True)
+        self.assertEqual((sign.getString(), sign.CharStyleName), ("а", ""))
+        self.assertEqual(document.getStyleFamilies().getByName("CharacterStyles")
+                         .getByName("Киноварь").CharColor, 0xC00000)
         document.close(True)
         with zipfile.ZipFile(saved) as package:
             self.assertFalse([n for n in package.namelist() if n.startswith("Basic")])
