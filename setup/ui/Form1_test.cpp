@@ -641,4 +641,65 @@ TEST_F(SetupWindowTest, TheProgramEndsAtOnceWhileThisUsersSetupRuns) {
     first.waitForFinished();
 }
 
+// The real unopkg, run with the command lines Setup builds, on this test's
+// own profile: the extension the build made is installed, listed by unopkg
+// itself, and gone after Удалить; Удалить with nothing installed still ends
+// as a removal. unopkg works for root only on the shared installation, so
+// as root it runs as nobody, through a stand-in that changes the user and
+// nothing else, on a profile that nobody owns.
+TEST_F(SetupWindowTest, TheRealUnopkgInstallsAndRemovesTheExtension) {
+    ASSERT_TRUE(fs::exists("/usr/bin/unopkg")) << "LibreOffice is missing (scripts/bootstrap)";
+    const std::string profile = Home.File("config/libreoffice/4");
+    std::string unopkg = "/usr/bin/unopkg";
+    if (geteuid() == 0) {
+        unopkg = Tools.Write("unopkg-as-nobody",
+                             "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "
+                             "/usr/bin/unopkg \"$@\"\n");
+        chmod(unopkg.c_str(), 0755);
+        fs::create_directories(profile + "/user");
+        for (const std::string& folder :
+             {Home.Path(), Home.File("config"), Home.File("config/libreoffice"), Program.Path()})
+            chmod(folder.c_str(), 0755);
+        for (const std::string& folder : {profile, profile + "/user"})
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0) << folder;
+    }
+    // unopkg's own listing of the profile's extensions.
+    const auto listed = [&] {
+        QProcess list;
+        list.setProcessChannelMode(QProcess::MergedChannels);
+        list.start(QString::fromStdString(unopkg),
+                   {"list", QString::fromStdString(ProfileOption())});
+        EXPECT_TRUE(list.waitForFinished(120000));
+        const std::string output = list.readAll().toStdString();
+        EXPECT_EQ(list.exitCode(), 0) << output;
+        return output;
+    };
+    const auto open = [&] {
+        auto window = Open();
+        window->UnopkgProgram = QString::fromStdString(unopkg);
+        EXPECT_TRUE(window->Load());
+        window->show();
+        return window;
+    };
+
+    auto installing = open();
+    EXPECT_EQ(ClickAnswering(*installing, "Command1"), QString());
+    EXPECT_EQ(Button(*installing, "Command1").text(), QString("Готово"));
+    EXPECT_NE(listed().find("Identifier: org.quell.tarvel"), std::string::npos);
+
+    auto removing = open();
+    EXPECT_EQ(Button(*removing, "Command1").text(), QString("Обновить"));
+    EXPECT_EQ(ClickAnswering(*removing, "Command3"), QString());
+    EXPECT_EQ(Ended->count(), 1);
+    const std::string left = listed();
+    EXPECT_NE(left.find("All deployed user extensions"), std::string::npos) << left;
+    EXPECT_EQ(left.find("org.quell.tarvel"), std::string::npos) << left;
+
+    InstallEarlierTemplate("Tarvel.ott");
+    auto again = open();
+    EXPECT_EQ(ClickAnswering(*again, "Command3"), QString());
+    EXPECT_EQ(Ended->count(), 1);
+    EXPECT_FALSE(fs::exists(TemplateFolder() + "/Tarvel.ott"));
+}
+
 }  // namespace
