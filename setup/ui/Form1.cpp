@@ -218,7 +218,8 @@ QString Form1::UnopkgFailure(const TToolRun& run, const QString& again) const {
                    "Установите LibreOffice Writer и " +
                    again + ".";
         case TToolRun::TimedOut:
-            return QString("Программа unopkg не ответила за %1 с.\n").arg(UnopkgTimeout / 1000) +
+            return QString("Программа unopkg не ответила за %1 с.\n")
+                       .arg((UnopkgTimeout + 999) / 1000) +
                    "Закройте LibreOffice и " + again + ".";
         case TToolRun::Crashed:
             return "Программа unopkg завершилась аварийно.\nЗакройте LibreOffice и " + again + ".";

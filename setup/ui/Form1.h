@@ -69,6 +69,7 @@ private:
     // `timeout` ms (then it is ended with everything it started); the
     // window takes no clicks meanwhile but keeps painting.
     TToolRun RunTool(const QString& program, const QStringList& arguments, int timeout);
+    // Runs UnopkgProgram with `arguments`, waiting at most UnopkgTimeout.
     TToolRun RunUnopkg(const std::vector<std::string>& arguments);
     // Install and remove the extension; empty when done, else what went
     // wrong and what the user can do, `again` naming the step to repeat.
