@@ -31,7 +31,8 @@ usr="$root/stage/usr"
 for path in bin/vorda bin/vorda-cli bin/vorda-build bin/vorda-dump bin/nestrel bin/nestrel-cli \
     bin/tarvel-setup lib/quell/vorda.dic lib/quell/letterport.so lib/quell/extend.so lib/quell/readme.rtf \
     lib/quell/Help/Vorda.html lib/quell/Calendar/Abbr.DAT lib/quell/Vorda000.ttf \
-    lib/quell/setup/Fontinst lib/quell/setup/Tarvel.ott share/fonts/quell/Vorda000.ttf \
+    lib/quell/setup/Fontinst lib/quell/setup/Tarvel.ott lib/quell/setup/Tarvel.oxt \
+    share/fonts/quell/Vorda000.ttf \
     share/applications/org.quell.Vorda.desktop share/applications/org.quell.Nestrel.desktop \
     share/applications/org.quell.TarvelSetup.desktop \
     share/icons/hicolor/scalable/apps/org.quell.Vorda.svg share/metainfo/org.quell.Vorda.metainfo.xml \

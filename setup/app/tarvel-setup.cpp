@@ -1,5 +1,6 @@
-// tarvel-setup: installs the Church-Slavonic font Tarvel and the Writer
-// template Tarvel.ott for the current user.
+// tarvel-setup: installs the Church-Slavonic font Tarvel, the Writer
+// template Tarvel.ott and the LibreOffice extension Tarvel.oxt for the
+// current user.
 
 #include <QString>
 
@@ -12,9 +13,10 @@ int main(int argc, char** argv) {
         argc, argv,
         {"tarvel-setup", "Tarvel Setup", "Tarvel",
          "Использование: tarvel-setup\nУстанавливает церковнославянский шрифт Tarvel "
-         "(в $XDG_DATA_HOME/fonts)\nи шаблон LibreOffice Writer Tarvel.ott (в папку шаблонов "
-         "пользователя).\nРядом с программой должны лежать Tarvel.ttf, Fontinst, Fontinst.inf "
-         "и Tarvel.ott.\n",
+         "(в $XDG_DATA_HOME/fonts),\nшаблон LibreOffice Writer Tarvel.ott (в папку шаблонов "
+         "пользователя)\nи расширение LibreOffice Tarvel.oxt (программой unopkg, для "
+         "пользователя).\nРядом с программой должны лежать Tarvel.ttf, Fontinst, Fontinst.inf, "
+         "Tarvel.ott\nи Tarvel.oxt.\n",
          nullptr},
         [] { return StartSetup(QString::fromStdString(ProgramFolder()), CurrentSetupFolders()); });
 }

@@ -1,10 +1,12 @@
 #pragma once
 // LibreOffice runs the macros of a document only when it comes from a
-// trusted location, and by default none is trusted. Setup makes the user's
-// template folder one, as the word processor's start-up folder was trusted
-// by its nature, so that the template's macros work. The list is the value
-// SecureURL of the item /org.openoffice.Office.Common/Security/Scripting of
-// the user's settings file registrymodifications.xcu.
+// trusted location. An earlier Setup made the user's template folder one,
+// for the macros its template carried; the template now carries styles only
+// and the commands come with the extension, so Setup takes that trust away
+// again: no document dropped into the folder should run macros unasked. The
+// list is the value SecureURL of the item
+// /org.openoffice.Office.Common/Security/Scripting of the user's settings
+// file registrymodifications.xcu.
 
 #include <string>
 

@@ -1,5 +1,5 @@
 #pragma once
-// The files Setup works with: the four it needs beside it, found only under
+// The files Setup works with: the five it needs beside it, found only under
 // their exact names, and the installed copies, found whatever their case.
 
 #include <array>
@@ -8,9 +8,10 @@
 
 // The files that must lie in the program's folder, in the order they are
 // checked.
-inline constexpr std::array<const char*, 4> kSetupFiles = {"Tarvel.ttf", "Fontinst", "Fontinst.inf",
-                                                           "Tarvel.ott"};
+inline constexpr std::array<const char*, 5> kSetupFiles = {"Tarvel.ttf", "Fontinst", "Fontinst.inf",
+                                                           "Tarvel.ott", "Tarvel.oxt"};
 inline constexpr const char* kTemplateName = "Tarvel.ott";
+inline constexpr const char* kExtensionName = "Tarvel.oxt";
 inline constexpr const char* kFontName = "Tarvel.ttf";
 
 // The first of kSetupFiles that `folder` does not hold under exactly that

@@ -12,12 +12,12 @@
 
 namespace {
 
-// A program folder holding the four files.
+// A program folder holding the five files.
 void WriteSetupFiles(const TTempFolder& folder) {
     for (const char* name : kSetupFiles) folder.Write(name, name);
 }
 
-TEST(SetupFiles, TheFourFilesAreFoundOnlyUnderTheirExactNames) {
+TEST(SetupFiles, TheFilesAreFoundOnlyUnderTheirExactNames) {
     TTempFolder complete;
     WriteSetupFiles(complete);
     EXPECT_EQ(MissingSetupFile(complete.Path()), std::nullopt);
@@ -33,6 +33,13 @@ TEST(SetupFiles, TheFourFilesAreFoundOnlyUnderTheirExactNames) {
     std::filesystem::rename(capitals.File("Tarvel.ttf"), capitals.File("TARVEL.TTF"));
     std::filesystem::remove(capitals.File("Tarvel.ott"));
     EXPECT_EQ(MissingSetupFile(capitals.Path()), "Tarvel.ttf");
+    // The extension is looked for last, under its exact name too.
+    TTempFolder extension;
+    WriteSetupFiles(extension);
+    std::filesystem::rename(extension.File("Tarvel.oxt"), extension.File("tarvel.OXT"));
+    EXPECT_EQ(MissingSetupFile(extension.Path()), "Tarvel.oxt");
+    std::filesystem::remove(extension.File("Tarvel.ott"));
+    EXPECT_EQ(MissingSetupFile(extension.Path()), "Tarvel.ott");
     TTempFolder folderInstead;
     WriteSetupFiles(folderInstead);
     std::filesystem::remove(folderInstead.File("Fontinst"));
@@ -52,11 +59,13 @@ TEST(SetupFiles, InstalledCopiesAreFoundWhateverTheirCase) {
 TEST(SetupFolders, TheUsersTemplateAndFontFolders) {
     const TSetupFolders set = SetupFolders("/c", "/d", "/home/r");
     EXPECT_EQ(set.Templates, "/c/libreoffice/4/user/template");
+    EXPECT_EQ(set.OfficeProfile, "/c/libreoffice/4");
     EXPECT_EQ(set.OfficeSettings, "/c/libreoffice/4/user/registrymodifications.xcu");
     EXPECT_EQ(set.Fonts, "/d/fonts");
     for (const char* unset : {static_cast<const char*>(nullptr), "", "relative"}) {
         const TSetupFolders defaults = SetupFolders(unset, unset, "/home/r");
         EXPECT_EQ(defaults.Templates, "/home/r/.config/libreoffice/4/user/template");
+        EXPECT_EQ(defaults.OfficeProfile, "/home/r/.config/libreoffice/4");
         EXPECT_EQ(defaults.Fonts, "/home/r/.local/share/fonts");
     }
 }

@@ -11,8 +11,9 @@ std::string BaseFolder(const char* value, const std::string& fallback) {
 }  // namespace
 
 TSetupFolders SetupFolders(const char* configHome, const char* dataHome, const std::string& home) {
-    const std::string office = BaseFolder(configHome, home + "/.config") + "/libreoffice/4/user";
-    return {office + "/template", office + "/registrymodifications.xcu",
+    const std::string profile = BaseFolder(configHome, home + "/.config") + "/libreoffice/4";
+    const std::string office = profile + "/user";
+    return {office + "/template", profile, office + "/registrymodifications.xcu",
             BaseFolder(dataHome, home + "/.local/share") + "/fonts"};
 }
 

@@ -16,6 +16,7 @@
 #include <QTimer>
 
 #include "platform/Exception.h"
+#include "setup/core/OfficeExtension.h"
 #include "setup/core/OfficeTrust.h"
 #include "setup/core/SetupFiles.h"
 #include "setup/core/SetupTemplate.h"
@@ -106,7 +107,7 @@ bool Form1::Load() {
     }
     Label1->setText(Label1->text() + "\n\n" +
                     "Данная   программа   установит   на  ваш компьютер церковно-славянский "
-                    "шрифт и макрос  для  Microsoft Word 2000/XP  " +
+                    "шрифт и расширение  для  LibreOffice Writer  " +
                     "для быстрого   и   удобного    набора   любых церковно-славянских    "
                     "текстов,   в    том числе  содержащих  знаки  Типикона.");
     return true;
@@ -118,33 +119,40 @@ void Form1::Command1Click() {
         return;
     }
     const bool updating = Command1->text() == kUpdate;
-    RunFontTool();
+    RunTool(FProgramFolder + "/Fontinst", {}, FontToolTimeout);
     if (!FindFileIgnoringCase(FFolders.Fonts, kFontName)) {
         ErrorMessage(this, "Ошибка установки", "Шрифт невозможно установить!");
         End();
         return;
     }
-    // The template's macros run only from a trusted location: a settings
-    // file that cannot take it fails the click as the copy does, rather than
-    // a success whose shortcuts do nothing.
     try {
         InstallTemplate((FProgramFolder + "/" + kTemplateName).toStdString(), FFolders.Templates);
-        SetTrustedLocation(FFolders.OfficeSettings, FolderUrl(FFolders.Templates), true);
     } catch (const TException& e) {
         if (updating)
             ErrorMessage(this, "Ошибка установки",
-                         "Макрос невозможно обновить!\nЗакройте все приложения Word.");
+                         "Макрос невозможно обновить!\nЗакройте LibreOffice.");
         else
             ErrorMessage(this, "Ошибка установки",
                          "Макрос невозможно установить!\n" + QString::fromStdString(e.what()));
         return;
     }
+    if (updating) ForgetTrustedLocation();
+    // The marks and signs come only with the extension: without it the
+    // installation is not done, whatever else is in place.
+    if (const QString failure = InstallExtension(); !failure.isEmpty()) {
+        ErrorMessage(this, "Ошибка установки",
+                     (updating ? "Расширение невозможно обновить!\n"
+                               : "Расширение невозможно установить!\n") +
+                         failure);
+        return;
+    }
     Command1->setText(kDone);
     Label1->setText(
-        QString("Установка  церковно-славянского  шрифта и  макроса  на  ваш  компьютер  "
-                "успешно завершена.   ") +
-        "Теперь    можно    запустить Microsoft Word   и  приступить   к  набору "
-        "церковно-славянских  текстов.");
+        QString("Установка  церковно-славянского  шрифта,  шаблона  и  расширения  на  ваш  "
+                "компьютер  успешно завершена.   ") +
+        "Теперь    можно    запустить LibreOffice Writer   и  приступить   к  набору "
+        "церковно-славянских  текстов.  Шаблон  Tarvel  —  в  меню  Файл ▸ Создать ▸ Шаблоны,  "
+        "знаки  —  в  меню  «Церковнославянский»,  Ctrl+Alt+H  показывает  справку.");
     Command2->hide();
     Command3->hide();
 }
@@ -157,15 +165,69 @@ void Form1::Command3Click() {
     try {
         if (FInstalledTemplate) RemoveTemplate(*FInstalledTemplate);
     } catch (const TException&) {
-        ErrorMessage(this, "Ошибка удаления",
-                     "Макрос невозможно удалить!\nЗакройте все приложения Word.");
+        ErrorMessage(this, "Ошибка удаления", "Макрос невозможно удалить!\nЗакройте LibreOffice.");
         return;
     }
+    // Gone now: a removal repeated after the extension failed does not
+    // stumble over it.
+    FInstalledTemplate.reset();
+    ForgetTrustedLocation();
+    if (const QString failure = RemoveExtension(); !failure.isEmpty()) {
+        ErrorMessage(this, "Ошибка удаления", "Расширение невозможно удалить!\n" + failure);
+        return;
+    }
+    End();
+}
+
+void Form1::ForgetTrustedLocation() {
     try {
         SetTrustedLocation(FFolders.OfficeSettings, FolderUrl(FFolders.Templates), false);
     } catch (const TException&) {
     }
-    End();
+}
+
+Form1::TToolRun Form1::RunUnopkg(const std::vector<std::string>& arguments) {
+    QStringList list;
+    for (const std::string& argument : arguments) list << QString::fromStdString(argument);
+    return RunTool(UnopkgProgram, list, UnopkgTimeout);
+}
+
+QString Form1::InstallExtension() {
+    const QString extension = QDir(FProgramFolder).absoluteFilePath(kExtensionName);
+    const TToolRun run =
+        RunUnopkg(UnopkgAddArguments(FFolders.OfficeProfile, extension.toStdString()));
+    return run.Succeeded() ? QString() : UnopkgFailure(run, "повторите установку");
+}
+
+QString Form1::RemoveExtension() {
+    const TToolRun run = RunUnopkg(UnopkgRemoveArguments(FFolders.OfficeProfile));
+    if (run.Succeeded()) return {};
+    // unopkg fails as well for an extension that is not installed, which
+    // leaves nothing to remove; its listing tells the two apart.
+    if (run.End == TToolRun::Finished) {
+        const TToolRun listed = RunUnopkg(UnopkgListArguments(FFolders.OfficeProfile));
+        if (listed.Succeeded() && !ListsExtension(listed.Output.toStdString())) return {};
+    }
+    return UnopkgFailure(run, "повторите удаление");
+}
+
+QString Form1::UnopkgFailure(const TToolRun& run, const QString& again) const {
+    switch (run.End) {
+        case TToolRun::NotStarted:
+            return "Не найдена программа unopkg: LibreOffice не установлен.\n"
+                   "Установите LibreOffice Writer и " +
+                   again + ".";
+        case TToolRun::TimedOut:
+            return QString("Программа unopkg не ответила за %1 с.\n")
+                       .arg((UnopkgTimeout + 999) / 1000) +
+                   "Закройте LibreOffice и " + again + ".";
+        case TToolRun::Crashed:
+            return "Программа unopkg завершилась аварийно.\nЗакройте LibreOffice и " + again + ".";
+        case TToolRun::Finished:
+            break;
+    }
+    return QString::fromStdString(UnopkgReason(run.Output.toStdString(), run.ExitCode)) +
+           "\nЗакройте LibreOffice и " + again + ".";
 }
 
 void Form1::End() {
@@ -179,33 +241,51 @@ void Form1::EmitEnded() {
     emit Ended();
 }
 
-void Form1::RunFontTool() {
+Form1::TToolRun Form1::RunTool(const QString& program, const QStringList& arguments, int timeout) {
     QProcess tool;
     tool.setWorkingDirectory(FProgramFolder);
-    tool.setProgram(FProgramFolder + "/Fontinst");
-    // The tool and what it starts (fc-cache) form a group of their own, so
-    // that a tool given up on is ended with everything it started, rather
-    // than leaving them at work after Setup.
+    tool.setProgram(program);
+    tool.setArguments(arguments);
+    tool.setProcessChannelMode(QProcess::MergedChannels);
+    // The tool and what it starts (fc-cache, LibreOffice's own processes)
+    // form a group of their own, so that a tool given up on is ended with
+    // everything it started, rather than leaving them at work after Setup.
     tool.setChildProcessModifier([] { setpgid(0, 0); });
-    // The font is checked once the tool has done its work, or given up; the
-    // window keeps painting meanwhile but takes no clicks.
+    // What the tool did is looked at once it has done its work, or been
+    // given up on; the window keeps painting meanwhile but takes no clicks.
+    // A crash is reported before the process counts as ended: only its end
+    // or a failed start ends the wait.
     QEventLoop wait;
     connect(&tool, &QProcess::finished, &wait, &QEventLoop::quit);
-    connect(&tool, &QProcess::errorOccurred, &wait, &QEventLoop::quit);
-    QTimer::singleShot(FontToolTimeout, &wait, &QEventLoop::quit);
+    connect(&tool, &QProcess::errorOccurred, &wait, [&wait](QProcess::ProcessError error) {
+        if (error == QProcess::FailedToStart) wait.quit();
+    });
+    QTimer::singleShot(timeout, &wait, &QEventLoop::quit);
     FWaiting = true;
     setEnabled(false);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     tool.start();
+    // Nobody answers a question it might ask: it gets an end of input
+    // instead of waiting for the time limit.
+    tool.closeWriteChannel();
     if (tool.state() != QProcess::NotRunning) wait.exec();
-    if (tool.state() != QProcess::NotRunning) {
+    TToolRun run;
+    if (tool.error() == QProcess::FailedToStart) {
+        run.End = TToolRun::NotStarted;
+    } else if (tool.state() != QProcess::NotRunning) {
+        run.End = TToolRun::TimedOut;
         if (tool.processId() > 0) ::kill(-static_cast<pid_t>(tool.processId()), SIGKILL);
         tool.kill();
         tool.waitForFinished();
+    } else {
+        run.End = tool.exitStatus() == QProcess::CrashExit ? TToolRun::Crashed : TToolRun::Finished;
+        run.ExitCode = tool.exitCode();
     }
+    run.Output = QString::fromLocal8Bit(tool.readAll());
     QApplication::restoreOverrideCursor();
     setEnabled(true);
     FWaiting = false;
+    return run;
 }
 
 void Form1::reject() {

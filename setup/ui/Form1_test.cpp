@@ -1,6 +1,7 @@
-// Setup's window driven as a user drives it: a program folder with the four
+// Setup's window driven as a user drives it: a program folder with the five
 // files (the real font tool among them), the user's folders in a temporary
-// home, the buttons clicked and the message boxes answered.
+// home, a stand-in for LibreOffice's unopkg that notes how it was run, the
+// buttons clicked and the message boxes answered.
 
 #include "setup/ui/Form1.h"
 
@@ -10,6 +11,7 @@
 
 #include <QApplication>
 #include <QLabel>
+#include <QMessageBox>
 #include <QProcess>
 #include <QPushButton>
 #include <QSignalSpy>
@@ -18,9 +20,12 @@
 #include <fstream>
 #include <functional>
 #include <optional>
+#include <sstream>
+#include <vector>
 
 #include "platform/WholeFile.h"
 #include "platform/qt/InstanceMarker.h"
+#include "setup/core/OfficeExtension.h"
 #include "setup/core/OfficeTrust.h"
 #include "setup/core/SetupFiles.h"
 #include "setup/ui/SetupStart.h"
@@ -37,6 +42,30 @@ std::string Bytes(const std::string& path) {
     return ReadWholeFile(path).value_or("");
 }
 
+// Label1 after the load, and after a successful installation.
+const QString kWelcome =
+    "Добро пожаловать в программу установки церковно-славянского шрифта.\n\n"
+    "Данная   программа   установит   на  ваш компьютер церковно-славянский шрифт и "
+    "расширение  для  LibreOffice Writer  для быстрого   и   удобного    набора   любых "
+    "церковно-славянских    текстов,   в    том числе  содержащих  знаки  Типикона.";
+const QString kInstalled =
+    "Установка  церковно-славянского  шрифта,  шаблона  и  расширения  на  ваш  компьютер  "
+    "успешно завершена.   Теперь    можно    запустить LibreOffice Writer   и  приступить   к  "
+    "набору церковно-славянских  текстов.  Шаблон  Tarvel  —  в  меню  Файл ▸ Создать ▸ "
+    "Шаблоны,  знаки  —  в  меню  «Церковнославянский»,  Ctrl+Alt+H  показывает  справку.";
+
+// What the stand-in unopkg does for a sub-command (shell).
+const std::string kSucceeds = "exit 0";
+const std::string kListsNothing = "printf 'All deployed user extensions:\\n\\n<none>\\n'";
+const std::string kListsTheExtension =
+    "printf 'All deployed user extensions:\\n\\nIdentifier: org.quell.tarvel\\n'";
+// Failing with a message on stderr as unopkg does.
+std::string FailsSaying(const std::string& message) {
+    return "echo 'ERROR: " + message +
+           " at ./desktop/source/deployment/manager/dp_manager.cxx:840' >&2\n"
+           "echo >&2\necho 'ERROR: unopkg failed.' >&2\nexit 1";
+}
+
 class SetupWindowTest : public ::testing::Test {
 protected:
     SetupWindowTest()
@@ -46,11 +75,14 @@ protected:
           HomeFolder("HOME", Home.Path()) {
         for (const char* name : kSetupFiles)
             fs::copy_file(fs::path(SETUP_BIN_DIR) / name, Program.File(name));
+        Unopkg = WriteUnopkg("unopkg", kSucceeds);
     }
 
+    // A fresh window, with the stand-in unopkg `Unopkg`.
     std::unique_ptr<Form1> Open() {
         auto window =
             std::make_unique<Form1>(QString::fromStdString(Program.Path()), CurrentSetupFolders());
+        window->UnopkgProgram = QString::fromStdString(Unopkg);
         Ended = std::make_unique<QSignalSpy>(window.get(), &Form1::Ended);
         return window;
     }
@@ -67,13 +99,60 @@ protected:
     static QString Text(Form1& window, const char* name) {
         return window.findChild<QLabel*>(name)->text();
     }
-    // Clicks a button and answers the message box it shows; its text.
+    // Clicks a button and answers the message boxes it shows; their texts
+    // (empty when it showed none). The watch ends with the click, so that
+    // nothing is left to answer another test's boxes.
     static QString ClickAnswering(Form1& window, const char* name) {
-        QString message;
-        AnswerNextMessageBox(&message);
+        QString messages;
+        QTimer watch;
+        QObject::connect(&watch, &QTimer::timeout, [&messages] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (box == nullptr || !box->isVisible()) return;
+            messages += (messages.isEmpty() ? "" : "|") + box->text();
+            box->defaultButton()->click();
+        });
+        watch.start(10);
         QTest::mouseClick(&Button(window, name), Qt::LeftButton);
-        return message;
+        return messages;
     }
+    // A stand-in for unopkg in the folder Tools: it notes its arguments as
+    // one line in Tools/calls, then runs `add`, `remove` or `list` (shell)
+    // by its sub-command.
+    std::string WriteUnopkg(const std::string& name, const std::string& add,
+                            const std::string& remove = kSucceeds,
+                            const std::string& list = kListsNothing) const {
+        const std::string path =
+            Tools.Write(name, "#!/bin/sh\nfor a in \"$@\"; do printf '[%s]' \"$a\"; done >> '" +
+                                  Tools.File("calls") + "'\necho >> '" + Tools.File("calls") +
+                                  "'\ncase \"$1\" in\nadd) " + add + "\n;;\nremove) " + remove +
+                                  "\n;;\nlist) " + list + "\n;;\nesac\n");
+        chmod(path.c_str(), 0755);
+        return path;
+    }
+    // The runs of the stand-in unopkg so far, one line each.
+    std::vector<std::string> Calls() const {
+        std::vector<std::string> calls;
+        std::istringstream lines(Tools.Read("calls"));
+        for (std::string line; std::getline(lines, line);) calls.push_back(line);
+        return calls;
+    }
+    // A run as the stand-in notes it.
+    static std::string Call(const std::vector<std::string>& arguments) {
+        std::string line;
+        for (const std::string& argument : arguments) line += "[" + argument + "]";
+        return line;
+    }
+    // unopkg's option naming this user's LibreOffice profile, the folder
+    // holding user/.
+    std::string ProfileOption() const {
+        return "-env:UserInstallation=" + FolderUrl(Home.File("config/libreoffice/4"));
+    }
+    std::string AddCall() const {
+        return Call(
+            {"add", "--suppress-license", "--force", ProfileOption(), Program.File("Tarvel.oxt")});
+    }
+    std::string RemoveCall() const { return Call({"remove", ProfileOption(), "org.quell.tarvel"}); }
+    std::string ListCall() const { return Call({"list", ProfileOption()}); }
     std::string TemplateFolder() const { return CurrentSetupFolders().Templates; }
     std::string FontFolder() const { return CurrentSetupFolders().Fonts; }
     // The template installed by an earlier Setup, under `name`, read-only.
@@ -104,6 +183,7 @@ protected:
                 if (window == nullptr || !window->isVisible() || shown) continue;
                 shown = true;
                 poll.stop();
+                window->UnopkgProgram = QString::fromStdString(Unopkg);
                 drive(*window);
                 QTimer::singleShot(20000, qApp, [&hung] {
                     hung = true;
@@ -124,6 +204,8 @@ protected:
 
     TTempFolder Program;
     TTempFolder Home;
+    TTempFolder Tools;   // the stand-ins for unopkg and what they noted
+    std::string Unopkg;  // the stand-in every window gets
     TScopedEnv Config;
     TScopedEnv Data;
     TScopedEnv Cache;
@@ -137,6 +219,7 @@ TEST_F(SetupWindowTest, AMissingFileIsNamedAndEndsTheProgram) {
         {"Fontinst", "Файл Fontinst не найден."},
         {"Fontinst.inf", "Файл Fontinst.inf не найден."},
         {"Tarvel.ott", "Файл Tarvel.ott не найден."},
+        {"Tarvel.oxt", "Файл Tarvel.oxt не найден."},
     };
     for (const auto& [name, message] : cases) {
         SCOPED_TRACE(name);
@@ -150,29 +233,42 @@ TEST_F(SetupWindowTest, AMissingFileIsNamedAndEndsTheProgram) {
         EXPECT_EQ(Ended->count(), 1);
         fs::rename(Program.File("aside"), file);
     }
-    // A font named in capitals is not the font.
-    fs::rename(Program.File("Tarvel.ttf"), Program.File("TARVEL.TTF"));
-    auto window = Open();
-    QString shown;
-    AnswerNextMessageBox(&shown);
-    EXPECT_FALSE(window->Load());
-    EXPECT_EQ(shown, QString("Файл Tarvel.ttf не найден."));
+    // A file named in other letters is not the file.
+    const std::pair<const char*, const char*> capitals[] = {
+        {"Tarvel.ttf", "TARVEL.TTF"},
+        {"Tarvel.oxt", "tarvel.OXT"},
+    };
+    for (const auto& [name, other] : capitals) {
+        SCOPED_TRACE(other);
+        fs::rename(Program.File(name), Program.File(other));
+        auto window = Open();
+        QString shown;
+        AnswerNextMessageBox(&shown);
+        EXPECT_FALSE(window->Load());
+        EXPECT_EQ(shown, QString("Файл %1 не найден.").arg(name));
+        fs::rename(Program.File(other), Program.File(name));
+    }
+    EXPECT_TRUE(Calls().empty());
 }
 
-TEST_F(SetupWindowTest, AFirstInstallationPutsTheFontAndTheTemplateInPlace) {
+TEST_F(SetupWindowTest, AFirstInstallationPutsTheFontTheTemplateAndTheExtensionInPlace) {
     auto window = Start();
     EXPECT_EQ(window->windowTitle(), QString("Установка  шрифта"));
     EXPECT_EQ(Button(*window, "Command1").text(), QString("Установить"));
     EXPECT_FALSE(Button(*window, "Command3").isVisible());
-    EXPECT_TRUE(Text(*window, "Label1").endsWith("знаки  Типикона."));
+    EXPECT_EQ(Text(*window, "Label1"), kWelcome);
 
-    QTest::mouseClick(&Button(*window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(ClickAnswering(*window, "Command1"), QString());
     EXPECT_EQ(Button(*window, "Command1").text(), QString("Готово"));
     EXPECT_FALSE(Button(*window, "Command2").isVisible());
     EXPECT_FALSE(Button(*window, "Command3").isVisible());
-    EXPECT_TRUE(Text(*window, "Label1").startsWith("Установка  церковно-славянского  шрифта"));
+    EXPECT_EQ(Text(*window, "Label1"), kInstalled);
     EXPECT_EQ(Bytes(FontFolder() + "/Tarvel.ttf"), Bytes(Program.File("Tarvel.ttf")));
     EXPECT_EQ(Bytes(TemplateFolder() + "/Tarvel.ott"), Bytes(Program.File("Tarvel.ott")));
+    // The extension, once, into this user's profile.
+    EXPECT_EQ(Calls(), std::vector<std::string>{AddCall()});
+    // The template needs no trust: LibreOffice's settings are not touched.
+    EXPECT_FALSE(fs::exists(CurrentSetupFolders().OfficeSettings));
 
     // fontconfig, told of that folder alone, knows the family.
     const std::string config = Home.Write(
@@ -185,9 +281,6 @@ TEST_F(SetupWindowTest, AFirstInstallationPutsTheFontAndTheTemplateInPlace) {
     list.start("fc-list", {":", "family"});
     ASSERT_TRUE(list.waitForFinished());
     EXPECT_EQ(list.readAllStandardOutput().trimmed(), QByteArray("Tarvel"));
-    // LibreOffice now runs the macros of documents from the template folder.
-    EXPECT_NE(Bytes(CurrentSetupFolders().OfficeSettings).find(FolderUrl(TemplateFolder())),
-              std::string::npos);
 
     QTest::mouseClick(&Button(*window, "Command1"), Qt::LeftButton);  // "Готово"
     EXPECT_EQ(Ended->count(), 1);
@@ -203,10 +296,13 @@ TEST_F(SetupWindowTest, AnInstalledReadOnlyTemplateIsOfferedForUpdateAndRemoval)
     EXPECT_TRUE(Button(*window, "Command3").isVisible());
 
     std::filesystem::resize_file(installed, 10);  // an older template
-    QTest::mouseClick(&Button(*window, "Command1"), Qt::LeftButton);
+    EXPECT_EQ(ClickAnswering(*window, "Command1"), QString());
     EXPECT_EQ(Button(*window, "Command1").text(), QString("Готово"));
+    EXPECT_EQ(Text(*window, "Label1"), kInstalled);
     EXPECT_EQ(Bytes(installed), Bytes(Program.File("Tarvel.ott")));
     EXPECT_FALSE(fs::exists(TemplateFolder() + "/Tarvel.ott"));  // replaced, not doubled
+    // The extension anew, over the installed one.
+    EXPECT_EQ(Calls(), std::vector<std::string>{AddCall()});
 }
 
 TEST_F(SetupWindowTest, ATemplateThatCannotBeWrittenIsReportedAndTheWindowStays) {
@@ -222,30 +318,187 @@ TEST_F(SetupWindowTest, ATemplateThatCannotBeWrittenIsReportedAndTheWindowStays)
         fs::remove_all(TemplateFolder());
         Home.Write("config/libreoffice/4/user/template", "not a folder");
         const QString message = ClickAnswering(*window, "Command1");
-        EXPECT_EQ(message,
-                  update ? QString("Макрос невозможно обновить!\nЗакройте все приложения Word.")
-                         : QString::fromStdString("Макрос невозможно установить!\n"
-                                                  "Не удалось записать файл: " +
-                                                  TemplateFolder() + "/Tarvel.ott"));
+        EXPECT_EQ(message, update ? QString("Макрос невозможно обновить!\nЗакройте LibreOffice.")
+                                  : QString::fromStdString("Макрос невозможно установить!\n"
+                                                           "Не удалось записать файл: " +
+                                                           TemplateFolder() + "/Tarvel.ott"));
         EXPECT_EQ(Button(*window, "Command1").text(), caption);
         EXPECT_TRUE(window->isVisible());
         EXPECT_EQ(Ended->count(), 0);
+        EXPECT_TRUE(Calls().empty());  // no extension without its template
         fs::remove(TemplateFolder());
     }
 }
 
-TEST_F(SetupWindowTest, RemovalDeletesOnlyTheTemplate) {
+// Whatever keeps unopkg from installing the extension is reported as a
+// failure, in unopkg's words or with what is missing, and with what to do;
+// the window stays as it was, and a second try, once unopkg works, succeeds.
+TEST_F(SetupWindowTest, AnExtensionThatCannotBeInstalledIsReportedAndTheWindowStays) {
+    const struct {
+        const char* what;
+        std::string add;  // the stand-in's add; none: no unopkg at all
+        int timeout;
+        QString reason;
+    } cases[] = {
+        {"unopkg fails",
+         FailsSaying("Exception occurred: Error while adding: file:///x/Tarvel.oxt"), 120000,
+         "Exception occurred: Error while adding: file:///x/Tarvel.oxt\n"
+         "Закройте LibreOffice и повторите установку."},
+        {"no unopkg", "", 120000,
+         "Не найдена программа unopkg: LibreOffice не установлен.\n"
+         "Установите LibreOffice Writer и повторите установку."},
+        {"unopkg hangs", "sleep 600", 1000,
+         "Программа unopkg не ответила за 1 с.\nЗакройте LibreOffice и повторите установку."},
+        {"unopkg crashes", "kill -SEGV $$", 120000,
+         "Программа unopkg завершилась аварийно.\nЗакройте LibreOffice и повторите установку."},
+    };
+    for (const auto& c : cases) {
+        for (const bool update : {false, true}) {
+            SCOPED_TRACE(std::string(c.what) + (update ? ", update" : ", installation"));
+            fs::remove_all(TemplateFolder());
+            if (update) InstallEarlierTemplate("Tarvel.ott");
+            fs::remove(Tools.File("calls"));
+            auto window = Open();
+            window->UnopkgProgram = QString::fromStdString(
+                c.add.empty() ? Tools.File("no-unopkg") : WriteUnopkg("failing", c.add));
+            window->UnopkgTimeout = c.timeout;
+            ASSERT_TRUE(window->Load());
+            window->show();
+            const QString caption = Button(*window, "Command1").text();
+            EXPECT_EQ(ClickAnswering(*window, "Command1"),
+                      (update ? "Расширение невозможно обновить!\n"
+                              : "Расширение невозможно установить!\n") +
+                          c.reason);
+            EXPECT_EQ(Calls(), c.add.empty() ? std::vector<std::string>{}
+                                             : std::vector<std::string>{AddCall()});
+            EXPECT_EQ(Button(*window, "Command1").text(), caption);
+            EXPECT_TRUE(Button(*window, "Command2").isVisible());
+            EXPECT_EQ(Button(*window, "Command3").isVisible(), update);
+            EXPECT_EQ(Text(*window, "Label1"), kWelcome);
+            EXPECT_TRUE(window->isVisible());
+            EXPECT_TRUE(window->isEnabled());
+            EXPECT_EQ(QApplication::overrideCursor(), nullptr);
+            EXPECT_EQ(Ended->count(), 0);
+
+            window->UnopkgProgram = QString::fromStdString(Unopkg);
+            EXPECT_EQ(ClickAnswering(*window, "Command1"), QString());
+            EXPECT_EQ(Button(*window, "Command1").text(), QString("Готово"));
+        }
+    }
+}
+
+// The trusted location an earlier Setup made of the template folder goes
+// on an update and on a removal, and the user's own stay; settings that
+// cannot be changed stay as they are and do not fail the click.
+TEST_F(SetupWindowTest, TheEarlierTrustedLocationGoesOnUpdateAndRemoval) {
+    const std::string settings = CurrentSetupFolders().OfficeSettings;
+    const std::string mine = FolderUrl(TemplateFolder());
+    const std::string theirs = "file:///srv/macros";
+    for (const char* button : {"Command1", "Command3"}) {
+        for (const bool malformed : {false, true}) {
+            SCOPED_TRACE(std::string(button) + (malformed ? ", malformed settings" : ""));
+            fs::remove_all(Home.File("config"));
+            InstallEarlierTemplate("Tarvel.ott");
+            std::string before;
+            if (malformed) {
+                before = WriteMalformedOfficeSettings();
+            } else {
+                SetTrustedLocation(settings, theirs, true);
+                SetTrustedLocation(settings, mine, true);
+                before = Bytes(settings);
+                ASSERT_NE(before.find(mine), std::string::npos);
+            }
+            auto window = Start();
+            EXPECT_EQ(ClickAnswering(*window, button), QString());
+            if (std::string(button) == "Command1")
+                EXPECT_EQ(Button(*window, "Command1").text(), QString("Готово"));
+            else
+                EXPECT_EQ(Ended->count(), 1);
+            const std::string after = Bytes(settings);
+            if (malformed) {
+                EXPECT_EQ(after, before);
+            } else {
+                EXPECT_EQ(after.find(mine), std::string::npos);
+                EXPECT_NE(after.find(theirs), std::string::npos);
+            }
+        }
+    }
+}
+
+// Удалить takes the template and the extension away and leaves the font.
+// An extension that is not installed is nothing to fail over; one that
+// cannot be removed is reported, the window stays, and Удалить again, once
+// unopkg works, finishes the removal.
+TEST_F(SetupWindowTest, RemovalTakesTheTemplateAndTheExtensionButNotTheFont) {
+    const struct {
+        const char* what;
+        std::string remove;  // the stand-in's remove; none: no unopkg at all
+        std::string list;
+        std::vector<std::string> runs;  // the sub-commands it is run with
+        bool removed;
+        QString message;
+    } cases[] = {
+        {"removed", kSucceeds, kListsTheExtension, {"remove"}, true, ""},
+        {"not installed",
+         FailsSaying("There is no such extension deployed: org.quell.tarvel"),
+         kListsNothing,
+         {"remove", "list"},
+         true,
+         ""},
+        {"in use",
+         FailsSaying("Exception occurred: the extension is in use"),
+         kListsTheExtension,
+         {"remove", "list"},
+         false,
+         "Расширение невозможно удалить!\nException occurred: the extension is in use\n"
+         "Закройте LibreOffice и повторите удаление."},
+        {"cannot list",
+         FailsSaying("Exception occurred: the extension is in use"),
+         FailsSaying("Exception occurred: the profile is locked"),
+         {"remove", "list"},
+         false,
+         "Расширение невозможно удалить!\nException occurred: the extension is in use\n"
+         "Закройте LibreOffice и повторите удаление."},
+        {"no unopkg",
+         "",
+         "",
+         {},
+         false,
+         "Расширение невозможно удалить!\nНе найдена программа unopkg: LibreOffice не "
+         "установлен.\nУстановите LibreOffice Writer и повторите удаление."},
+    };
     fs::create_directories(FontFolder());
     fs::copy_file(Program.File("Tarvel.ttf"), FontFolder() + "/Tarvel.ttf");
-    InstallEarlierTemplate("Tarvel.ott");
-    auto window = Start();
-    const std::string settings = CurrentSetupFolders().OfficeSettings;
-    SetTrustedLocation(settings, FolderUrl(TemplateFolder()), true);
-    QTest::mouseClick(&Button(*window, "Command3"), Qt::LeftButton);
-    EXPECT_FALSE(fs::exists(TemplateFolder() + "/Tarvel.ott"));
-    EXPECT_TRUE(fs::exists(FontFolder() + "/Tarvel.ttf"));
-    EXPECT_EQ(Bytes(settings).find(FolderUrl(TemplateFolder())), std::string::npos);
-    EXPECT_EQ(Ended->count(), 1);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        InstallEarlierTemplate("Tarvel.ott");
+        fs::remove(Tools.File("calls"));
+        auto window = Open();
+        window->UnopkgProgram = QString::fromStdString(
+            c.remove.empty() ? Tools.File("no-unopkg")
+                             : WriteUnopkg("removing", kSucceeds, c.remove, c.list));
+        ASSERT_TRUE(window->Load());
+        window->show();
+        EXPECT_EQ(ClickAnswering(*window, "Command3"), c.message);
+        std::vector<std::string> calls;
+        for (const std::string& run : c.runs)
+            calls.push_back(run == "remove" ? RemoveCall() : ListCall());
+        EXPECT_EQ(Calls(), calls);
+        EXPECT_FALSE(fs::exists(TemplateFolder() + "/Tarvel.ott"));
+        EXPECT_TRUE(fs::exists(FontFolder() + "/Tarvel.ttf"));
+        EXPECT_EQ(Ended->count(), c.removed ? 1 : 0);
+        EXPECT_EQ(window->isVisible(), !c.removed);
+        if (c.removed) continue;
+        EXPECT_TRUE(window->isEnabled());
+        EXPECT_TRUE(Button(*window, "Command3").isVisible());
+        // The template is already gone: the second try is about the
+        // extension alone.
+        window->UnopkgProgram = QString::fromStdString(Unopkg);
+        fs::remove(Tools.File("calls"));
+        EXPECT_EQ(ClickAnswering(*window, "Command3"), QString());
+        EXPECT_EQ(Calls(), std::vector<std::string>{RemoveCall()});
+        EXPECT_EQ(Ended->count(), 1);
+    }
 }
 
 TEST_F(SetupWindowTest, ATemplateThatCannotBeRemovedIsReportedAndTheWindowStays) {
@@ -255,9 +508,10 @@ TEST_F(SetupWindowTest, ATemplateThatCannotBeRemovedIsReportedAndTheWindowStays)
     fs::remove(TemplateFolder() + "/Tarvel.ott");
     fs::create_directory(TemplateFolder() + "/Tarvel.ott");
     EXPECT_EQ(ClickAnswering(*window, "Command3"),
-              QString("Макрос невозможно удалить!\nЗакройте все приложения Word."));
+              QString("Макрос невозможно удалить!\nЗакройте LibreOffice."));
     EXPECT_TRUE(window->isVisible());
     EXPECT_EQ(Ended->count(), 0);
+    EXPECT_TRUE(Calls().empty());
 }
 
 TEST_F(SetupWindowTest, TheClickWaitsForTheFontToolBeforeLookingForTheFont) {
@@ -319,35 +573,6 @@ TEST_F(SetupWindowTest, TheProgramEndsWithItsWindow) {
         fs::remove_all(TemplateFolder());
         if (installed) InstallEarlierTemplate("Tarvel.ott");
         EXPECT_EQ(RunDriving(drive), std::optional<int>(0));
-    }
-}
-
-// A settings file of LibreOffice that is no such file: the click says so
-// instead of a success whose shortcuts would not work, the window stays,
-// and the file is left as it was; Выход then ends the program.
-TEST_F(SetupWindowTest, SettingsThatCannotTakeTheTemplateFolderFailTheClick) {
-    for (const bool update : {false, true}) {
-        SCOPED_TRACE(update);
-        fs::remove_all(TemplateFolder());
-        if (update) InstallEarlierTemplate("Tarvel.ott");
-        const std::string text = WriteMalformedOfficeSettings();
-        QString message;
-        QString caption;
-        const auto ended = RunDriving([&](Form1& window) {
-            caption = Button(window, "Command1").text();
-            AnswerNextMessageBox(&message);
-            QTest::mouseClick(&Button(window, "Command1"), Qt::LeftButton);
-            EXPECT_EQ(Button(window, "Command1").text(), caption);
-            EXPECT_TRUE(window.isVisible());
-            QTest::mouseClick(&Button(window, "Command2"), Qt::LeftButton);
-        });
-        EXPECT_EQ(ended, std::optional<int>(0));
-        EXPECT_EQ(message,
-                  update ? QString("Макрос невозможно обновить!\nЗакройте все приложения Word.")
-                         : QString::fromStdString("Макрос невозможно установить!\n"
-                                                  "Это не файл настроек LibreOffice: " +
-                                                  CurrentSetupFolders().OfficeSettings));
-        EXPECT_EQ(Bytes(CurrentSetupFolders().OfficeSettings), text);
     }
 }
 
@@ -414,6 +639,67 @@ TEST_F(SetupWindowTest, TheProgramEndsAtOnceWhileThisUsersSetupRuns) {
     EXPECT_EQ(first.state(), QProcess::Running);
     first.kill();
     first.waitForFinished();
+}
+
+// The real unopkg, run with the command lines Setup builds, on this test's
+// own profile: the extension the build made is installed, listed by unopkg
+// itself, and gone after Удалить; Удалить with nothing installed still ends
+// as a removal. unopkg works for root only on the shared installation, so
+// as root it runs as nobody, through a stand-in that changes the user and
+// nothing else, on a profile that nobody owns.
+TEST_F(SetupWindowTest, TheRealUnopkgInstallsAndRemovesTheExtension) {
+    ASSERT_TRUE(fs::exists("/usr/bin/unopkg")) << "LibreOffice is missing (scripts/bootstrap)";
+    const std::string profile = Home.File("config/libreoffice/4");
+    std::string unopkg = "/usr/bin/unopkg";
+    if (geteuid() == 0) {
+        unopkg = Tools.Write("unopkg-as-nobody",
+                             "#!/bin/sh\nexec setpriv --reuid=65534 --regid=65534 --clear-groups "
+                             "/usr/bin/unopkg \"$@\"\n");
+        chmod(unopkg.c_str(), 0755);
+        fs::create_directories(profile + "/user");
+        for (const std::string& folder :
+             {Home.Path(), Home.File("config"), Home.File("config/libreoffice"), Program.Path()})
+            chmod(folder.c_str(), 0755);
+        for (const std::string& folder : {profile, profile + "/user"})
+            ASSERT_EQ(chown(folder.c_str(), 65534, 65534), 0) << folder;
+    }
+    // unopkg's own listing of the profile's extensions.
+    const auto listed = [&] {
+        QProcess list;
+        list.setProcessChannelMode(QProcess::MergedChannels);
+        list.start(QString::fromStdString(unopkg),
+                   {"list", QString::fromStdString(ProfileOption())});
+        EXPECT_TRUE(list.waitForFinished(120000));
+        const std::string output = list.readAll().toStdString();
+        EXPECT_EQ(list.exitCode(), 0) << output;
+        return output;
+    };
+    const auto open = [&] {
+        auto window = Open();
+        window->UnopkgProgram = QString::fromStdString(unopkg);
+        EXPECT_TRUE(window->Load());
+        window->show();
+        return window;
+    };
+
+    auto installing = open();
+    EXPECT_EQ(ClickAnswering(*installing, "Command1"), QString());
+    EXPECT_EQ(Button(*installing, "Command1").text(), QString("Готово"));
+    EXPECT_NE(listed().find("Identifier: org.quell.tarvel"), std::string::npos);
+
+    auto removing = open();
+    EXPECT_EQ(Button(*removing, "Command1").text(), QString("Обновить"));
+    EXPECT_EQ(ClickAnswering(*removing, "Command3"), QString());
+    EXPECT_EQ(Ended->count(), 1);
+    const std::string left = listed();
+    EXPECT_NE(left.find("All deployed user extensions"), std::string::npos) << left;
+    EXPECT_EQ(left.find("org.quell.tarvel"), std::string::npos) << left;
+
+    InstallEarlierTemplate("Tarvel.ott");
+    auto again = open();
+    EXPECT_EQ(ClickAnswering(*again, "Command3"), QString());
+    EXPECT_EQ(Ended->count(), 1);
+    EXPECT_FALSE(fs::exists(TemplateFolder() + "/Tarvel.ott"));
 }
 
 }  // namespace
