@@ -13,6 +13,7 @@ readable sources beside this script:
 The output is the same bytes at every run.
 
     make_extension.py OUTPUT.oxt
+    make_extension.py --unpacked FOLDER     the same parts in a folder
 """
 
 import os
@@ -323,7 +324,20 @@ def write(path):
             package.writestr(info, text.encode("utf-8"))
 
 
+def write_folder(path):
+    """The extension unpacked into the folder `path`, as LibreOffice takes
+    an extension that comes with the system (its share/extensions)."""
+    for name, text in parts():
+        target = os.path.join(path, name)
+        os.makedirs(os.path.dirname(target), exist_ok=True)
+        with open(target, "w", encoding="utf-8") as part:
+            part.write(text)
+
+
 if __name__ == "__main__":
-    if len(sys.argv) != 2:
+    if len(sys.argv) == 3 and sys.argv[1] == "--unpacked":
+        write_folder(sys.argv[2])
+    elif len(sys.argv) == 2:
+        write(sys.argv[1])
+    else:
         sys.exit(__doc__)
-    write(sys.argv[1])
