@@ -39,12 +39,14 @@ Sub LookUpInVorda
 	If CopyWordAtCursor() Then CallVorda("WordSearch", "1", False)
 End Sub
 
-REM «Вставить статью из Vorda»: the dictionary's open article at the cursor.
+REM «Вставить статью из Vorda»: the dictionary's open article at the cursor,
+REM as the Unicode text the dictionary puts beside its rich text (which is
+REM set in the dictionary's own Greek fonts).
 Sub PasteVordaArticle
 	CallVorda("GetArticle", "", True)
 	Dim Dispatcher As Object
 	Dispatcher = createUnoService("com.sun.star.frame.DispatchHelper")
-	Dispatcher.executeDispatch(ThisComponent.getCurrentController().getFrame(), ".uno:Paste", "", 0, Array())
+	Dispatcher.executeDispatch(ThisComponent.getCurrentController().getFrame(), ".uno:PasteUnformatted", "", 0, Array())
 End Sub
 
 REM «Найти в словаре Vorda» in the context menu of every Writer view. The

@@ -323,10 +323,10 @@ class WriterTest(unittest.TestCase):
         self.assertEqual(self.vorda_calls(1), [call + "WordSearch 1"])
         self.assertEqual(self.clipboard_text(), "λόγος")
         # What the dictionary put on the clipboard comes in at the cursor.
-        view.gotoEnd(False)
+        self.type_at_end(document, " ")
         self.run_command(document, "PasteVordaArticle", make_extension.VORDA_MODULE)
         self.assertEqual(self.vorda_calls(2)[1].rstrip(), call + "GetArticle")
-        # Writer sets a pasted word apart from the word before it.
+        # As Unicode text: the dictionary's rich text is set in its own fonts.
         self.assertEqual(document.getText().getString(), "Слово λόγος здесь λόγος")
         document.close(True)
 
