@@ -45,6 +45,22 @@ def connect(pipe, office):
             time.sleep(0.2)  # LibreOffice is still starting
 
 
+def prepare_office(folder):
+    """In `folder`: the extension, a profile to install it into and a gdbus
+    that notes the calls to the dictionary instead of making them. Answers
+    (the extension, the profile's URL, the folder of the gdbus, the file of
+    its calls)."""
+    oxt = os.path.join(folder, "Tarvel.oxt")
+    make_extension.write(oxt)
+    tools = os.path.join(folder, "bin")
+    os.mkdir(tools)
+    calls = os.path.join(folder, "gdbus-calls")
+    with open(os.path.join(tools, "gdbus"), "w") as gdbus:
+        gdbus.write('#!/bin/sh\necho "$@" >> %s\n' % calls)
+    os.chmod(os.path.join(tools, "gdbus"), 0o755)
+    return oxt, "file://" + os.path.join(folder, "profile"), tools, calls
+
+
 def inserted_texts(source):
     """What each Insert... macro of the Basic source puts in: macro -> text,
     its Chr(&H...&) UTF-16 units joined and decoded."""
@@ -156,16 +172,7 @@ class WriterTest(unittest.TestCase):
         import uno  # noqa: F401  (python3-uno: LibreOffice's own bridge)
 
         cls.folder = tempfile.mkdtemp(prefix="tarvel-oxt-")
-        cls.oxt = os.path.join(cls.folder, "Tarvel.oxt")
-        make_extension.write(cls.oxt)
-        profile = "file://" + os.path.join(cls.folder, "profile")
-        # The dictionary's side of the bus: a gdbus that notes its calls.
-        tools = os.path.join(cls.folder, "bin")
-        os.mkdir(tools)
-        cls.calls = os.path.join(cls.folder, "gdbus-calls")
-        with open(os.path.join(tools, "gdbus"), "w") as gdbus:
-            gdbus.write('#!/bin/sh\necho "$@" >> %s\n' % cls.calls)
-        os.chmod(os.path.join(tools, "gdbus"), 0o755)
+        cls.oxt, profile, tools, cls.calls = prepare_office(cls.folder)
         environment = dict(os.environ, HOME=cls.folder,
                            PATH=tools + os.pathsep + os.environ.get("PATH", ""))
         subprocess.run(["unopkg", "add", "-s", "-env:UserInstallation=" + profile, cls.oxt],

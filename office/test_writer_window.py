@@ -47,15 +47,7 @@ class WriterWindowTest(unittest.TestCase):
         import uno  # noqa: F401  (python3-uno: LibreOffice's own bridge)
 
         cls.folder = tempfile.mkdtemp(prefix="tarvel-window-")
-        oxt = os.path.join(cls.folder, "Tarvel.oxt")
-        make_extension.write(oxt)
-        profile = "file://" + os.path.join(cls.folder, "profile")
-        tools = os.path.join(cls.folder, "bin")
-        os.mkdir(tools)
-        cls.calls = os.path.join(cls.folder, "gdbus-calls")
-        with open(os.path.join(tools, "gdbus"), "w") as gdbus:
-            gdbus.write('#!/bin/sh\necho "$@" >> %s\n' % cls.calls)
-        os.chmod(os.path.join(tools, "gdbus"), 0o755)
+        oxt, profile, tools, cls.calls = test_extension.prepare_office(cls.folder)
         # A display of the test's own: Xvfb writes its number on a pipe.
         read_end, write_end = os.pipe()
         cls.xvfb = subprocess.Popen(
