@@ -363,11 +363,16 @@ class WriterTest(unittest.TestCase):
         return event
 
 
-if __name__ == "__main__":
+def main(script):
+    """Runs the tests of `script`; as nobody when started as root, since
+    unopkg and soffice refuse root's own profile and the test's client of
+    the pipe must be Writer's user (pipes are per user)."""
     if os.geteuid() == 0:
-        # unopkg and soffice refuse root's own profile; the whole test, its
-        # client of the pipe included (pipes are per user), runs as nobody.
         os.execvp("runuser", ["runuser", "-u", "nobody", "--", "env",
                               "PYTHONDONTWRITEBYTECODE=1", "HOME=/tmp",
-                              sys.executable, os.path.abspath(__file__)] + sys.argv[1:])
-    unittest.main()
+                              sys.executable, os.path.abspath(script)] + sys.argv[1:])
+    unittest.main(module="__main__")
+
+
+if __name__ == "__main__":
+    main(__file__)

@@ -188,10 +188,4 @@ class WriterWindowTest(unittest.TestCase):
 
 
 if __name__ == "__main__":
-    if os.geteuid() == 0:
-        # LibreOffice refuses root's own profile; the test, its client of the
-        # pipe included (pipes are per user), runs as nobody.
-        os.execvp("runuser", ["runuser", "-u", "nobody", "--", "env",
-                              "PYTHONDONTWRITEBYTECODE=1", "HOME=/tmp",
-                              sys.executable, os.path.abspath(__file__)] + sys.argv[1:])
-    unittest.main()
+    test_extension.main(__file__)
