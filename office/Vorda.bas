@@ -49,21 +49,11 @@ Sub PasteVordaArticle
 	Dispatcher.executeDispatch(ThisComponent.getCurrentController().getFrame(), ".uno:PasteUnformatted", "", 0, Array())
 End Sub
 
-REM «Найти в словаре Vorda» in the context menu of every Writer view. The
-REM application's event OnViewCreated runs it for each new view.
-Sub AddToContextMenu(Optional Event As Object)
-	On Error GoTo Done
-	If IsMissing(Event) Then Exit Sub
-	Dim Document As Object, Controller As Object
-	Document = Event.Source
-	If IsNull(Document) Then Exit Sub
-	If Not Document.supportsService("com.sun.star.text.TextDocument") Then Exit Sub
-	Controller = Event.ViewController
-	If IsNull(Controller) Then Controller = Document.getCurrentController()
-	Controller.registerContextMenuInterceptor( _
-		CreateUnoListener("VordaMenu_", "com.sun.star.ui.XContextMenuInterceptor"))
-Done:
-End Sub
+REM «Найти в словаре Vorda» in the context menu of a view (Views.bas adds
+REM it to every Writer view).
+Function NewContextMenu() As Object
+	NewContextMenu = CreateUnoListener("VordaMenu_", "com.sun.star.ui.XContextMenuInterceptor")
+End Function
 
 REM The lookup first in the menu, with a line below it.
 Function VordaMenu_notifyContextMenuExecute(Event As Object) As Variant

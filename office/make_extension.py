@@ -8,7 +8,8 @@ readable sources beside this script:
   document carries macros;
 - a menu «Церковнославянский» and a toolbar in Writer with every command,
   and «Найти в словаре Vorda» in the context menu of Writer's text;
-- the keyboard shortcuts of shortcuts.tsv and of the Vorda commands;
+- the keyboard shortcuts of shortcuts.tsv and of the Vorda commands, also
+  under a Cyrillic keyboard layout alone (Keys.bas, cyrillic_keys.tsv);
 - the local pipe on which Writer waits for the dictionary's bridge.
 The output is the same bytes at every run.
 
@@ -46,9 +47,13 @@ def shortcuts():
     return rows
 
 
-# The extension's own commands beside the template's: Writer asks the
+# The extension's own commands beside the marks: Writer asks the
 # dictionary Vorda (module Vorda.bas).
 VORDA_MODULE = "Vorda"
+# The shortcuts under a Cyrillic layout alone (Keys.bas and its tables).
+KEYS_MODULE = "Keys"
+# What every Writer view is given (Views.bas).
+VIEWS_MODULE = "Views"
 VORDA_COMMANDS = [
     ("Ctrl+Alt+L", "LookUpInVorda", "найти в словаре Vorda слово у курсора или выделенное"),
     ("Ctrl+Alt+Shift+L", "PasteVordaArticle", "вставить статью, открытую в словаре Vorda"),
@@ -103,6 +108,39 @@ def marks_source():
     return read("Marks.bas").rstrip("\n") + "\n" + "\n".join(help_text)
 
 
+def cyrillic_keys():
+    """(letter, Latin key) of cyrillic_keys.tsv, a letter once: the first
+    key that types it."""
+    pairs, seen = [], set()
+    for line in read("cyrillic_keys.tsv").splitlines():
+        if not line.strip() or line.startswith("#"):
+            continue
+        key, *layouts = line.split("\t")
+        for letters in layouts:
+            for letter in letters.split():
+                if letter != "-" and letter not in seen:
+                    seen.add(letter)
+                    pairs.append((letter, key))
+    return pairs
+
+
+def keys_source():
+    """Keys.bas with the functions LatinKey (a letter's key) and
+    ShortcutCommand (a shortcut's command URL), made from the tables."""
+    lines = ["", "REM The Latin key a letter of a Russian layout is on; empty for none.",
+             "Function LatinKey(Letter As String) As String", "\tSelect Case Letter"]
+    for letter, key in cyrillic_keys():
+        lines.append("\tCase %s : LatinKey = %s" % (basic_string(letter), basic_string(key)))
+    lines += ["\tCase Else : LatinKey = \"\"", "\tEnd Select", "End Function", "",
+              "REM The command of a shortcut written as the table writes it; empty for none.",
+              "Function ShortcutCommand(Keys As String) As String", "\tSelect Case Keys"]
+    for keys, module, macro, _ in commands():
+        lines.append("\tCase %s : ShortcutCommand = %s"
+                     % (basic_string(keys), basic_string(command_url(macro, module))))
+    lines += ["\tCase Else : ShortcutCommand = \"\"", "\tEnd Select", "End Function", ""]
+    return read("Keys.bas").rstrip("\n") + "\n" + "\n".join(lines)
+
+
 def module_xml(name, code):
     """The Basic module `name` holding `code`."""
     return (
@@ -124,7 +162,7 @@ def library_xml():
         ' library:name="%s" library:readonly="false" library:passwordprotected="false">\n'
         % LIBRARY
         + "".join(' <library:element library:name="%s"/>\n' % module
-                  for module in (MODULE, VORDA_MODULE))
+                  for module in (MODULE, VORDA_MODULE, KEYS_MODULE, VIEWS_MODULE))
         + "</library:library>\n"
     )
 
@@ -259,13 +297,13 @@ def window_state_xcu():
     )
 
 
-# Run for every new view of a document: it adds the lookup to the view's
-# context menu when the document is Writer's (Vorda.bas).
-CONTEXT_MENU_MACRO = "AddToContextMenu"
+# Run for every new view of a document: it gives a Writer view the lookup
+# in its context menu and the shortcuts under a Cyrillic layout.
+VIEW_MACRO = "AttachToView"
 
 
 def events_xcu():
-    """The application's event OnViewCreated runs CONTEXT_MENU_MACRO."""
+    """The application's event OnViewCreated runs VIEW_MACRO."""
     return (
         '<?xml version="1.0" encoding="UTF-8"?>\n'
         '<oor:component-data xmlns:oor="http://openoffice.org/2001/registry"'
@@ -274,7 +312,7 @@ def events_xcu():
         '<node oor:name="ApplicationEvents"><node oor:name="Bindings">'
         '<node oor:name="OnViewCreated" oor:op="replace">%s</node>'
         '</node></node>\n</oor:component-data>\n'
-        % prop("BindingURL", command_url(CONTEXT_MENU_MACRO, VORDA_MODULE))
+        % prop("BindingURL", command_url(VIEW_MACRO, VIEWS_MODULE))
     )
 
 
@@ -312,6 +350,8 @@ def parts():
         ("%s/dialog.xlb" % LIBRARY, dialogs_xml()),
         ("%s/%s.xba" % (LIBRARY, MODULE), module_xml(MODULE, marks_source())),
         ("%s/%s.xba" % (LIBRARY, VORDA_MODULE), module_xml(VORDA_MODULE, read("Vorda.bas"))),
+        ("%s/%s.xba" % (LIBRARY, KEYS_MODULE), module_xml(KEYS_MODULE, keys_source())),
+        ("%s/%s.xba" % (LIBRARY, VIEWS_MODULE), module_xml(VIEWS_MODULE, read("Views.bas"))),
     ]
 
 

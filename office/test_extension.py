@@ -145,7 +145,8 @@ class PackageTest(unittest.TestCase):
         self.assertIn("боковой панели", source)
         self.assertIn("ru(chu)", source)
         # Every Sub and Function opened on a line of its own is closed.
-        for module in (source, make_extension.read("Vorda.bas")):
+        for module in (source, make_extension.read("Vorda.bas"), make_extension.keys_source(),
+                       make_extension.read("Views.bas")):
             lines = module.splitlines()
             for kind in ("Sub", "Function"):
                 opened = [line for line in lines
@@ -153,15 +154,36 @@ class PackageTest(unittest.TestCase):
                 closed = [line for line in lines if line.strip() == "End " + kind]
                 self.assertEqual(len(opened), len(closed), kind)
 
-    def test_the_context_menu_and_its_event_call_macros_of_the_module(self):
+    def test_every_view_is_given_the_context_menu_and_the_key_handler(self):
         events = ET.fromstring(self.package.read("Events.xcu"))
         bound = events.find(".//node[@%sname='OnViewCreated']//value" % OOR).text
-        self.assertEqual(bound, make_extension.command_url(make_extension.CONTEXT_MENU_MACRO,
-                                                           make_extension.VORDA_MODULE))
+        self.assertEqual(bound, make_extension.command_url(make_extension.VIEW_MACRO,
+                                                           make_extension.VIEWS_MODULE))
+        views = self.package.read("TarvelMarks/Views.xba").decode()
+        self.assertIn("Sub %s(" % make_extension.VIEW_MACRO, views)
+        self.assertIn("NewContextMenu()", views)
+        self.assertIn("NewKeyHandler()", views)
         code = make_extension.read("Vorda.bas")
-        self.assertIn("Sub %s(" % make_extension.CONTEXT_MENU_MACRO, code)
         entry = make_extension.command_url("LookUpInVorda", make_extension.VORDA_MODULE)
         self.assertIn('"%s")' % entry, code)
+
+    def test_the_russian_letters_lead_back_to_their_keys_and_every_shortcut(self):
+        keys = dict(make_extension.cyrillic_keys())
+        # Under ru and ru(chu), a letter and its capital; a letter on two
+        # keys counts for the first; digits are left to Writer.
+        for letter, key in (("е", "T"), ("Е", "T"), ("в", "D"), ("р", "H"), ("л", "K"),
+                            ("ꙋ", "E"), ("у", "E"), ("ѧ", "Z"), ("ѡ", "1"), ("ѵ", "6"),
+                            ("Ѡ", "1")):
+            self.assertEqual(keys.get(letter), key, letter)
+        self.assertNotIn("1", keys)
+        source = make_extension.keys_source()
+        for shortcut, module, macro, _ in make_extension.commands():
+            self.assertEqual(source.count('Case "%s" : ShortcutCommand = "%s"'
+                                          % (shortcut, make_extension.command_url(macro, module))),
+                             1, shortcut)
+        # Every key a shortcut names is reached from some Russian letter.
+        named = {shortcut.split("+")[-1] for shortcut, _, _, _ in make_extension.commands()}
+        self.assertLessEqual(named, set(keys.values()))
 
 
 class WriterTest(unittest.TestCase):

@@ -1,9 +1,9 @@
 #!/usr/bin/python3
 """Tarvel.oxt in Writer's window, used with the keyboard as a typist uses it.
 Writer runs on a display of its own (Xvfb) with the extension installed into
-a throwaway profile; the keys are real key presses (xdotool), under an
-English layout and under a Russian one with the English one loaded beside
-it. A document typed, saved, closed and reopened takes every mark and sign
+a throwaway profile; the keys are real key presses (xdotool) of the keys the
+shortcuts name, under an English layout, a Russian one with the English one
+loaded beside it, and the Russian and the Church-Slavonic layouts alone. A document typed, saved, closed and reopened takes every mark and sign
 from its shortcut; Ctrl+Alt+H shows the help; the context menu's
 «Найти в словаре Vorda» sends the word at the cursor to the dictionary."""
 
@@ -19,16 +19,6 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, HERE)
 import make_extension  # noqa: E402
 import test_extension  # noqa: E402  (its reading of the Basic source)
-
-# The keys of the Russian layout on the places of the English letters that
-# the shortcuts name: what the key sends while the Russian layout is active.
-RUSSIAN_KEYS = {
-    "T": "Cyrillic_ie", "P": "Cyrillic_ze", "O": "Cyrillic_shcha", "V": "Cyrillic_em",
-    "K": "Cyrillic_el", "B": "Cyrillic_i", "I": "Cyrillic_sha", "A": "Cyrillic_ef",
-    "D": "Cyrillic_ve", "G": "Cyrillic_pe", "R": "Cyrillic_ka", "S": "Cyrillic_yeru",
-    "H": "Cyrillic_er",
-}
-
 
 def wait_for(condition, what, seconds=30):
     deadline = time.monotonic() + seconds
@@ -130,21 +120,35 @@ class WriterWindowTest(unittest.TestCase):
         document.getCurrentController().getViewCursor().gotoEnd(False)
         return document
 
-    def test_every_shortcut_types_its_mark_in_a_reopened_document_under_both_layouts(self):
+    def keysyms(self):
+        """What each key types under the layout in force: keycode -> the
+        keysym of its first group and level (xmodmap -pke)."""
+        table = {}
+        for line in self.x("xmodmap", "-pke").splitlines():
+            code, _, keysyms = line.partition("=")
+            if keysyms.split():
+                table[int(code.split()[1])] = keysyms.split()[0]
+        return table
+
+    def test_every_shortcut_types_its_mark_in_a_reopened_document_under_every_layout(self):
         texts = test_extension.inserted_texts(make_extension.marks_source())
         rows = [(keys, macro) for keys, macro, _ in make_extension.shortcuts()
                 if macro in texts]
         self.assertEqual(len(rows), len(texts))
-        for layouts in ("us", "ru,us"):  # the first is the active one
+        # The keys the shortcuts name, found where the English layout has
+        # their letters; under another layout the same keys are pressed.
+        self.layout("us")
+        english = {keysym: code for code, keysym in self.keysyms().items()}
+        for layouts in ("us", "ru,us", "ru", "ru(chu)"):  # the first is the active one
             with self.subTest(layouts=layouts):
                 self.layout(layouts)
-                document = self.reopened_document("psalm-%s.odt" % layouts.replace(",", "-"),
-                                                  "Бг")
+                typed = self.keysyms()
+                document = self.reopened_document(
+                    "psalm-%s.odt" % "".join(c for c in layouts if c.isalpha()), "Бг")
                 expected = "Бг"
                 for keys, macro in rows:
                     parts = keys.lower().split("+")
-                    if layouts.startswith("ru"):
-                        parts[-1] = RUSSIAN_KEYS.get(parts[-1].upper(), parts[-1])
+                    parts[-1] = typed[english[parts[-1]]]
                     self.press("+".join(parts))
                     expected += texts[macro]
                     wait_for(lambda: document.getText().getString() == expected,
