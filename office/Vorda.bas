@@ -34,9 +34,15 @@ Function CopyWordAtCursor() As Boolean
 End Function
 
 REM «Найти в словаре Vorda»: the word goes to the dictionary, whose window
-REM comes forward with its article.
+REM comes forward with its article. vorda-lookup.sh, in the extension's own
+REM folder, starts the dictionary when it does not run and waits for it.
 Sub LookUpInVorda
-	If CopyWordAtCursor() Then CallVorda("WordSearch", "1", False)
+	If Not CopyWordAtCursor() Then Exit Sub
+	Dim Packages As Object, Script As String
+	Packages = GetDefaultContext().getByName( _
+		"/singletons/com.sun.star.deployment.PackageInformationProvider")
+	Script = ConvertFromURL(Packages.getPackageLocation("org.quell.tarvel")) & "/vorda-lookup.sh"
+	Shell("/bin/sh", 0, """" & Script & """", False)
 End Sub
 
 REM «Вставить статью из Vorda»: the dictionary's open article at the cursor,

@@ -352,6 +352,7 @@ def parts():
         ("%s/%s.xba" % (LIBRARY, VORDA_MODULE), module_xml(VORDA_MODULE, read("Vorda.bas"))),
         ("%s/%s.xba" % (LIBRARY, KEYS_MODULE), module_xml(KEYS_MODULE, keys_source())),
         ("%s/%s.xba" % (LIBRARY, VIEWS_MODULE), module_xml(VIEWS_MODULE, read("Views.bas"))),
+        ("vorda-lookup.sh", read("vorda-lookup.sh")),
     ]
 
 

@@ -55,10 +55,39 @@ def prepare_office(folder):
     tools = os.path.join(folder, "bin")
     os.mkdir(tools)
     calls = os.path.join(folder, "gdbus-calls")
-    with open(os.path.join(tools, "gdbus"), "w") as gdbus:
-        gdbus.write('#!/bin/sh\necho "$@" >> %s\n' % calls)
-    os.chmod(os.path.join(tools, "gdbus"), 0o755)
+    write_gdbus(tools, calls, ["(true,)"], ["(1,)"])
     return oxt, "file://" + os.path.join(folder, "profile"), tools, calls
+
+
+def write_gdbus(tools, calls, running, answers):
+    """A gdbus in `tools` that notes each call in `calls` and answers
+    whether the dictionary runs with `running`, and its lookups with
+    `answers`, each list in turn (its last answer again and again)."""
+
+    def answer_in_turn(counter, replies):
+        return """n=$(cat %(counter)s 2>/dev/null || echo 0); echo $((n + 1)) > %(counter)s
+    set -- %(replies)s
+    while [ "$n" -gt 0 ] && [ $# -gt 1 ]; do shift; n=$((n - 1)); done
+    echo "$1" ;;""" % {"counter": counter, "replies": " ".join("'%s'" % r for r in replies)}
+
+    script = """#!/bin/sh
+echo "$@" >> %s
+case "$*" in
+*NameHasOwner*) %s
+*WordSearch*) %s
+esac
+""" % (calls, answer_in_turn(calls + ".running", running),
+       answer_in_turn(calls + ".count", answers))
+    with open(os.path.join(tools, "gdbus"), "w") as gdbus:
+        gdbus.write(script)
+    os.chmod(os.path.join(tools, "gdbus"), 0o755)
+
+
+# The calls the Writer side makes of the dictionary over the session bus.
+RUNNING_CALL = ("call --session --dest org.freedesktop.DBus --object-path /org/freedesktop/DBus"
+                " --method org.freedesktop.DBus.NameHasOwner org.quell.Vorda")
+VORDA_CALL = ("call --session --dest org.quell.Vorda --object-path /VordaDictionary2 "
+              "--method org.quell.Vorda.IVordaDictionary2.")
 
 
 def inserted_texts(source):
@@ -93,7 +122,8 @@ class PackageTest(unittest.TestCase):
 
     def test_every_part_parses_and_the_manifest_names_the_library_and_the_data(self):
         for name in self.package.namelist():
-            ET.fromstring(self.package.read(name))
+            if not name.endswith(".sh"):
+                ET.fromstring(self.package.read(name))
         manifest = self.package.read("META-INF/manifest.xml").decode()
         for entry in ("TarvelMarks/", "Addons.xcu", "Accelerators.xcu", "Setup.xcu"):
             self.assertIn('full-path="%s"' % entry, manifest)
@@ -184,6 +214,60 @@ class PackageTest(unittest.TestCase):
         # Every key a shortcut names is reached from some Russian letter.
         named = {shortcut.split("+")[-1] for shortcut, _, _, _ in make_extension.commands()}
         self.assertLessEqual(named, set(keys.values()))
+
+
+class LookupScriptTest(unittest.TestCase):
+    """vorda-lookup.sh, which «Найти в словаре Vorda» runs, with stand-ins
+    for gdbus and the dictionary."""
+
+    def run_script(self, running, answers, vorda=True):
+        folder = self.enterContext(tempfile.TemporaryDirectory())
+        tools = os.path.join(folder, "bin")
+        os.mkdir(tools)
+        calls = os.path.join(folder, "calls")
+        write_gdbus(tools, calls, running, answers)
+        started = os.path.join(folder, "started")
+        if vorda:
+            with open(os.path.join(tools, "vorda"), "w") as program:
+                program.write("#!/bin/sh\necho \"$@\" >> %s\n" % started)
+            os.chmod(os.path.join(tools, "vorda"), 0o755)
+        done = subprocess.run(
+            ["/bin/sh", os.path.join(HERE, "vorda-lookup.sh")], capture_output=True, text=True,
+            timeout=60, env=dict(os.environ, PATH=tools + ":/usr/bin:/bin",
+                                 XDG_DATA_HOME=os.path.join(folder, "data")))
+        with open(calls) as lines:
+            made = lines.read().splitlines()
+        if not vorda or "(false,)" not in running[0]:
+            # Nothing was started in the background: what is there is all.
+            return done, made, (["started"] if os.path.exists(started) else None)
+        # The dictionary goes on by itself after the script: its note may
+        # come a moment later.
+        deadline = time.monotonic() + 30
+        while not os.path.exists(started) and time.monotonic() < deadline:
+            time.sleep(0.05)
+        with open(started) as lines:
+            return done, made, lines.read().splitlines()
+
+    def test_a_running_dictionary_is_asked_once_and_not_started(self):
+        done, calls, starts = self.run_script(["(true,)"], ["(-1,)"])
+        self.assertEqual((done.returncode, calls, starts),
+                         (0, [RUNNING_CALL, VORDA_CALL + "WordSearch 1"], None))
+
+    def test_a_dictionary_that_does_not_run_is_started_as_a_program_and_asked_until_loaded(self):
+        # It takes its name on the bus a moment later, and loads a moment
+        # after that; meanwhile it is not asked, lest the bus start another.
+        done, calls, starts = self.run_script(["(false,)", "(false,)", "(true,)"],
+                                              ["(-1,)", "(2,)"])
+        # Started once, with no arguments (not -automation): the reader's
+        # own program.
+        self.assertEqual((done.returncode, starts), (0, [""]))
+        ask = VORDA_CALL + "WordSearch 1"
+        self.assertEqual(calls, [RUNNING_CALL, RUNNING_CALL, RUNNING_CALL, ask, RUNNING_CALL, ask])
+
+    def test_no_dictionary_to_start_is_a_failure_that_says_so(self):
+        done, calls, starts = self.run_script(["(false,)"], ["(1,)"], vorda=False)
+        self.assertEqual((done.returncode, done.stderr, calls, starts),
+                         (1, "vorda-lookup: Vorda is not installed\n", [RUNNING_CALL], None))
 
 
 class WriterTest(unittest.TestCase):
@@ -339,22 +423,21 @@ class WriterTest(unittest.TestCase):
         self.fail("the dictionary was not called")
 
     def test_the_word_at_the_cursor_is_looked_up_in_vorda_and_its_article_pasted(self):
-        if os.path.exists(self.calls):
-            os.remove(self.calls)
+        for stale in (self.calls, self.calls + ".count", self.calls + ".running"):
+            if os.path.exists(stale):
+                os.remove(stale)
         document = self.desktop.loadComponentFromURL("private:factory/swriter", "_blank", 0, ())
         self.type_at_end(document, "Слово λόγος здесь")
         view = document.getCurrentController().getViewCursor()
         view.gotoStart(False)
         view.goRight(8, False)  # inside λόγος
         self.run_command(document, "LookUpInVorda", make_extension.VORDA_MODULE)
-        call = ("call --session --dest org.quell.Vorda --object-path /VordaDictionary2 "
-                "--method org.quell.Vorda.IVordaDictionary2.")
-        self.assertEqual(self.vorda_calls(1), [call + "WordSearch 1"])
+        self.assertEqual(self.vorda_calls(2), [RUNNING_CALL, VORDA_CALL + "WordSearch 1"])
         self.assertEqual(self.clipboard_text(), "λόγος")
         # What the dictionary put on the clipboard comes in at the cursor.
         self.type_at_end(document, " ")
         self.run_command(document, "PasteVordaArticle", make_extension.VORDA_MODULE)
-        self.assertEqual(self.vorda_calls(2)[1].rstrip(), call + "GetArticle")
+        self.assertEqual(self.vorda_calls(3)[2].rstrip(), VORDA_CALL + "GetArticle")
         # As Unicode text: the dictionary's rich text is set in its own fonts.
         self.assertEqual(document.getText().getString(), "Слово λόγος здесь λόγος")
         document.close(True)

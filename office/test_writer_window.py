@@ -177,10 +177,10 @@ class WriterWindowTest(unittest.TestCase):
         # The context menu at the cursor; its first entry is the lookup.
         self.press("shift+F10")
         self.press("Down", "Return")
-        calls = wait_for(lambda: self.read_calls(), "the call to the dictionary")
-        self.assertEqual(calls.splitlines(),
-                         ["call --session --dest org.quell.Vorda --object-path /VordaDictionary2"
-                          " --method org.quell.Vorda.IVordaDictionary2.WordSearch 1"])
+        calls = wait_for(lambda: len(self.read_calls().splitlines()) >= 2 and self.read_calls(),
+                         "the calls to the dictionary")
+        self.assertEqual(calls.splitlines(), [test_extension.RUNNING_CALL,
+                                              test_extension.VORDA_CALL + "WordSearch 1"])
         self.assertEqual(document.getCurrentController().getSelection().getByIndex(0)
                          .getString(), "λόγος")
 
