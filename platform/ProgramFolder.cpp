@@ -44,7 +44,9 @@ std::string VordaDataFolder() {
 }
 
 std::string UserDataFolder(const std::string& folder) {
-    if (access(folder.c_str(), W_OK) == 0) return folder + "/User";
+    const std::string marker = folder + "/" + kPortableMarkerName;
+    if (access(marker.c_str(), F_OK) == 0 && access(folder.c_str(), W_OK) == 0)
+        return folder + "/User";
     return VordaDataFolder() + "/User";
 }
 

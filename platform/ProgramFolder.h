@@ -16,11 +16,16 @@ std::string ChangeFileExt(const std::string& path, const std::string& extension)
 // Last component of `path` (everything after the final '/').
 std::string ExtractFileName(const std::string& path);
 
-// Where the reader's own files (notes, bookmarks) belong for a program or
-// dictionary in `folder`: `folder`/User while that folder is writable (the
-// build tree, a portable copy), else the user's data folder
-// $XDG_DATA_HOME/Quell/Vorda/User (~/.local/share when unset), since an
-// installed folder belongs to the system and is replaced by an upgrade.
+// The file whose presence in a program folder says that the programs there
+// are a build tree or a portable copy, which keep the reader's files beside
+// themselves.
+inline constexpr const char* kPortableMarkerName = "quell-portable";
+
+// Where the reader's own files (notes, bookmarks) belong for the program in
+// `folder`: `folder`/User when the folder holds kPortableMarkerName and can
+// be written, else the user's data folder $XDG_DATA_HOME/Quell/Vorda/User
+// (~/.local/share when unset), since an installed folder belongs to the
+// system, is replaced by an upgrade, and must not be written even by root.
 std::string UserDataFolder(const std::string& folder);
 
 // The reader's data folder of the dictionary program:

@@ -35,8 +35,15 @@ TEST(ProgramFolder, ChangeFileExt) {
     for (const auto& c : cases) EXPECT_EQ(ChangeFileExt(c.path, c.ext), c.expected) << c.path;
 }
 
-TEST(ProgramFolder, TheReadersFilesStayBesideAWritableFolderOnly) {
+TEST(ProgramFolder, TheReadersFilesStayBesideAPortableWritableFolderOnly) {
     TTempFolder folder;
+    {
+        // A folder that does not say it is portable is an installed one,
+        // even when this user (root, say) can write it.
+        TScopedEnv data("XDG_DATA_HOME", "/data");
+        EXPECT_EQ(UserDataFolder(folder.Path()), "/data/Quell/Vorda/User");
+    }
+    folder.Write(kPortableMarkerName, "");
     EXPECT_EQ(UserDataFolder(folder.Path()), folder.Path() + "/User");
     // A folder this user cannot write (here: one that is not there at all)
     // sends them to the data folder.
@@ -55,6 +62,7 @@ TEST(ProgramFolder, TheReadersFilesStayBesideAWritableFolderOnly) {
 // Notes hold article numbers: each dictionary has a folder of its own.
 TEST(ProgramFolder, EachDictionaryKeepsItsNotesInAFolderOfItsOwn) {
     TTempFolder program;
+    program.Write(kPortableMarkerName, "");
     TTempFolder reader;
     std::filesystem::create_directories(reader.File("freedict"));
     TScopedEnv data("XDG_DATA_HOME", "/data");
@@ -70,7 +78,7 @@ TEST(ProgramFolder, EachDictionaryKeepsItsNotesInAFolderOfItsOwn) {
         EXPECT_EQ(UserFolderOfDictionary(c.dictionary, program.Path()), c.notes) << c.dictionary;
     // A bare name is a file of the current folder.
     const std::string here = std::filesystem::current_path().string();
-    EXPECT_EQ(UserFolderOfDictionary("vorda.dic", program.Path()), UserDataFolder(here));
+    EXPECT_EQ(UserFolderOfDictionary("vorda.dic", program.Path()), here + "/User");
 }
 
 }  // namespace
