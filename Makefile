@@ -80,9 +80,13 @@ install: build
 uninstall:
 	DESTDIR="$(DESTDIR)" cmake -DMANIFEST=$(BUILD_DIR)/install_manifest.txt -P packaging/uninstall.cmake
 
-# The Debian package quell_VERSION_amd64.deb in $(BUILD_DIR)/.
-package: build
-	cd $(BUILD_DIR) && cpack -G DEB
+# The Debian packages (quell, fonts-quell, libreoffice-tarvel and the debug
+# symbols) built from debian/ by dpkg-buildpackage, a build of their own in
+# obj-*/, and moved with their .changes and .buildinfo into $(BUILD_DIR)/.
+package: bootstrap
+	dpkg-buildpackage -b -us -uc
+	mkdir -p $(BUILD_DIR)
+	mv ../quell_* ../quell-dbgsym_* ../fonts-quell_* ../libreoffice-tarvel_* $(BUILD_DIR)/
 
 # Regenerates the committed fonts and their specimen from the glyph table.
 fonts: build

@@ -361,7 +361,8 @@ def write(path):
         for name, text in parts():
             info = zipfile.ZipInfo(name, STAMP)
             info.compress_type = zipfile.ZIP_DEFLATED
-            info.external_attr = 0o644 << 16
+            # Scripts keep their x bit, as Writer's folder of the extension does.
+            info.external_attr = (0o755 if name.endswith(".sh") else 0o644) << 16
             package.writestr(info, text.encode("utf-8"))
 
 
@@ -373,6 +374,7 @@ def write_folder(path):
         os.makedirs(os.path.dirname(target), exist_ok=True)
         with open(target, "w", encoding="utf-8") as part:
             part.write(text)
+        os.chmod(target, 0o755 if name.endswith(".sh") else 0o644)
 
 
 if __name__ == "__main__":

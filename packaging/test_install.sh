@@ -2,8 +2,8 @@
 # The installation as a user gets it: installed into a staging root under
 # /usr, every program runs from there and finds its data, the desktop files
 # and AppStream data validate, the reader's notes go to the data folder when
-# the program folder cannot be written, the Debian package holds the same
-# files, and uninstalling leaves no file behind.
+# the program folder cannot be written, and uninstalling leaves no file
+# behind.
 #   test_install.sh BUILD_DIR SOURCE_DIR
 set -eu
 build=$1
@@ -24,7 +24,7 @@ fail() {
 }
 
 DESTDIR="$root/stage" cmake --install "$build" --prefix /usr >/dev/null
-cp "$manifest" "$root/manifest.test"  # packaging below installs again
+cp "$manifest" "$root/manifest.test"
 usr="$root/stage/usr"
 
 # The tree: commands, program folder, fonts, menu entries, icons, data, manuals.
@@ -32,7 +32,7 @@ for path in bin/vorda bin/vorda-cli bin/vorda-build bin/vorda-dump bin/nestrel b
     bin/tarvel-setup lib/quell/vorda.dic lib/quell/letterport.so lib/quell/extend.so lib/quell/readme.rtf \
     lib/quell/Help/Vorda.html lib/quell/Calendar/Abbr.DAT lib/quell/Vorda000.ttf \
     lib/quell/setup/Fontinst lib/quell/setup/Tarvel.ott lib/quell/setup/Tarvel.oxt \
-    share/fonts/quell/Vorda000.ttf \
+    share/fonts/truetype/quell/Vorda000.ttf share/fonts/truetype/quell/Tarvel.ttf lib/quell/setup/Tarvel.ttf \
     share/applications/org.quell.Vorda.desktop share/applications/org.quell.Nestrel.desktop \
     share/applications/org.quell.TarvelSetup.desktop \
     share/icons/hicolor/scalable/apps/org.quell.Vorda.svg share/metainfo/org.quell.Vorda.metainfo.xml \
@@ -78,14 +78,6 @@ desktop-file-validate "$usr"/share/applications/*.desktop >&2 || fail "desktop-f
 for file in "$usr"/share/metainfo/*.xml; do
     appstreamcli validate --no-net "$file" >/dev/null || fail "appstreamcli validate $file"
 done
-
-# The package holds exactly the installed files.
-(cd "$build" && cpack -G DEB -B "$root/package" >/dev/null) || fail "cpack"
-deb=$(ls "$root"/package/quell_*_amd64.deb)
-dpkg-deb --contents "$deb" | awk '$1 !~ /^d/ {print $6}' | sed 's|^\./||' | sort >"$root/in-package"
-(cd "$root/stage" && find usr ! -type d | sort) >"$root/installed"
-diff "$root/installed" "$root/in-package" >&2 || fail "the package and the installation differ"
-dpkg-deb --field "$deb" Depends | grep -q "libqt6widgets6" || fail "the package's dependencies"
 
 # Uninstalling removes every file the installation wrote.
 DESTDIR="$root/stage" cmake -DMANIFEST="$root/manifest.test" -P "$source/packaging/uninstall.cmake"
