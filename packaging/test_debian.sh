@@ -84,7 +84,10 @@ for user in $users; do
     done
     as "$user" "$usr/bin/vorda-cli" find λόγος | grep -q "λόγος" || fail "vorda-cli find as $user"
     as "$user" "$usr/bin/nestrel-cli" easter 2027 | grep -q "2.5.2027" || fail "nestrel-cli as $user"
-    as "$user" env VORDA_QUIT_WHEN_READY=1 "$usr/bin/vorda" 2>/dev/null || fail "vorda as $user"
+    # Ready only once its start-up check has passed: the stripped program
+    # matches the manifest beside it (else it would wait on its message).
+    as "$user" env VORDA_QUIT_WHEN_READY=1 timeout 60 "$usr/bin/vorda" 2>/dev/null ||
+        fail "vorda as $user"
     window_runs "$user" timeout 5 "$usr/bin/nestrel" 2>/dev/null || fail "nestrel as $user"
     window_runs "$user" timeout 5 "$usr/bin/tarvel-setup" 2>/dev/null || fail "tarvel-setup as $user"
     [ -d "$root/home-$user/data/Quell/Vorda/User" ] || fail "no data folder of $user"
