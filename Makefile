@@ -99,4 +99,4 @@ format:
 	scripts/check-format --fix
 
 clean:
-	rm -rf build build-sanitize
+	rm -rf build build-sanitize obj-*
