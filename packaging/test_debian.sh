@@ -53,14 +53,14 @@ done
 
 export QT_QPA_PLATFORM=offscreen DBUS_SESSION_BUS_ADDRESS=unix:path=/nonexistent
 chmod 755 "$root" "$system"
-# Each as root and as nobody, with a home and settings of its own.
+# Each user with a home and settings of its own.
 as() {
     user=$1
     shift
     home="$root/home-$user"
     mkdir -p "$home"
     chown "$user" "$home" 2>/dev/null || true
-    if [ "$user" = root ]; then
+    if [ "$user" != nobody ]; then
         env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
             QUELL_REGISTRY="$home/registry.reg" "$@"
     else
@@ -76,7 +76,8 @@ window_runs() {
     as "$@" || status=$?
     [ $status = 124 ]
 }
-users=nobody
+# As root, root and nobody; otherwise the user running the test.
+users=self
 [ "$(id -u)" = 0 ] && users="root nobody"
 for user in $users; do
     for program in vorda vorda-cli vorda-build vorda-dump nestrel nestrel-cli tarvel-setup; do
