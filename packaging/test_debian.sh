@@ -59,11 +59,11 @@ as() {
     shift
     home="$root/home-$user"
     mkdir -p "$home"
-    chown "$user" "$home" 2>/dev/null || true
     if [ "$user" != nobody ]; then
         env HOME="$home" XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
             QUELL_REGISTRY="$home/registry.reg" "$@"
     else
+        chown nobody "$home"
         setpriv --reuid=nobody --regid=nogroup --clear-groups env HOME="$home" \
             XDG_DATA_HOME="$home/data" XDG_CONFIG_HOME="$home/config" \
             QUELL_REGISTRY="$home/registry.reg" "$@"
