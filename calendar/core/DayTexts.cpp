@@ -3,6 +3,7 @@
 #include <array>
 #include <vector>
 
+#include "calendar/core/FastDays.h"
 #include "platform/CodePage.h"
 
 namespace {
@@ -35,15 +36,13 @@ void DateSpecialDayNames(std::vector<TRecordDates>& t, int year, std::int32_t E,
         if (g == old(25, 3)) g = E - 19;
         SetRecord(t, 3, previous, g);
     }
-    const std::int32_t s = shiftToWeekday(old(27, 10), -6);
-    if (s == old(22, 10)) {
-        SetRecord(t, 4, previous, s - 7);
-    } else if (s == old(24, 10)) {
-        SetRecord(t, 5, previous, s);
-        SetRecord(t, 6, previous, s - 7);
-    } else {
-        SetRecord(t, 4, previous, s);
-    }
+    // 4: the Dmitrov Saturday of the departed, the one Saturday before St
+    // Demetrius (26 October), or the Saturday before that when it is the
+    // feast of the Kazan icon (22 October); never the feast day itself.
+    // Records 5 and 6, which older data files may carry, get no date.
+    std::int32_t dmitrov = shiftToWeekday(old(26, 10), -6);
+    if (dmitrov == old(22, 10)) dmitrov -= 7;
+    SetRecord(t, 4, previous, dmitrov);
 }
 
 // The special day texts (Special.DAT) by their fixed rules, by record number.
@@ -138,28 +137,6 @@ void DateSpecialTexts(std::vector<TRecordDates>& t, int year, std::int32_t E, st
         const int v = weekdayOf(date);
         set(number, 7 - v > 3 ? shiftToWeekday(date, -7) : date + (7 - v));
     }
-}
-
-// "Постный день (среда)." or "(пятница)." on the Wednesdays and Fridays
-// that fast outside the fast-free weeks (the Svyatki, the weeks of the
-// Publican, of cheese-fare, Bright Week and Trinity week); nullptr on other
-// days and within the fasts, whose days their own notes mark already.
-const char* WednesdayFridayFast(const CalendarState& state) {
-    const std::int32_t D = state.dayNumber;
-    const int weekday = weekdayOf(D);
-    if (weekday != 3 && weekday != 5) return nullptr;
-    const std::int32_t d = D - state.easter;
-    const StyleDate& o = state.date(CalendarStyle::Old);
-    const auto old = [&o](int day, int month) { return o.month == month && o.day == day; };
-    const bool fastFree = (d >= -69 && d <= -63) || (d >= -55 && d <= -49) || (d >= 1 && d <= 7) ||
-                          (d >= 50 && d <= 56) || (o.month == 12 && o.day >= 25) ||
-                          (o.month == 1 && o.day <= 4);
-    const bool marked = (d >= -48 && d <= -1) ||
-                        (d >= 57 && D <= dayNumberOf(CalendarStyle::Old, 28, 6, o.year)) ||
-                        (o.month == 8 && o.day <= 14) || (o.month == 11 && o.day >= 15) ||
-                        (o.month == 12 && o.day <= 24) || old(5, 1) || old(29, 8) || old(14, 9);
-    if (fastFree || marked) return nullptr;
-    return weekday == 3 ? "Постный день (среда)." : "Постный день (пятница).";
 }
 
 }  // namespace

@@ -99,27 +99,47 @@ TEST_F(BasesTest, TheMeetingWhenEasterIsLate) {
     for (int k = 4; k <= 9; ++k) EXPECT_EQ(Special(k), OldDay(k - 1, 2, year)) << k;
 }
 
-TEST_F(BasesTest, SaturdaysBeforeTheTwentySeventhOfOctober) {
-    // The weekday of 27 October (old style) decides which of the records
-    // 4, 5, 6 get which October day (0: none).
+TEST_F(BasesTest, TheDmitrovSaturday) {
+    // Record 4 is the one Saturday of the departed before St Demetrius (26
+    // October, old style); records 5 and 6 never get a date.
     const struct {
         int year;
-        int weekday;  // of 27 October
-        int record4, record5, record6;
+        int weekday;  // of 26 October
+        int record4;  // its October day
     } cases[] = {
-        {2003, 7, 26, 0, 0},   // Sunday: the Saturday before
-        {2002, 6, 20, 0, 0},   // Saturday: the Saturday before, not the day itself
-        {2009, 1, 25, 0, 0},   // Monday
-        {2004, 2, 0, 24, 17},  // Tuesday: the 24th and the Saturday before it
-        {2006, 4, 15, 0, 0},   // Thursday: not the 22nd but the 15th
+        {2003, 6, 19},  // the feast on a Saturday: the Saturday before, not the feast
+        {2008, 6, 19},  // likewise (8 November new style)
+        {2014, 6, 19},
+        {2002, 5, 20},  // Friday
+        {2009, 7, 25},  // Sunday
+        {2004, 1, 24},  // Monday: the 24th only
+        {2027, 1, 24},  // likewise: 6 November new style, not 30 October as well
+        {2006, 3, 15},  // Wednesday: the 22nd is the Kazan icon, so the 15th
     };
     for (const auto& c : cases) {
-        ASSERT_EQ(weekdayOf(OldDay(27, 10, c.year)), c.weekday) << c.year;
+        ASSERT_EQ(weekdayOf(OldDay(26, 10, c.year)), c.weekday) << c.year;
         At(1, 11, c.year);
-        const auto october = [&](int day) { return day == 0 ? 0 : OldDay(day, 10, c.year); };
-        EXPECT_EQ(SpecialName(4), october(c.record4)) << c.year;
-        EXPECT_EQ(SpecialName(5), october(c.record5)) << c.year;
-        EXPECT_EQ(SpecialName(6), october(c.record6)) << c.year;
+        EXPECT_EQ(SpecialName(4), OldDay(c.record4, 10, c.year)) << c.year;
+        EXPECT_EQ(SpecialName(5), 0) << c.year;
+        EXPECT_EQ(SpecialName(6), 0) << c.year;
+    }
+}
+
+TEST_F(BasesTest, TheDmitrovSaturdayOfEveryYearFrom1900To2100) {
+    // From its definition: a Saturday before the 26th of October, on no
+    // other Saturday before it than the 22nd, and not on the 22nd.
+    for (int year = 1900; year <= 2100; ++year) {
+        At(1, 11, year);
+        const std::int32_t saturday = SpecialName(4);
+        const std::int32_t feast = OldDay(26, 10, year);
+        ASSERT_NE(saturday, 0) << year;
+        EXPECT_EQ(weekdayOf(saturday), 6) << year;
+        EXPECT_LT(saturday, feast) << year;
+        EXPECT_NE(saturday, OldDay(22, 10, year)) << year;
+        for (std::int32_t day = saturday + 1; day < feast; ++day)
+            if (weekdayOf(day) == 6) EXPECT_EQ(day, OldDay(22, 10, year)) << year;
+        EXPECT_EQ(SpecialName(5), 0) << year;
+        EXPECT_EQ(SpecialName(6), 0) << year;
     }
 }
 

@@ -107,6 +107,9 @@ TEST(CalendarData, WednesdaysAndFridaysFastOutsideTheFastFreeWeeks) {
         {"4.3.2026", ""},    // in Great Lent its own note says so
         {"10.6.2026", ""},   // in the Apostles' fast likewise
         {"16.12.2026", ""},  // in the Nativity fast likewise
+        {"19.1.2028", ""},   // Theophany on a Wednesday
+        {"14.1.2028", ""},   // Friday of the Svyatki, 1 January old style
+        {"21.1.2028", "Постный день (пятница)."},
     };
     for (const auto& c : cases) {
         const std::string report = RunWithData({"report", "day", c.date, "--text"});
