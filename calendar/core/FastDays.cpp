@@ -14,8 +14,8 @@ bool IsFastFreeDay(const CalendarState& state) {
     const std::int32_t d = state.dayNumber - state.easter;
     const StyleDate& o = state.date(CalendarStyle::Old);
     return (d >= -69 && d <= -63) || (d >= -55 && d <= -49) || (d >= 1 && d <= 7) ||
-           (d >= 50 && d <= 56) || (o.month == 12 && o.day >= 25) ||
-           (o.month == 1 && o.day <= 4) || OldDateIs(o, 6, 1);
+           (d >= 50 && d <= 56) || (o.month == 12 && o.day >= 25) || (o.month == 1 && o.day <= 4) ||
+           OldDateIs(o, 6, 1);
 }
 
 const char* WednesdayFridayFast(const CalendarState& state) {

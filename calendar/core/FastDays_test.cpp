@@ -26,19 +26,18 @@ TEST(FastDays, TheWednesdayAndFridayFastOverAGreatIndiction) {
         const int weekday = weekdayOf(D);
         const auto on = [&o](int day, int month) { return o.day == day && o.month == month; };
         const bool svyatki = (o.month == 12 && o.day >= 25) || (o.month == 1 && o.day <= 4);
-        const bool fastFreeWeek = (d >= -69 && d <= -63)   // after the Publican's Sunday
+        const bool fastFreeWeek = (d >= -69 && d <= -63)     // after the Publican's Sunday
                                   || (d >= -55 && d <= -49)  // cheese-fare
                                   || (d >= 1 && d <= 7)      // Bright Week
                                   || (d >= 50 && d <= 56);   // after Pentecost
         const bool fastFree = svyatki || on(6, 1) || fastFreeWeek;
-        const bool inAFast =
-            (d >= -48 && d <= -1) ||
-            (d >= 57 && D <= dayNumberOf(CalendarStyle::Old, 28, 6, o.year)) ||
-            (o.month == 8 && o.day <= 14) || (o.month == 11 && o.day >= 15) ||
-            (o.month == 12 && o.day <= 24) || on(5, 1) || on(29, 8) || on(14, 9);
+        const bool inAFast = (d >= -48 && d <= -1) ||
+                             (d >= 57 && D <= dayNumberOf(CalendarStyle::Old, 28, 6, o.year)) ||
+                             (o.month == 8 && o.day <= 14) || (o.month == 11 && o.day >= 15) ||
+                             (o.month == 12 && o.day <= 24) || on(5, 1) || on(29, 8) || on(14, 9);
         const bool fastDay = (weekday == 3 || weekday == 5) && !fastFree && !inAFast;
-        const std::string day = std::to_string(o.day) + "." + std::to_string(o.month) + "." +
-                                std::to_string(o.year);
+        const std::string day =
+            std::to_string(o.day) + "." + std::to_string(o.month) + "." + std::to_string(o.year);
         ASSERT_EQ(IsFastFreeDay(state), fastFree) << day;
         const char* note = WednesdayFridayFast(state);
         ASSERT_EQ(note != nullptr, fastDay) << day;

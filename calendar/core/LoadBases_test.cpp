@@ -109,12 +109,11 @@ TEST_F(BasesTest, TheDmitrovSaturday) {
     } cases[] = {
         {2003, 6, 19},  // the feast on a Saturday: the Saturday before, not the feast
         {2008, 6, 19},  // likewise (8 November new style)
-        {2014, 6, 19},
-        {2002, 5, 20},  // Friday
-        {2009, 7, 25},  // Sunday
-        {2004, 1, 24},  // Monday: the 24th only
-        {2027, 1, 24},  // likewise: 6 November new style, not 30 October as well
-        {2006, 3, 15},  // Wednesday: the 22nd is the Kazan icon, so the 15th
+        {2014, 6, 19}, {2002, 5, 20},  // Friday
+        {2009, 7, 25},                 // Sunday
+        {2004, 1, 24},                 // Monday: the 24th only
+        {2027, 1, 24},                 // likewise: 6 November new style, not 30 October as well
+        {2006, 3, 15},                 // Wednesday: the 22nd is the Kazan icon, so the 15th
     };
     for (const auto& c : cases) {
         ASSERT_EQ(weekdayOf(OldDay(26, 10, c.year)), c.weekday) << c.year;
