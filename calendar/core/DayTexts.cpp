@@ -1,5 +1,6 @@
 #include "calendar/core/DayTexts.h"
 
+#include <algorithm>
 #include <array>
 #include <vector>
 
@@ -279,11 +280,23 @@ std::string TDayTexts::ComposeDayTexts(const CalendarState& state, bool& red) {
     }
     if (const char* fast = WednesdayFridayFast(state))
         groups[4] += NoteLine(Utf8ToWindows1251(fast));
+    // The commemorations by their service rank, the greatest first, so that
+    // the day's principal feast heads it (and the calendar file's title);
+    // those of one rank keep their order. The notes come last.
+    std::array<std::size_t, 4> order{0, 1, 2, 3};
+    std::array<int, 4> ranks{};
+    for (std::size_t k = 0; k < order.size(); ++k) ranks[k] = ServiceRank(groups[k]);
+    std::stable_sort(order.begin(), order.end(),
+                     [&ranks](std::size_t a, std::size_t b) { return ranks[a] < ranks[b]; });
     std::string result;
-    for (const std::string& group : groups) {
-        if (group.empty()) continue;
+    for (const std::size_t k : order) {
+        if (groups[k].empty()) continue;
         result += kParagraph;
-        result += group;
+        result += groups[k];
+    }
+    if (!groups[4].empty()) {
+        result += kParagraph;
+        result += groups[4];
     }
     return result;
 }

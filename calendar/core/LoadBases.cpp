@@ -13,21 +13,45 @@ constexpr std::array<const char*, 12> kMonthFiles = {
     "May.DAT",       "June.DAT",       "July.DAT",     "August.DAT",
     "September.DAT", "October.DAT",    "November.DAT", "December.DAT"};
 
+// The service-rank markers of the stored texts, the sign each prints as, in
+// the order of the ranks: the great feast first.
+struct TRankMarker {
+    const char* Marker;
+    const char* Prefix;
+};
+constexpr TRankMarker kRankMarkers[] = {
+    {"{1}", "\\f1 (+)\\f0  "}, {"{2}", "\\f1  +)\\f0  "},    {"{3}", "\\f1  + \\f0  "},
+    {"{5}", "\\f1  c \\f0  "}, {"{6}", "\\f1  \xF8 \\f0  "},  // ш in Windows-1251
+};
+constexpr const char* kOrdinaryPrefix = "\\f1  \xB7 \\f0  ";  // a middle dot
+
 }  // namespace
 
 std::string ConvertTextLine(const std::string& value) {
-    static const std::pair<const char*, const char*> kMarkers[] = {
-        {"{1}", "\\f1 (+)\\f0  "}, {"{2}", "\\f1  +)\\f0  "},    {"{3}", "\\f1  + \\f0  "},
-        {"{5}", "\\f1  c \\f0  "}, {"{6}", "\\f1  \xF8 \\f0  "},  // ш in Windows-1251
-    };
-    for (const auto& [marker, prefix] : kMarkers) {
+    for (const auto& [marker, prefix] : kRankMarkers) {
         if (value.rfind(marker, 0) == 0) {
             std::string rest = value.substr(3);
             rest.erase(0, rest.find_first_not_of(' '));
             return prefix + rest + kParagraph;
         }
     }
-    return std::string("\\f1  \xB7 \\f0  ") + value + kParagraph;  // a middle dot
+    return kOrdinaryPrefix + value + kParagraph;
+}
+
+int ServiceRank(const std::string& lines) {
+    int best = kOrdinaryRank;
+    std::size_t start = 0;
+    while (start < lines.size()) {
+        for (std::size_t rank = 0; rank < std::size(kRankMarkers); ++rank) {
+            if (lines.compare(start, std::char_traits<char>::length(kRankMarkers[rank].Prefix),
+                              kRankMarkers[rank].Prefix) == 0)
+                best = std::min(best, static_cast<int>(rank) + 1);
+        }
+        const std::size_t end = lines.find(kParagraph, start);
+        if (end == std::string::npos) break;
+        start = end + std::char_traits<char>::length(kParagraph);
+    }
+    return best;
 }
 
 std::string NoteLine(const std::string& value) {

@@ -47,6 +47,10 @@ struct TMovableRecord {
 // A text line as stored: its service-rank marker turned into the prefix
 // written before it, and the paragraph mark after it.
 std::string ConvertTextLine(const std::string& value);
+// The rank of the highest service among converted text lines: 1 for a
+// great feast ... 5 for a service on six, kOrdinaryRank for an ordinary one.
+inline constexpr int kOrdinaryRank = 6;
+int ServiceRank(const std::string& lines);
 // A note line (key "4") as stored.
 std::string NoteLine(const std::string& value);
 // The month file of an old-style month, February by the length of the year.

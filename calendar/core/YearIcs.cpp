@@ -25,9 +25,10 @@ std::string WithoutTone(const std::string& line) {
 }
 
 // The day's principal commemoration, for the event's title: a great feast
-// (its "(+)" text); else on a Sunday or a named day (a weekday line from the
-// data, such as a parental Saturday) that name, then the first saint; else
-// the first saint; a day without texts is its weekday line.
+// (its "(+)" text); else on a Sunday, a day of Bright Week or a named day (a
+// weekday line from the data, such as a parental Saturday) that name, then
+// the first commemoration; else the first commemoration, the texts being in
+// the order of their service rank; a day without texts is its weekday line.
 std::string PrincipalCommemoration(const std::vector<std::string>& lines,
                                    const CalendarState& state) {
     if (lines.size() < 2) return {};
@@ -37,7 +38,9 @@ std::string PrincipalCommemoration(const std::vector<std::string>& lines,
     const std::string computed =
         std::string(kChurchWeekdayNames[static_cast<std::size_t>(state.weekday - 1)]) + " " +
         state.dayWeekName();
-    const bool named = lines[1].rfind(computed, 0) != 0;
+    // The days of Bright Week are the feast's own, whatever saint falls on them.
+    const std::int32_t fromEaster = state.dayNumber - state.easter;
+    const bool named = lines[1].rfind(computed, 0) != 0 || (fromEaster >= 1 && fromEaster <= 6);
     const std::string firstText = lines.size() > 2 ? WithoutRankSign(lines[2]) : std::string();
     if (named || state.weekday == 7) {
         const std::string name = WithoutTone(lines[1]);

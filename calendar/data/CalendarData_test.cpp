@@ -169,23 +169,32 @@ TEST(CalendarData, SearchFollowsAMovedFeast) {
 namespace {
 
 // The title of each day's event is its principal commemoration.
-TEST(CalendarData, IcsTitlesOf2026) {
-    const std::string ics = RunWithData({"ics", "2026"});
-    // Unfolds the lines, then finds the title of a day.
-    std::string unfolded;
-    for (std::size_t i = 0; i < ics.size(); ++i) {
-        if (ics.compare(i, 3, "\r\n ") == 0) {
-            i += 2;
-            continue;
+// The titles of a year's calendar file, by the day's yyyymmdd (new style).
+class TIcsTitles {
+public:
+    explicit TIcsTitles(const std::string& year) {
+        const std::string ics = RunWithData({"ics", year});
+        for (std::size_t i = 0; i < ics.size(); ++i) {
+            if (ics.compare(i, 3, "\r\n ") == 0) {
+                i += 2;
+                continue;
+            }
+            FUnfolded += ics[i];
         }
-        unfolded += ics[i];
     }
-    const auto title = [&unfolded](const std::string& date) {
-        const std::size_t event = unfolded.find("DTSTART;VALUE=DATE:" + date);
-        const std::size_t summary = unfolded.find("SUMMARY:", event);
-        if (summary == std::string::npos) return std::string("(no such day)");
-        return unfolded.substr(summary + 8, unfolded.find("\r\n", summary) - summary - 8);
-    };
+    std::string operator()(const std::string& date) const {
+        const std::size_t event = FUnfolded.find("DTSTART;VALUE=DATE:" + date);
+        const std::size_t summary = FUnfolded.find("SUMMARY:", event);
+        if (event == std::string::npos || summary == std::string::npos) return "(no such day)";
+        return FUnfolded.substr(summary + 8, FUnfolded.find("\r\n", summary) - summary - 8);
+    }
+
+private:
+    std::string FUnfolded;
+};
+
+TEST(CalendarData, IcsTitlesOf2026) {
+    const TIcsTitles title("2026");
     const struct {
         const char* date;
         const char* title;
@@ -201,6 +210,50 @@ TEST(CalendarData, IcsTitlesOf2026) {
         {"20260303", "Свт. Льва\\, папы Римского."},
     };
     for (const auto& c : cases) EXPECT_EQ(title(c.date), c.title) << c.date;
+}
+
+// A day's commemorations stand in the order of their service rank, the
+// greatest first, and the calendar file's title is the first.
+TEST(CalendarData, ThePrincipalCommemorationComesFirstIn2027) {
+    const TIcsTitles title("2027");
+    const struct {
+        const char* date;   // new style, as the report takes it
+        const char* first;  // the first text of the day's report
+        const char* title;  // the calendar file's
+    } cases[] = {
+        {"22.5.2027", " +) Перенесение мощей свт. Николая",
+         "Перенесение мощей свт. Николая из Мир Ликийских в Бар."},
+        {"21.7.2027", " +) Явление Казанской иконы", "Явление Казанской иконы Божией Матери."},
+        {"8.7.2027", " +  Блгвв. кн. Петра и кнг. Февронии",
+         "Блгвв. кн. Петра и кнг. Февронии\\, Муромских чудотворцев."},
+        {"18.7.2027", " +) Обретение мощей прп. Сергия",
+         "Неделя 4-я по Пятидесятнице. Обретение мощей прп. Сергия\\, игумена Радонежского."},
+        {"15.1.2027", " +  Преставление прп. Серафима Саровского",
+         "Преставление прп. Серафима Саровского."},
+        {"3.5.2027", " ·  Прп. Феодора Трихины",
+         "Понедельник Светлой седмицы. Прп. Феодора Трихины."},
+    };
+    for (const auto& c : cases) {
+        const std::string report = RunWithData({"report", "day", c.date, "--text"});
+        // The first text: the third line that is not blank, after the date
+        // and the weekday line.
+        std::istringstream lines(report);
+        std::string line;
+        int filled = 0;
+        while (filled < 3 && std::getline(lines, line))
+            if (line.find_first_not_of(' ') != std::string::npos) ++filled;
+        EXPECT_EQ(line.rfind(c.first, 0), 0u) << c.date << "\n" << report;
+        std::string day = c.date;
+        const std::size_t dot1 = day.find('.'), dot2 = day.rfind('.');
+        const std::string d = day.substr(0, dot1), m = day.substr(dot1 + 1, dot2 - dot1 - 1);
+        const std::string ymd =
+            day.substr(dot2 + 1) + (m.size() < 2 ? "0" : "") + m + (d.size() < 2 ? "0" : "") + d;
+        EXPECT_EQ(title(ymd), c.title) << c.date;
+    }
+    // The Sunday of the holy fathers names them once.
+    const std::string fathers = RunWithData({"report", "day", "3.1.2027", "--text"});
+    EXPECT_NE(fathers.find("Святых отцов."), std::string::npos) << fathers;
+    EXPECT_EQ(fathers.find("святых отцов."), std::string::npos) << fathers;
 }
 
 }  // namespace
