@@ -379,6 +379,18 @@ std::string TReportBuilder::RunSelection(const std::string& term, bool wholeWord
                                highlighted});
         }
     };
+    // A day is found by its name too, as its weekday line gives it: a
+    // parental Saturday, a Sunday of the Triodion, a day of Bright Week.
+    for (std::int32_t date = start.yearStart; date <= start.yearEnd; ++date) {
+        movableDay.dateForDayNumber(date);
+        movableDay.recomputeWeekOfYear();
+        const std::string weekdayLine = WeekdayLine(movableDay);
+        if (!FragmentHasHit(weekdayLine, s, wholeWord)) continue;
+        entries.push_back({date,
+                           DateLine(movableDay, true, false) +
+                               HighlightFragmentHits(weekdayLine, s, wholeWord) + kPar,
+                           {}});
+    }
     const TCalendarBases& bases = FDays.Bases();
     const TMovableDates dates = FDays.Dates(FState);
     for (std::size_t i = 0; i < bases.EasterTexts.size(); ++i)

@@ -164,6 +164,31 @@ TEST(CalendarData, SearchFollowsAMovedFeast) {
     EXPECT_EQ(hits.find("20 февраля"), std::string::npos) << hits;
 }
 
+TEST(CalendarData, SearchFindsNamedDays) {
+    // The parental Saturdays, the Sundays of the Triodion and Bright Week
+    // are found by their names, like the saints.
+    const struct {
+        const char* term;
+        std::vector<const char*> days;  // new style, in 2026
+        int hits;
+    } cases[] = {
+        {"родительская", {"14 февраля", "30 мая", "7 ноября"}, 3},
+        {"Димитриевская", {"7 ноября"}, 1},
+        {"о блудном сыне", {"8 февраля"}, 1},
+        {"Светлой седмицы", {"13 апреля", "18 апреля"}, 6},
+    };
+    for (const auto& c : cases) {
+        const std::string hits = RunWithData({"search", c.term, "1.6.2026", "--text"});
+        for (const char* day : c.days)
+            EXPECT_NE(hits.find(day), std::string::npos) << c.term << ": " << day << "\n" << hits;
+        int found = 0;
+        for (std::size_t at = hits.find(" 2026 года"); at != std::string::npos;
+             at = hits.find(" 2026 года", at + 1))
+            ++found;
+        EXPECT_EQ(found, c.hits) << c.term << "\n" << hits;
+    }
+}
+
 }  // namespace
 
 namespace {
