@@ -121,6 +121,18 @@ TEST(CalendarData, WednesdaysAndFridaysFastOutsideTheFastFreeWeeks) {
     }
 }
 
+TEST(CalendarData, TheSvyatkiFromTheNativityToTheEveOfTheophany) {
+    // 25 December to 4 January old style: 7 to 17 January new style.
+    for (const char* date : {"7.1.2027", "12.1.2027", "17.1.2027"}) {
+        const std::string report = RunWithData({"report", "day", date, "--text"});
+        EXPECT_NE(report.find("Святки."), std::string::npos) << date << "\n" << report;
+    }
+    for (const char* date : {"6.1.2027", "18.1.2027", "19.1.2027"}) {
+        const std::string report = RunWithData({"report", "day", date, "--text"});
+        EXPECT_EQ(report.find("Святки."), std::string::npos) << date << "\n" << report;
+    }
+}
+
 TEST(CalendarData, BrightWeekNamesEachDayOnce) {
     for (const char* date : {"13.4.2026", "14.4.2026", "15.4.2026", "16.4.2026", "18.4.2026"}) {
         const std::string report = RunWithData({"report", "day", date, "--text"});
@@ -257,6 +269,12 @@ TEST(CalendarData, ThePrincipalCommemorationComesFirstIn2027) {
          "Преставление прп. Серафима Саровского."},
         {"3.5.2027", " ·  Прп. Феодора Трихины",
          "Понедельник Светлой седмицы. Прп. Феодора Трихины."},
+        {"4.5.2027", " ·  Иверской иконы Божией Матери.",
+         "Вторник Светлой седмицы. Иверской иконы Божией Матери."},
+        {"23.10.2027", " +  Прп. Амвросия Оптинского.", "Прп. Амвросия Оптинского."},
+        {"2.1.2027", " +  Прав. Иоанна Кронштадтского.",
+         "Суббота 31-ой седмицы по Пятидесятнице\\, пред Рождеством Христовым. Прав. Иоанна "
+         "Кронштадтского."},
     };
     for (const auto& c : cases) {
         const std::string report = RunWithData({"report", "day", c.date, "--text"});

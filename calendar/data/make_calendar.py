@@ -38,7 +38,7 @@ EASTER_TEXTS = [
                ("4", "Седмица сплошная.")]),
     # The days of Bright Week are red; their weekday line names them.
     (1, True, []),
-    (2, True, []),
+    (2, True, [("0", "Иверской иконы Божией Матери.")]),
     (3, True, []),
     (4, True, []),
     (5, True, [("0", "{2}Иконы Божией Матери «Живоносный Источник».")]),
@@ -61,14 +61,16 @@ EASTER_TEXTS = [
 # Saturday, its first day says so already).
 EASTER_TEXTS += [(d, False, [("4", "Великий пост.")]) for d in range(-47, 0)]
 
-# The fasts of fixed dates, marked on each of their days: (first day, month,
-# last day, month, note), old style.
+# The fasts of fixed dates and the Svyatki, marked on each of their days:
+# (first day, month, last day, month, note), old style.
 FASTS = [
     (15, 11, 24, 12, "Рождественский пост."),
     (1, 8, 14, 8, "Успенский пост."),
     (5, 1, 5, 1, "Постный день."),
     (29, 8, 29, 8, "Постный день."),
     (14, 9, 14, 9, "Постный день."),
+    # The Svyatki, from the Nativity to the eve of Theophany: no fast.
+    (25, 12, 4, 1, "Святки."),
 ]
 
 # Weekday-line names dated from Easter: (days, red, name). A name opening
