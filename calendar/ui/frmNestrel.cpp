@@ -13,6 +13,8 @@
 #include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTextBlock>
+#include <QTextCursor>
 #include <QTextDocument>
 #include <QTextEdit>
 #include <QVBoxLayout>
@@ -177,6 +179,24 @@ void frmNestrel::ShowDocument(int page, const std::string& rtf) {
     FillTextDocument(*view->document(), ReadRtf(rtf));
     view->moveCursor(QTextCursor::Start);
     view->setProperty("rtf", QByteArray::fromStdString(rtf));
+    if (page == 3) ShowCurrentDayOfTheYear(view);
+}
+
+void frmNestrel::ShowCurrentDayOfTheYear(QTextEdit* view) {
+    // The year opens at the current day: its date line ("15 марта") at the
+    // top of the view, the caret there.
+    const StyleDate& day = FState.current();
+    const QString dateLine =
+        QString::number(day.day) + " " +
+        Q(kMonthNamesGenitive[static_cast<std::size_t>(civilMonth(FState.style, day.month) - 1)]);
+    for (QTextBlock block = view->document()->begin(); block.isValid(); block = block.next()) {
+        if (block.text().trimmed() != dateLine) continue;
+        QTextCursor cursor(block);
+        view->moveCursor(QTextCursor::End);  // so that the line comes to the top
+        view->setTextCursor(cursor);
+        view->ensureCursorVisible();
+        return;
+    }
 }
 
 void frmNestrel::BuildCurrentReport() {

@@ -83,6 +83,8 @@ private:
     int FirstStartWidth(const QLayout& layout, const QWidget& panel) const;
     void ShowDocument(int page, const std::string& rtf);
     void BuildCurrentReport();
+    // Scrolls the year view to the current day's date line.
+    void ShowCurrentDayOfTheYear(QTextEdit* view);
     void RunSelection(const QString& term, bool wholeWord);
     void FontDialog();
     void RangeDialog();

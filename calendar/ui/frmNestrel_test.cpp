@@ -16,6 +16,7 @@
 #include <QListWidget>
 #include <QPushButton>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableWidget>
@@ -112,6 +113,19 @@ TEST_F(NestrelWindowTest, WithoutDataTheCaptionSaysWhereItLooked) {
     EXPECT_EQ(window->windowTitle(),
               "Нестрель — данные календаря не найдены в папке /nonexistent/Calendar");
     EXPECT_TRUE(window->View(0)->toPlainText().contains("30 марта 2026"));  // days still counted
+}
+
+TEST_F(NestrelWindowTest, TheYearOpensAtTheCurrentDay) {
+    auto window = Open(NewStyle());  // today: 12 April 2026
+    window->show();
+    ASSERT_TRUE(TriggerMenuItem(*window, "Год"));
+    QTextEdit* year = window->View(3);
+    QTRY_VERIFY(year->isVisible());
+    QTRY_COMPARE(year->textCursor().block().text().trimmed(), QString("12 апреля"));
+    // Its date line is in sight, well below January.
+    QTRY_VERIFY(year->verticalScrollBar()->value() > 0);
+    const QRect line = year->cursorRect();
+    EXPECT_TRUE(year->viewport()->rect().contains(line.topLeft())) << line.y();
 }
 
 TEST_F(NestrelWindowTest, TheFirstStartShowsEveryTabAndWholeRuleLines) {
